@@ -1,0 +1,336 @@
+// Unit tests of the deque through its public interface.
+#include "DequeEstatico.h"
+#include "alocacao.h"
+#include "captura.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 1.0F, float n2 = 2.0F,
+               float n3 = 3.0F) {
+    aluno al{};
+    al.matricula = matricula;
+    std::strncpy(al.nome, nome, sizeof al.nome);
+    al.n1 = n1;
+    al.n2 = n2;
+    al.n3 = n3;
+    return al;
+}
+
+// A record that a refused call must leave alone, padding included.
+aluno sentinela() {
+    aluno al;
+    std::memset(&al, 0x5A, sizeof al);
+    return al;
+}
+
+bool mesmo_Registro(const aluno& a, const aluno& b) {
+    return a.matricula == b.matricula && std::memcmp(a.nome, b.nome, sizeof a.nome) == 0 &&
+           std::memcmp(&a.n1, &b.n1, sizeof a.n1) == 0 && std::memcmp(&a.n2, &b.n2, sizeof a.n2) == 0 &&
+           std::memcmp(&a.n3, &b.n3, sizeof a.n3) == 0;
+}
+
+std::string lista(Deque* dq) {
+    return captura_Saida([dq] { imprime_Deque(dq); });
+}
+
+// The matriculas of the listing, from start to end.
+std::vector<int> ordem(Deque* dq) {
+    std::vector<int> matriculas;
+    const std::string texto = lista(dq);
+    const std::string rotulo = "Matricula: ";
+    for (size_t p = texto.find(rotulo); p != std::string::npos; p = texto.find(rotulo, p + 1)) {
+        matriculas.push_back(std::stoi(texto.substr(p + rotulo.size())));
+    }
+    return matriculas;
+}
+
+int matricula_Inicio(Deque* dq) {
+    aluno al = sentinela();
+    return consultaInicio_Deque(dq, &al) == 1 ? al.matricula : -1;
+}
+
+int matricula_Final(Deque* dq) {
+    aluno al = sentinela();
+    return consultaFinal_Deque(dq, &al) == 1 ? al.matricula : -1;
+}
+
+class DequeTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(dq, nullptr); }
+    void TearDown() override { libera_Deque(dq); }
+
+    // Plays a script: 'I' and 'F' insert the next matricula (1, 2, ...) at
+    // the start or the end, 'i' and 'f' remove at the start or the end.
+    // Every call must succeed.
+    void joga(const std::string& script) {
+        for (const char op : script) {
+            switch (op) {
+            case 'I': ASSERT_EQ(insereInicio_Deque(dq, registro(++proxima)), 1) << script; break;
+            case 'F': ASSERT_EQ(insereFinal_Deque(dq, registro(++proxima)), 1) << script; break;
+            case 'i': ASSERT_EQ(removeInicio_Deque(dq), 1) << script; break;
+            case 'f': ASSERT_EQ(removeFinal_Deque(dq), 1) << script; break;
+            default: FAIL() << "unknown step " << op;
+            }
+        }
+    }
+
+    Deque* dq = cria_Deque();
+    int proxima = 0;
+};
+
+TEST(NullHandle, EveryOperationRefusesWithoutTouchingTheRecord) {
+    EXPECT_EQ(tamanho_Deque(nullptr), -1);
+    EXPECT_EQ(Deque_cheio(nullptr), -1);
+    EXPECT_EQ(Deque_vazia(nullptr), -1);
+    EXPECT_EQ(insereInicio_Deque(nullptr, registro(1)), 0);
+    EXPECT_EQ(insereFinal_Deque(nullptr, registro(1)), 0);
+    EXPECT_EQ(removeInicio_Deque(nullptr), 0);
+    EXPECT_EQ(removeFinal_Deque(nullptr), 0);
+    aluno al = sentinela();
+    EXPECT_EQ(consultaInicio_Deque(nullptr, &al), 0);
+    EXPECT_EQ(consultaFinal_Deque(nullptr, &al), 0);
+    EXPECT_TRUE(mesmo_Registro(al, sentinela()));
+    EXPECT_EQ(lista(nullptr), "");
+    libera_Deque(nullptr);
+}
+
+TEST_F(DequeTest, FreshDequeIsEmptyAndRefusesRemovalAndConsultation) {
+    EXPECT_EQ(tamanho_Deque(dq), 0);
+    EXPECT_EQ(Deque_vazia(dq), 1);
+    EXPECT_EQ(Deque_cheio(dq), 0);
+    EXPECT_EQ(removeInicio_Deque(dq), 0);
+    EXPECT_EQ(removeFinal_Deque(dq), 0);
+    aluno al = sentinela();
+    EXPECT_EQ(consultaInicio_Deque(dq, &al), 0);
+    EXPECT_EQ(consultaFinal_Deque(dq, &al), 0);
+    EXPECT_TRUE(mesmo_Registro(al, sentinela()));
+    EXPECT_EQ(lista(dq), "");
+    EXPECT_EQ(tamanho_Deque(dq), 0);
+}
+
+TEST_F(DequeTest, NullRecordPointerIsRefused) {
+    joga("F");
+    EXPECT_EQ(consultaInicio_Deque(dq, nullptr), 0);
+    EXPECT_EQ(consultaFinal_Deque(dq, nullptr), 0);
+    EXPECT_EQ(tamanho_Deque(dq), 1);
+}
+
+TEST_F(DequeTest, OneRecordIsBothEnds) {
+    // Inserted at the start of a fresh deque, the record sits in the last
+    // slot; the end's consultation must wrap back to it.
+    joga("I");
+    EXPECT_EQ(matricula_Inicio(dq), 1);
+    EXPECT_EQ(matricula_Final(dq), 1);
+    joga("i");
+    joga("F");
+    EXPECT_EQ(matricula_Inicio(dq), 2);
+    EXPECT_EQ(matricula_Final(dq), 2);
+}
+
+std::string repete(const std::string& passos, int vezes) {
+    std::string script;
+    for (int i = 0; i < vezes; ++i) {
+        script += passos;
+    }
+    return script;
+}
+
+struct Sequencia {
+    const char* nome;
+    std::string script;
+    std::vector<int> esperado; // matriculas from start to end
+};
+
+void PrintTo(const Sequencia& caso, std::ostream* os) { *os << caso.script; }
+
+class SequenceTest : public DequeTest, public ::testing::WithParamInterface<Sequencia> {};
+
+TEST_P(SequenceTest, ListsAndConsultsInDequeOrder) {
+    const Sequencia& caso = GetParam();
+    joga(caso.script);
+    EXPECT_EQ(ordem(dq), caso.esperado);
+    EXPECT_EQ(tamanho_Deque(dq), static_cast<int>(caso.esperado.size()));
+    EXPECT_EQ(Deque_vazia(dq), caso.esperado.empty() ? 1 : 0);
+    EXPECT_EQ(Deque_cheio(dq), caso.esperado.size() == 10 ? 1 : 0);
+    EXPECT_EQ(matricula_Inicio(dq), caso.esperado.empty() ? -1 : caso.esperado.front());
+    EXPECT_EQ(matricula_Final(dq), caso.esperado.empty() ? -1 : caso.esperado.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deque, SequenceTest,
+    ::testing::Values(
+        Sequencia{"AlternatingEnds", "IFIF", {3, 1, 2, 4}},
+        Sequencia{"TenAtTheEndWrapTheEndToTheStart", "FFFFFFFFFF", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        Sequencia{"TenAtTheStart", "IIIIIIIIII", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        Sequencia{"TenMixed", "FIFIIFFIFI", {10, 8, 5, 4, 2, 1, 3, 6, 7, 9}},
+        Sequencia{"RemovalAtTheStartWrapsPastTheLastSlot", "IIFii", {3}},
+        Sequencia{"RemovalAtTheEndWrapsPastSlotZero", "IIFFfff", {2}},
+        Sequencia{"DrainedAtTheStartThenRefilled", "IIiiFI", {4, 3}},
+        Sequencia{"DrainedAtTheEndThenRefilled", "IIffFI", {4, 3}},
+        Sequencia{"ForwardsAroundTheRingTwice", "FFFFF" + repete("iF", 20), {21, 22, 23, 24, 25}},
+        Sequencia{"BackwardsAroundTheRingTwice", "III" + repete("fI", 20), {23, 22, 21}},
+        Sequencia{"DemonstrationScript", "IFIFiiIFIFff", {7, 5, 2, 4}}),
+    [](const ::testing::TestParamInfo<Sequencia>& caso) { return std::string(caso.param.nome); });
+
+class FullDequeTest : public DequeTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FullDequeTest, EleventhInsertionAtEitherEndChangesNothing) {
+    joga(GetParam());
+    ASSERT_EQ(tamanho_Deque(dq), 10);
+    EXPECT_EQ(Deque_cheio(dq), 1);
+    EXPECT_EQ(Deque_vazia(dq), 0);
+    const std::string antes = lista(dq);
+    const int inicio = matricula_Inicio(dq);
+    const int final = matricula_Final(dq);
+
+    EXPECT_EQ(insereInicio_Deque(dq, registro(99)), 0);
+    EXPECT_EQ(insereFinal_Deque(dq, registro(98)), 0);
+
+    EXPECT_EQ(lista(dq), antes);
+    EXPECT_EQ(matricula_Inicio(dq), inicio);
+    EXPECT_EQ(matricula_Final(dq), final);
+    EXPECT_EQ(tamanho_Deque(dq), 10);
+    // The refused insertions left the ring consistent: it still drains
+    // and takes records at both ends.
+    joga("ifIF");
+    EXPECT_EQ(matricula_Inicio(dq), proxima - 1);
+    EXPECT_EQ(matricula_Final(dq), proxima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deque, FullDequeTest,
+                         ::testing::Values("FFFFFFFFFF", "IIIIIIIIII", "IFIFIFIFIF", "FFFiIIIIIIIF"));
+
+TEST_F(DequeTest, DrainedDequeIsEmptyAgainAtEitherEnd) {
+    joga("IIFFFiifff");
+    EXPECT_EQ(tamanho_Deque(dq), 0);
+    EXPECT_EQ(Deque_vazia(dq), 1);
+    EXPECT_EQ(Deque_cheio(dq), 0);
+    EXPECT_EQ(removeInicio_Deque(dq), 0);
+    EXPECT_EQ(removeFinal_Deque(dq), 0);
+    aluno al = sentinela();
+    EXPECT_EQ(consultaInicio_Deque(dq, &al), 0);
+    EXPECT_EQ(consultaFinal_Deque(dq, &al), 0);
+    EXPECT_TRUE(mesmo_Registro(al, sentinela()));
+    EXPECT_EQ(lista(dq), "");
+}
+
+TEST_F(DequeTest, RemovalExposesTheNeighbourAtThatEnd) {
+    joga("FFF");
+    joga("i");
+    EXPECT_EQ(matricula_Inicio(dq), 2);
+    joga("f");
+    EXPECT_EQ(matricula_Final(dq), 2);
+    joga("f");
+    EXPECT_EQ(matricula_Inicio(dq), -1);
+    EXPECT_EQ(matricula_Final(dq), -1);
+}
+
+TEST_F(DequeTest, RecordsAreCopiedWholeAndByValue) {
+    aluno original{};
+    original.matricula = -7;
+    // All 30 bytes, no terminator, and bytes a string copy would stop at.
+    for (size_t i = 0; i < sizeof original.nome; ++i) {
+        original.nome[i] = static_cast<char>(i % 3 == 0 ? '\0' : 'a' + static_cast<char>(i));
+    }
+    const uint32_t nan_com_carga = 0x7FC12345U;
+    std::memcpy(&original.n1, &nan_com_carga, sizeof original.n1);
+    original.n2 = -0.0F;
+    original.n3 = 1e-40F; // subnormal
+    aluno al = original;
+    ASSERT_EQ(insereFinal_Deque(dq, al), 1);
+    ASSERT_EQ(insereInicio_Deque(dq, al), 1);
+    al.matricula = 0;
+    std::memset(al.nome, 'z', sizeof al.nome);
+    al.n1 = 0.0F;
+
+    aluno inicio = sentinela();
+    aluno final = sentinela();
+    ASSERT_EQ(consultaInicio_Deque(dq, &inicio), 1);
+    ASSERT_EQ(consultaFinal_Deque(dq, &final), 1);
+    EXPECT_TRUE(mesmo_Registro(inicio, original));
+    EXPECT_TRUE(mesmo_Registro(final, original));
+
+    // A consultation hands out a copy too.
+    inicio.matricula = 55;
+    EXPECT_EQ(matricula_Inicio(dq), -7);
+    EXPECT_EQ(tamanho_Deque(dq), 2);
+}
+
+TEST_F(DequeTest, ListingPrintsFourLineBlocksAcrossTheWrap) {
+    // Two at the start and two at the end: the start sits at slot 8, so the
+    // listing runs through slots 8, 9, 0 and 1.
+    insereInicio_Deque(dq, registro(2, "Tovel", 9.5F, 7.8F, 8.5F));
+    insereFinal_Deque(dq, registro(4, "", 17.3F, 0.1F, 10.0F));
+    insereInicio_Deque(dq, registro(1, "Quelma", 9.7F, 6.7F, 8.4F));
+    insereFinal_Deque(dq, registro(-3, "Oru", -1.25F, 0.0F, 100.0F));
+    const std::string hifens = "-------------------------------\n";
+    EXPECT_EQ(lista(dq), "Matricula: 1\nNome: Quelma\nNotas: 9.700000 6.700000 8.400000\n" + hifens +
+                             "Matricula: 2\nNome: Tovel\nNotas: 9.500000 7.800000 8.500000\n" + hifens +
+                             "Matricula: 4\nNome: \nNotas: 17.299999 0.100000 10.000000\n" + hifens +
+                             "Matricula: -3\nNome: Oru\nNotas: -1.250000 0.000000 100.000000\n" + hifens);
+    EXPECT_EQ(tamanho_Deque(dq), 4);
+}
+
+TEST_F(DequeTest, ListingStopsAtTheEndOfAnUnterminatedName) {
+    // Printable bytes everywhere after the name, padding included, where an
+    // unbounded read would go on.
+    aluno al;
+    std::memset(&al, 'X', sizeof al);
+    al.matricula = 1;
+    std::memset(al.nome, 'N', sizeof al.nome);
+    ASSERT_EQ(insereFinal_Deque(dq, al), 1);
+    const std::string texto = lista(dq);
+    EXPECT_NE(texto.find("\nNome: " + std::string(30, 'N') + "\n"), std::string::npos) << texto;
+}
+
+TEST(Allocation, DequeIsOneBlockAndNoOperationAllocates) {
+    zera_Alocacoes();
+    Deque* dq = cria_Deque();
+    const Alocacoes criacao = alocacoes();
+    ASSERT_NE(dq, nullptr);
+    EXPECT_EQ(criacao.chamadas, 1);
+    // Three counters and ten records, nothing else.
+    EXPECT_GE(criacao.bytes, 3 * sizeof(int32_t) + 10 * sizeof(aluno));
+
+    zera_Alocacoes();
+    const aluno al = registro(1);
+    aluno copia{};
+    for (int volta = 0; volta < 3; ++volta) {
+        for (int i = 0; i < 11; ++i) {
+            insereFinal_Deque(dq, al);
+            insereInicio_Deque(dq, al);
+        }
+        consultaInicio_Deque(dq, &copia);
+        consultaFinal_Deque(dq, &copia);
+        tamanho_Deque(dq);
+        Deque_cheio(dq);
+        Deque_vazia(dq);
+        for (int i = 0; i < 11; ++i) {
+            removeInicio_Deque(dq);
+            removeFinal_Deque(dq);
+        }
+    }
+    const Alocacoes operacoes = alocacoes();
+    EXPECT_EQ(operacoes.chamadas, 0);
+    EXPECT_EQ(operacoes.liberacoes, 0);
+
+    zera_Alocacoes();
+    libera_Deque(dq);
+    EXPECT_EQ(alocacoes().liberacoes, 1);
+}
+
+TEST(Allocation, FailedAllocationGivesANullHandle) {
+    falha_Proxima_Alocacao();
+    Deque* dq = cria_Deque();
+    EXPECT_EQ(dq, nullptr);
+    EXPECT_EQ(tamanho_Deque(dq), -1);
+    libera_Deque(dq);
+}
+
+} // namespace
