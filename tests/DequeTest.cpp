@@ -2,6 +2,7 @@
 #include "DequeEstatico.h"
 #include "alocacao.h"
 #include "captura.h"
+#include "modelo.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,6 @@ aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 1.0F, f
     al.n2 = n2;
     al.n3 = n3;
     return al;
-}
-
-// A record that a refused call must leave alone, padding included.
-aluno sentinela() {
-    aluno al;
-    std::memset(&al, 0x5A, sizeof al);
-    return al;
-}
-
-bool mesmo_Registro(const aluno& a, const aluno& b) {
-    return a.matricula == b.matricula && std::memcmp(a.nome, b.nome, sizeof a.nome) == 0 &&
-           std::memcmp(&a.n1, &b.n1, sizeof a.n1) == 0 && std::memcmp(&a.n2, &b.n2, sizeof a.n2) == 0 &&
-           std::memcmp(&a.n3, &b.n3, sizeof a.n3) == 0;
 }
 
 std::string lista(Deque* dq) {
