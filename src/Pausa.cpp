@@ -33,15 +33,16 @@ void pausa_Programa() {
     }
     // Prompting only once the mode is set means a key sent in answer to the
     // prompt is always read in that mode.
-    std::fputs("Press any key to continue . . . ", stderr);
-    std::fflush(stderr);
+    // A prompt that cannot be shown changes nothing about the wait.
+    static_cast<void>(std::fputs("Press any key to continue . . . ", stderr));
+    static_cast<void>(std::fflush(stderr));
     // One read takes a whole key, including the several bytes of an arrow or
     // function key, so nothing of it spills into the shell afterwards.
     char tecla[32];
     while (read(STDIN_FILENO, tecla, sizeof tecla) < 0 && errno == EINTR) {
     }
     tcsetattr(STDIN_FILENO, TCSANOW, &salvo);
-    std::fputs("\n", stderr);
+    static_cast<void>(std::fputs("\n", stderr));
 }
 
 #endif

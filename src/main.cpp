@@ -78,8 +78,10 @@ int main() {
     const int erro = errno;
     const bool falhou = !vaziou || std::ferror(stdout) != 0;
     if (falhou) {
-        std::fprintf(stderr, "deque-demo: could not write the transcript: %s\n",
-                     !vaziou && erro != 0 ? std::strerror(erro) : "write error");
+        // Standard error is the last place left to say it; the exit status
+        // tells the failure even if this line is lost too.
+        static_cast<void>(std::fprintf(stderr, "deque-demo: could not write the transcript: %s\n",
+                                       !vaziou && erro != 0 ? std::strerror(erro) : "write error"));
     }
     pausa_Programa();
     return falhou ? 1 : 0;

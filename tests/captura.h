@@ -3,15 +3,19 @@
 #define CAPTURA_H
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
 template <typename F>
 std::string captura_Saida(F&& f) {
+    // One scratch file for the whole process: capturing is on the hot path
+    // of the differential test and the fuzzer.
+    static std::FILE* const arquivo = std::tmpfile();
     std::fflush(stdout);
-    std::FILE* arquivo = std::tmpfile();
     const int salvo = dup(STDOUT_FILENO);
-    if (arquivo == nullptr || salvo < 0 || dup2(fileno(arquivo), STDOUT_FILENO) < 0) {
+    if (arquivo == nullptr || salvo < 0 || ftruncate(fileno(arquivo), 0) != 0 ||
+        lseek(fileno(arquivo), 0, SEEK_SET) != 0 || dup2(fileno(arquivo), STDOUT_FILENO) < 0) {
         std::abort();
     }
     f();
@@ -19,12 +23,11 @@ std::string captura_Saida(F&& f) {
     dup2(salvo, STDOUT_FILENO);
     close(salvo);
     std::string texto;
-    std::rewind(arquivo);
-    char bloco[4096];
-    for (size_t n; (n = std::fread(bloco, 1, sizeof bloco, arquivo)) > 0;) {
-        texto.append(bloco, n);
+    const off_t fim = lseek(fileno(arquivo), 0, SEEK_CUR);
+    texto.resize(static_cast<size_t>(fim));
+    if (fim > 0 && pread(fileno(arquivo), texto.data(), texto.size(), 0) != fim) {
+        std::abort();
     }
-    std::fclose(arquivo);
     return texto;
 }
 
