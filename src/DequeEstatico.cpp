@@ -23,21 +23,28 @@ static_assert(offsetof(aluno, matricula) == 0 && offsetof(aluno, nome) == 4 &&
 //  - final == (inicio + qtd) % CAPACIDADE_DEQUE, so an empty and a full deque
 //    both have inicio == final and only qtd tells them apart;
 //  - slots outside the occupied range hold stale bytes: nothing clears them.
+//
+// The slots start on a 16-byte boundary: a record is 48 bytes, so every slot
+// is then copied with aligned 16-byte moves that never straddle a cache line.
 struct Deque {
     int32_t inicio; // slot of the first record
     int32_t final;  // slot the next record appended at the end goes to
     int32_t qtd;    // records held, 0 to CAPACIDADE_DEQUE
-    aluno dados[CAPACIDADE_DEQUE];
+    alignas(16) aluno dados[CAPACIDADE_DEQUE];
 };
 
 namespace {
 
 // The one step forwards and the one step backwards around the ring.
 constexpr int32_t avanca(int32_t i) { return i == CAPACIDADE_DEQUE - 1 ? 0 : i + 1; }
-constexpr int32_t recua(int32_t i) { return i == 0 ? CAPACIDADE_DEQUE - 1 : i - 1; }
+constexpr int32_t recua(int32_t i) { return i + (i == 0 ? CAPACIDADE_DEQUE : 0) - 1; }
 
 static_assert(avanca(CAPACIDADE_DEQUE - 1) == 0 && avanca(0) == 1, "forwards wraps past the last slot");
 static_assert(recua(0) == CAPACIDADE_DEQUE - 1 && recua(1) == 0, "backwards wraps past slot 0");
+
+// Indices are 0 to 9; indexing unsigned spares a sign extension on every
+// access.
+aluno& slot(Deque* dq, int32_t i) { return dq->dados[static_cast<uint32_t>(i)]; }
 
 void imprime_Aluno(const aluno& al) {
     // The precision bounds the name to its 30 bytes even without a NUL.
@@ -84,7 +91,7 @@ int consultaInicio_Deque(Deque* dq, aluno* al) {
     if (dq == nullptr || al == nullptr || dq->qtd == 0) {
         return 0;
     }
-    *al = dq->dados[dq->inicio];
+    *al = slot(dq, dq->inicio);
     return 1;
 }
 
@@ -93,7 +100,7 @@ int consultaFinal_Deque(Deque* dq, aluno* al) {
         return 0;
     }
     // final is one past the last record; the last one sits a step behind.
-    *al = dq->dados[recua(dq->final)];
+    *al = slot(dq, recua(dq->final));
     return 1;
 }
 
@@ -101,10 +108,11 @@ int insereFinal_Deque(Deque* dq, aluno al) {
     if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {
         return 0;
     }
-    // final names a free slot: write it, then move past it.
-    dq->dados[dq->final] = al;
-    dq->final = avanca(dq->final);
+    // final names a free slot: write it, then move past it. The count is
+    // stored before the index, in the order every operation reads them.
+    slot(dq, dq->final) = al;
     ++dq->qtd;
+    dq->final = avanca(dq->final);
     return 1;
 }
 
@@ -112,11 +120,12 @@ int insereInicio_Deque(Deque* dq, aluno al) {
     if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {
         return 0;
     }
-    // inicio names an occupied slot (or the shared one when empty): move
-    // back to the free slot before it, then write.
-    dq->inicio = recua(dq->inicio);
-    dq->dados[dq->inicio] = al;
+    // inicio names an occupied slot (or the shared one when empty): the free
+    // slot is the one before it.
+    const int32_t inicio = recua(dq->inicio);
+    slot(dq, inicio) = al;
     ++dq->qtd;
+    dq->inicio = inicio;
     return 1;
 }
 
@@ -124,8 +133,8 @@ int removeInicio_Deque(Deque* dq) {
     if (dq == nullptr || dq->qtd == 0) {
         return 0;
     }
-    dq->inicio = avanca(dq->inicio);
     --dq->qtd;
+    dq->inicio = avanca(dq->inicio);
     return 1;
 }
 
@@ -133,8 +142,8 @@ int removeFinal_Deque(Deque* dq) {
     if (dq == nullptr || dq->qtd == 0) {
         return 0;
     }
-    dq->final = recua(dq->final);
     --dq->qtd;
+    dq->final = recua(dq->final);
     return 1;
 }
 
@@ -144,7 +153,7 @@ void imprime_Deque(Deque* dq) {
     }
     int32_t i = dq->inicio;
     for (int32_t n = 0; n < dq->qtd; ++n) {
-        imprime_Aluno(dq->dados[i]);
+        imprime_Aluno(slot(dq, i));
         i = avanca(i);
     }
 }
