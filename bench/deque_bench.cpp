@@ -1,0 +1,212 @@
+// The module against two containers with the same contract (at most ten
+// records, refusals at full and empty): std::deque and
+// boost::circular_buffer. Each workload reports nanoseconds per operation.
+#include "DequeEstatico.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/circular_buffer.hpp>
+
+#include <deque>
+
+namespace {
+
+constexpr int capacidade = 10;
+
+// The same six calls on each container, returning 1 or 0 like the module.
+struct Modulo {
+    Deque* dq = cria_Deque();
+    Modulo() = default;
+    Modulo(const Modulo&) = delete;
+    Modulo& operator=(const Modulo&) = delete;
+    ~Modulo() { libera_Deque(dq); }
+    int insereInicio(const aluno& al) { return insereInicio_Deque(dq, al); }
+    int insereFinal(const aluno& al) { return insereFinal_Deque(dq, al); }
+    int removeInicio() { return removeInicio_Deque(dq); }
+    int removeFinal() { return removeFinal_Deque(dq); }
+    int consultaInicio(aluno* al) { return consultaInicio_Deque(dq, al); }
+    int consultaFinal(aluno* al) { return consultaFinal_Deque(dq, al); }
+};
+
+struct StdDeque {
+    std::deque<aluno> d;
+    int insereInicio(const aluno& al) {
+        if (d.size() == capacidade) {
+            return 0;
+        }
+        d.push_front(al);
+        return 1;
+    }
+    int insereFinal(const aluno& al) {
+        if (d.size() == capacidade) {
+            return 0;
+        }
+        d.push_back(al);
+        return 1;
+    }
+    int removeInicio() {
+        if (d.empty()) {
+            return 0;
+        }
+        d.pop_front();
+        return 1;
+    }
+    int removeFinal() {
+        if (d.empty()) {
+            return 0;
+        }
+        d.pop_back();
+        return 1;
+    }
+    int consultaInicio(aluno* al) {
+        if (d.empty()) {
+            return 0;
+        }
+        *al = d.front();
+        return 1;
+    }
+    int consultaFinal(aluno* al) {
+        if (d.empty()) {
+            return 0;
+        }
+        *al = d.back();
+        return 1;
+    }
+};
+
+struct CircularBuffer {
+    boost::circular_buffer<aluno> b{capacidade};
+    // full() is tested first: the buffer's own push would overwrite.
+    int insereInicio(const aluno& al) {
+        if (b.full()) {
+            return 0;
+        }
+        b.push_front(al);
+        return 1;
+    }
+    int insereFinal(const aluno& al) {
+        if (b.full()) {
+            return 0;
+        }
+        b.push_back(al);
+        return 1;
+    }
+    int removeInicio() {
+        if (b.empty()) {
+            return 0;
+        }
+        b.pop_front();
+        return 1;
+    }
+    int removeFinal() {
+        if (b.empty()) {
+            return 0;
+        }
+        b.pop_back();
+        return 1;
+    }
+    int consultaInicio(aluno* al) {
+        if (b.empty()) {
+            return 0;
+        }
+        *al = b.front();
+        return 1;
+    }
+    int consultaFinal(aluno* al) {
+        if (b.empty()) {
+            return 0;
+        }
+        *al = b.back();
+        return 1;
+    }
+};
+
+const aluno turma[4] = {
+    {2, "Tovel", 9.5F, 7.8F, 8.5F},
+    {4, "Mursilo", 7.5F, 8.7F, 6.8F},
+    {1, "Quelma", 9.7F, 6.7F, 8.4F},
+    {3, "Oru", 5.7F, 6.1F, 7.4F},
+};
+
+void por_Operacao(benchmark::State& state, int operacoes) {
+    state.counters["op"] = benchmark::Counter(static_cast<double>(operacoes),
+                                                 benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+
+// (a) On a half-full deque: insert at the end, then remove at the start.
+template <typename C>
+void Steady(benchmark::State& state) {
+    C c;
+    for (int i = 0; i < capacidade / 2; ++i) {
+        c.insereFinal(turma[i % 4]);
+    }
+    unsigned i = 0;
+    for (auto _ : state) {
+        int r = c.insereFinal(turma[i++ % 4]);
+        benchmark::DoNotOptimize(r);
+        benchmark::ClobberMemory();
+        r = c.removeInicio();
+        benchmark::DoNotOptimize(r);
+        benchmark::ClobberMemory();
+    }
+    por_Operacao(state, 2);
+}
+
+// (b) From empty: insert at alternating ends until one is refused, then
+// remove at alternating ends until one is refused.
+template <typename C>
+void FillDrain(benchmark::State& state) {
+    C c;
+    int operacoes = 0;
+    for (auto _ : state) {
+        int r = 1;
+        for (unsigned i = 0; r == 1; ++i) {
+            r = i % 2 == 0 ? c.insereInicio(turma[i % 4]) : c.insereFinal(turma[i % 4]);
+            benchmark::DoNotOptimize(r);
+            benchmark::ClobberMemory();
+            ++operacoes;
+        }
+        r = 1;
+        for (unsigned i = 0; r == 1; ++i) {
+            r = i % 2 == 0 ? c.removeInicio() : c.removeFinal();
+            benchmark::DoNotOptimize(r);
+            benchmark::ClobberMemory();
+            ++operacoes;
+        }
+    }
+    state.counters["op"] = benchmark::Counter(static_cast<double>(operacoes),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// (c) Consult both ends of a full deque.
+template <typename C>
+void Consult(benchmark::State& state) {
+    C c;
+    for (int i = 0; i < capacidade; ++i) {
+        c.insereFinal(turma[i % 4]);
+    }
+    aluno al{};
+    for (auto _ : state) {
+        int r = c.consultaInicio(&al);
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(al);
+        r = c.consultaFinal(&al);
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(al);
+    }
+    por_Operacao(state, 2);
+}
+
+BENCHMARK_TEMPLATE(Steady, Modulo);
+BENCHMARK_TEMPLATE(Steady, CircularBuffer);
+BENCHMARK_TEMPLATE(Steady, StdDeque);
+BENCHMARK_TEMPLATE(FillDrain, Modulo);
+BENCHMARK_TEMPLATE(FillDrain, CircularBuffer);
+BENCHMARK_TEMPLATE(FillDrain, StdDeque);
+BENCHMARK_TEMPLATE(Consult, Modulo);
+BENCHMARK_TEMPLATE(Consult, CircularBuffer);
+BENCHMARK_TEMPLATE(Consult, StdDeque);
+
+} // namespace
+
+BENCHMARK_MAIN();
