@@ -128,9 +128,9 @@ const aluno turma[4] = {
 };
 
 void por_Operacao(benchmark::State& state, int operacoes) {
-    state.counters["op"] = benchmark::Counter(static_cast<double>(operacoes),
-                                                 benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+    state.counters["op"] =
+        benchmark::Counter(static_cast<double>(operacoes),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // (a) On a half-full deque: insert at the end, then remove at the start.
@@ -175,7 +175,7 @@ void FillDrain(benchmark::State& state) {
         }
     }
     state.counters["op"] = benchmark::Counter(static_cast<double>(operacoes),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // (c) Consult both ends of a full deque.

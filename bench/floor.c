@@ -6,6 +6,4 @@ static const unsigned char transcricao[] = {
 #include "transcricao.inc"
 };
 
-int main(void) {
-    return fwrite(transcricao, 1, sizeof transcricao, stdout) == sizeof transcricao ? 0 : 1;
-}
+int main(void) { return fwrite(transcricao, 1, sizeof transcricao, stdout) == sizeof transcricao ? 0 : 1; }

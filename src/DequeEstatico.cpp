@@ -9,12 +9,10 @@
 // The record is part of the interface and crosses into C code, so its
 // layout is pinned here rather than left to the compiler.
 static_assert(sizeof(int32_t) == 4, "matricula is a 32-bit integer");
-static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559,
-              "grades are 32-bit IEEE floats");
+static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559, "grades are 32-bit IEEE floats");
 static_assert(sizeof(aluno::nome) == 30, "nome holds 30 characters");
-static_assert(offsetof(aluno, matricula) == 0 && offsetof(aluno, nome) == 4 &&
-                  offsetof(aluno, n1) == 36 && offsetof(aluno, n2) == 40 &&
-                  offsetof(aluno, n3) == 44 && sizeof(aluno) == 48,
+static_assert(offsetof(aluno, matricula) == 0 && offsetof(aluno, nome) == 4 && offsetof(aluno, n1) == 36 &&
+                  offsetof(aluno, n2) == 40 && offsetof(aluno, n3) == 44 && sizeof(aluno) == 48,
               "fields in order, two bytes of padding after nome");
 
 // Invariants kept by every operation:

@@ -16,8 +16,7 @@ constexpr int TAMANHO_TURMA = 4;
 void imprime_Tamanho(Deque* dq) { std::printf("Tamanho: %d\n\n\n\n", tamanho_Deque(dq)); }
 
 void imprime_Consulta(const aluno& al) {
-    std::printf("Consulta: %" PRId32 " \t %.*s\n", al.matricula, static_cast<int>(sizeof al.nome),
-                al.nome);
+    std::printf("Consulta: %" PRId32 " \t %.*s\n", al.matricula, static_cast<int>(sizeof al.nome), al.nome);
 }
 
 // Even entries go in at the start and odd ones at the end; each is read back

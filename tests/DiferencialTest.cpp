@@ -49,9 +49,9 @@ Passo proximo_Passo(Gerador& g, uint32_t peso_Insercao) {
     } else if (sorteio < 90) {
         passo.op = g.ate(2) == 0 ? Operacao::RemoveInicio : Operacao::RemoveFinal;
     } else {
-        static constexpr Operacao outras[] = {Operacao::ConsultaInicio, Operacao::ConsultaFinal,
+        static constexpr Operacao outras[] = {Operacao::ConsultaInicio,      Operacao::ConsultaFinal,
                                               Operacao::ConsultaSemRegistro, Operacao::Imprime,
-                                              Operacao::HandleNulo, Operacao::Recria};
+                                              Operacao::HandleNulo,          Operacao::Recria};
         passo.op = outras[g.ate(std::size(outras))];
         passo.al = registro_Arbitrario(g);
     }

@@ -152,8 +152,8 @@ TEST(Program, FailedWriteIsReportedOnOneLineAndExitsNonZero) {
 bool espera_Tela(int mestre, std::string& tela, const std::string& fim, int milissegundos) {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milissegundos);
     while (tela.size() < fim.size() || tela.compare(tela.size() - fim.size(), fim.size(), fim) != 0) {
-        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
-            limite - std::chrono::steady_clock::now());
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
         pollfd pfd{mestre, POLLIN, 0};
         if (resta.count() <= 0 || poll(&pfd, 1, static_cast<int>(resta.count())) <= 0) {
             return false;

@@ -7,12 +7,12 @@
 
 static int falhas = 0;
 
-#define CONFERE(condicao)                                                        \
-    do {                                                                         \
-        if (!(condicao)) {                                                       \
-            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condicao); \
-            ++falhas;                                                            \
-        }                                                                        \
+#define CONFERE(condicao)                                                                                    \
+    do {                                                                                                     \
+        if (!(condicao)) {                                                                                   \
+            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condicao);                     \
+            ++falhas;                                                                                        \
+        }                                                                                                    \
     } while (0)
 
 static aluno registro(int32_t matricula, const char* nome) {

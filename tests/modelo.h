@@ -21,8 +21,8 @@ enum class Operacao : uint8_t {
     ConsultaFinal,
     ConsultaSemRegistro, // both consultations with a null record pointer
     Imprime,
-    HandleNulo,          // every operation on a null handle
-    Recria,              // release the deque and start on a fresh one
+    HandleNulo, // every operation on a null handle
+    Recria,     // release the deque and start on a fresh one
     Quantas
 };
 
@@ -131,16 +131,13 @@ public:
             }
             break;
         case Operacao::ConsultaInicio:
-        case Operacao::ConsultaFinal:
-            break; // compared after every step anyway
+        case Operacao::ConsultaFinal: break; // compared after every step anyway
         case Operacao::ConsultaSemRegistro:
             if (consultaInicio_Deque(dq_, nullptr) != 0 || consultaFinal_Deque(dq_, nullptr) != 0) {
                 return "consultation with a null record accepted";
             }
             break;
-        case Operacao::Imprime:
-            confere_Listagem = true;
-            break;
+        case Operacao::Imprime: confere_Listagem = true; break;
         case Operacao::HandleNulo: {
             aluno al = sentinela();
             if (tamanho_Deque(nullptr) != -1 || Deque_cheio(nullptr) != -1 || Deque_vazia(nullptr) != -1 ||
@@ -164,8 +161,7 @@ public:
                 return "cria_Deque failed";
             }
             break;
-        case Operacao::Quantas:
-            return "no such step";
+        case Operacao::Quantas: return "no such step";
         }
         return confere(confere_Listagem);
     }
