@@ -1,0 +1,31 @@
+# Installation: the header, the static library, the program, a CMake package
+# (find_package(DequeEstatico CONFIG)) and a pkg-config file.
+include(CMakePackageConfigHelpers)
+
+set(DEQUE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/DequeEstatico)
+
+install(TARGETS DequeEstatico EXPORT DequeEstaticoTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(TARGETS deque-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(EXPORT DequeEstaticoTargets
+    NAMESPACE DequeEstatico::
+    DESTINATION ${DEQUE_CMAKE_DIR})
+
+configure_package_config_file(cmake/DequeEstaticoConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/DequeEstaticoConfig.cmake
+    INSTALL_DESTINATION ${DEQUE_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/DequeEstaticoConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES
+    ${PROJECT_BINARY_DIR}/DequeEstaticoConfig.cmake
+    ${PROJECT_BINARY_DIR}/DequeEstaticoConfigVersion.cmake
+    DESTINATION ${DEQUE_CMAKE_DIR})
+
+# The .pc file finds the prefix from its own place, so an install with
+# --prefix at install time is as usable as the configured one.
+file(RELATIVE_PATH DEQUE_PC_TO_PREFIX
+    /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" DEQUE_PC_TO_PREFIX "${DEQUE_PC_TO_PREFIX}")
+configure_file(cmake/dequeestatico.pc.in ${PROJECT_BINARY_DIR}/dequeestatico.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/dequeestatico.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
