@@ -27,97 +27,62 @@ struct Modulo {
     int consultaFinal(aluno* al) { return consultaFinal_Deque(dq, al); }
 };
 
-struct StdDeque {
-    std::deque<aluno> d;
+// A container held to the same contract. Only the fullness test differs:
+// boost::circular_buffer would overwrite when full, so full() is tested first.
+bool cheio(const std::deque<aluno>& d) { return d.size() == capacidade; }
+bool cheio(const boost::circular_buffer<aluno>& b) { return b.full(); }
+
+template <typename Conteiner>
+struct Limitado {
+    Conteiner c;
     int insereInicio(const aluno& al) {
-        if (d.size() == capacidade) {
+        if (cheio(c)) {
             return 0;
         }
-        d.push_front(al);
+        c.push_front(al);
         return 1;
     }
     int insereFinal(const aluno& al) {
-        if (d.size() == capacidade) {
+        if (cheio(c)) {
             return 0;
         }
-        d.push_back(al);
+        c.push_back(al);
         return 1;
     }
     int removeInicio() {
-        if (d.empty()) {
+        if (c.empty()) {
             return 0;
         }
-        d.pop_front();
+        c.pop_front();
         return 1;
     }
     int removeFinal() {
-        if (d.empty()) {
+        if (c.empty()) {
             return 0;
         }
-        d.pop_back();
+        c.pop_back();
         return 1;
     }
     int consultaInicio(aluno* al) {
-        if (d.empty()) {
+        if (c.empty()) {
             return 0;
         }
-        *al = d.front();
+        *al = c.front();
         return 1;
     }
     int consultaFinal(aluno* al) {
-        if (d.empty()) {
+        if (c.empty()) {
             return 0;
         }
-        *al = d.back();
+        *al = c.back();
         return 1;
     }
 };
 
-struct CircularBuffer {
-    boost::circular_buffer<aluno> b{capacidade};
-    // full() is tested first: the buffer's own push would overwrite.
-    int insereInicio(const aluno& al) {
-        if (b.full()) {
-            return 0;
-        }
-        b.push_front(al);
-        return 1;
-    }
-    int insereFinal(const aluno& al) {
-        if (b.full()) {
-            return 0;
-        }
-        b.push_back(al);
-        return 1;
-    }
-    int removeInicio() {
-        if (b.empty()) {
-            return 0;
-        }
-        b.pop_front();
-        return 1;
-    }
-    int removeFinal() {
-        if (b.empty()) {
-            return 0;
-        }
-        b.pop_back();
-        return 1;
-    }
-    int consultaInicio(aluno* al) {
-        if (b.empty()) {
-            return 0;
-        }
-        *al = b.front();
-        return 1;
-    }
-    int consultaFinal(aluno* al) {
-        if (b.empty()) {
-            return 0;
-        }
-        *al = b.back();
-        return 1;
-    }
+using StdDeque = Limitado<std::deque<aluno>>;
+
+struct CircularBuffer : Limitado<boost::circular_buffer<aluno>> {
+    CircularBuffer() { c.set_capacity(capacidade); }
 };
 
 const aluno turma[4] = {

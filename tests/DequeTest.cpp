@@ -68,6 +68,22 @@ protected:
         }
     }
 
+    // The whole contract of an empty deque: it says so, refuses removal and
+    // consultation without touching the caller's record, and lists nothing.
+    void confere_Vazia() {
+        EXPECT_EQ(tamanho_Deque(dq), 0);
+        EXPECT_EQ(Deque_vazia(dq), 1);
+        EXPECT_EQ(Deque_cheio(dq), 0);
+        EXPECT_EQ(removeInicio_Deque(dq), 0);
+        EXPECT_EQ(removeFinal_Deque(dq), 0);
+        aluno al = sentinela();
+        EXPECT_EQ(consultaInicio_Deque(dq, &al), 0);
+        EXPECT_EQ(consultaFinal_Deque(dq, &al), 0);
+        EXPECT_TRUE(intacto(al));
+        EXPECT_EQ(lista(dq), "");
+        EXPECT_EQ(tamanho_Deque(dq), 0);
+    }
+
     Deque* dq = cria_Deque();
     int proxima = 0;
 };
@@ -83,24 +99,12 @@ TEST(NullHandle, EveryOperationRefusesWithoutTouchingTheRecord) {
     aluno al = sentinela();
     EXPECT_EQ(consultaInicio_Deque(nullptr, &al), 0);
     EXPECT_EQ(consultaFinal_Deque(nullptr, &al), 0);
-    EXPECT_TRUE(mesmo_Registro(al, sentinela()));
+    EXPECT_TRUE(intacto(al));
     EXPECT_EQ(lista(nullptr), "");
     libera_Deque(nullptr);
 }
 
-TEST_F(DequeTest, FreshDequeIsEmptyAndRefusesRemovalAndConsultation) {
-    EXPECT_EQ(tamanho_Deque(dq), 0);
-    EXPECT_EQ(Deque_vazia(dq), 1);
-    EXPECT_EQ(Deque_cheio(dq), 0);
-    EXPECT_EQ(removeInicio_Deque(dq), 0);
-    EXPECT_EQ(removeFinal_Deque(dq), 0);
-    aluno al = sentinela();
-    EXPECT_EQ(consultaInicio_Deque(dq, &al), 0);
-    EXPECT_EQ(consultaFinal_Deque(dq, &al), 0);
-    EXPECT_TRUE(mesmo_Registro(al, sentinela()));
-    EXPECT_EQ(lista(dq), "");
-    EXPECT_EQ(tamanho_Deque(dq), 0);
-}
+TEST_F(DequeTest, FreshDequeIsEmptyAndRefusesRemovalAndConsultation) { confere_Vazia(); }
 
 TEST_F(DequeTest, NullRecordPointerIsRefused) {
     joga("F");
@@ -196,16 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Deque, FullDequeTest,
 
 TEST_F(DequeTest, DrainedDequeIsEmptyAgainAtEitherEnd) {
     joga("IIFFFiifff");
-    EXPECT_EQ(tamanho_Deque(dq), 0);
-    EXPECT_EQ(Deque_vazia(dq), 1);
-    EXPECT_EQ(Deque_cheio(dq), 0);
-    EXPECT_EQ(removeInicio_Deque(dq), 0);
-    EXPECT_EQ(removeFinal_Deque(dq), 0);
-    aluno al = sentinela();
-    EXPECT_EQ(consultaInicio_Deque(dq, &al), 0);
-    EXPECT_EQ(consultaFinal_Deque(dq, &al), 0);
-    EXPECT_TRUE(mesmo_Registro(al, sentinela()));
-    EXPECT_EQ(lista(dq), "");
+    confere_Vazia();
 }
 
 TEST_F(DequeTest, RemovalExposesTheNeighbourAtThatEnd) {
