@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/circular_buffer.hpp>
 
+#include <cstdlib>
 #include <deque>
 
 namespace {
@@ -15,7 +16,13 @@ constexpr int capacidade = 10;
 // The same six calls on each container, returning 1 or 0 like the module.
 struct Modulo {
     Deque* dq = cria_Deque();
-    Modulo() = default;
+    // Checked once, as a careful caller does; the compiler then knows the
+    // handle is valid and drops the module's null tests from the loops.
+    Modulo() {
+        if (dq == nullptr) {
+            std::abort();
+        }
+    }
     Modulo(const Modulo&) = delete;
     Modulo& operator=(const Modulo&) = delete;
     ~Modulo() { libera_Deque(dq); }
