@@ -24,6 +24,8 @@ static_assert(offsetof(aluno, matricula) == 0 && offsetof(aluno, nome) == 4 && o
 //
 // The slots start on a 16-byte boundary: a record is 48 bytes, so every slot
 // is then copied with aligned 16-byte moves that never straddle a cache line.
+// Every change stores qtd before the index it moves, the order in which the
+// next operation reads them.
 struct Deque {
     int32_t inicio; // slot of the first record
     int32_t final;  // slot the next record appended at the end goes to
@@ -35,7 +37,7 @@ namespace {
 
 // The one step forwards and the one step backwards around the ring.
 constexpr int32_t avanca(int32_t i) { return i == CAPACIDADE_DEQUE - 1 ? 0 : i + 1; }
-constexpr int32_t recua(int32_t i) { return i + (i == 0 ? CAPACIDADE_DEQUE : 0) - 1; }
+constexpr int32_t recua(int32_t i) { return i == 0 ? CAPACIDADE_DEQUE - 1 : i - 1; }
 
 static_assert(avanca(CAPACIDADE_DEQUE - 1) == 0 && avanca(0) == 1, "forwards wraps past the last slot");
 static_assert(recua(0) == CAPACIDADE_DEQUE - 1 && recua(1) == 0, "backwards wraps past slot 0");
@@ -106,8 +108,7 @@ int insereFinal_Deque(Deque* dq, aluno al) {
     if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {
         return 0;
     }
-    // final names a free slot: write it, then move past it. The count is
-    // stored before the index, in the order every operation reads them.
+    // final names a free slot: write it, then move past it.
     slot(dq, dq->final) = al;
     ++dq->qtd;
     dq->final = avanca(dq->final);
@@ -118,8 +119,8 @@ int insereInicio_Deque(Deque* dq, aluno al) {
     if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {
         return 0;
     }
-    // inicio names an occupied slot (or the shared one when empty): the free
-    // slot is the one before it.
+    // The new first record goes one step before the current one (or, when
+    // empty, before the slot that inicio and final share).
     const int32_t inicio = recua(dq->inicio);
     slot(dq, inicio) = al;
     ++dq->qtd;

@@ -19,15 +19,15 @@ void imprime_Consulta(const aluno& al) {
     std::printf("Consulta: %" PRId32 " \t %.*s\n", al.matricula, static_cast<int>(sizeof al.nome), al.nome);
 }
 
-// Even entries go in at the start and odd ones at the end; each is read back
-// from the end it went to.
-void preenche(Deque* dq, const aluno (&turma)[TAMANHO_TURMA], aluno& al) {
+// One filling pass over the roster: even entries go in at the start and odd
+// ones at the end, each read back from the end it went to.
+void preenche(Deque* dq, const aluno (&a)[TAMANHO_TURMA], aluno& al) {
     for (int i = 0; i < TAMANHO_TURMA; ++i) {
         if (i % 2 == 0) {
-            insereInicio_Deque(dq, turma[i]);
+            insereInicio_Deque(dq, a[i]);
             consultaInicio_Deque(dq, &al);
         } else {
-            insereFinal_Deque(dq, turma[i]);
+            insereFinal_Deque(dq, a[i]);
             consultaFinal_Deque(dq, &al);
         }
         imprime_Consulta(al);
@@ -37,7 +37,7 @@ void preenche(Deque* dq, const aluno (&turma)[TAMANHO_TURMA], aluno& al) {
 } // namespace
 
 int main() {
-    const aluno turma[TAMANHO_TURMA] = {
+    const aluno a[TAMANHO_TURMA] = {
         {2, "Tovel", 9.5F, 7.8F, 8.5F},
         {4, "Mursilo", 7.5F, 8.7F, 6.8F},
         {1, "Quelma", 9.7F, 6.7F, 8.4F},
@@ -50,7 +50,7 @@ int main() {
     Deque* dq = cria_Deque();
     imprime_Tamanho(dq);
 
-    preenche(dq, turma, al);
+    preenche(dq, a, al);
     imprime_Deque(dq);
     imprime_Tamanho(dq);
 
@@ -59,7 +59,7 @@ int main() {
     imprime_Deque(dq);
     imprime_Tamanho(dq);
 
-    preenche(dq, turma, al);
+    preenche(dq, a, al);
     imprime_Deque(dq);
     imprime_Tamanho(dq);
 
