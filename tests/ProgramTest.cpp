@@ -46,6 +46,17 @@ std::string le_Tudo(int fd) {
     }
 }
 
+// The pipes below must not land on a closed standard descriptor (as when
+// the tests themselves run with no standard input): fill any gap first.
+const bool descritores_Abertos = [] {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && open("/dev/null", O_RDWR) != fd) {
+            return false;
+        }
+    }
+    return true;
+}();
+
 enum class Entrada { Nula, Fechada };
 
 struct Execucao {
@@ -58,6 +69,7 @@ struct Execucao {
 // output into a pipe (or to the given file) and standard error into a pipe.
 Execucao executa(const char* programa, Entrada entrada, const char* saida = nullptr,
                  std::vector<std::string> argumentos = {}) {
+    EXPECT_TRUE(descritores_Abertos);
     int pipe_saida[2];
     int pipe_erros[2];
     if (pipe(pipe_saida) != 0 || pipe(pipe_erros) != 0) {
