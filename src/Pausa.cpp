@@ -32,8 +32,8 @@ void pausa_Programa() {
         return;
     }
     // Prompting only once the mode is set means a key sent in answer to the
-    // prompt is always read in that mode.
-    // A prompt that cannot be shown changes nothing about the wait.
+    // prompt is always read in that mode. A prompt that cannot be shown
+    // changes nothing about the wait.
     static_cast<void>(std::fputs("Press any key to continue . . . ", stderr));
     static_cast<void>(std::fflush(stderr));
     // One read takes a whole key, including the several bytes of an arrow or

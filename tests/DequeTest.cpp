@@ -1,7 +1,6 @@
 // Unit tests of the deque through its public interface.
 #include "DequeEstatico.h"
 #include "alocacao.h"
-#include "captura.h"
 #include "modelo.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +20,6 @@ aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 1.0F, f
     al.n2 = n2;
     al.n3 = n3;
     return al;
-}
-
-std::string lista(Deque* dq) {
-    return captura_Saida([dq] { imprime_Deque(dq); });
 }
 
 // The matriculas of the listing, from start to end.

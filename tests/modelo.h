@@ -44,6 +44,11 @@ inline aluno sentinela() {
     return al;
 }
 
+// What imprime_Deque writes for dq.
+inline std::string lista(Deque* dq) {
+    return captura_Saida([dq] { imprime_Deque(dq); });
+}
+
 inline bool intacto(const aluno& al) {
     const aluno s = sentinela();
     return std::memcmp(&al, &s, sizeof al) == 0;
@@ -147,7 +152,7 @@ public:
                 !intacto(al)) {
                 return "null handle not refused";
             }
-            if (!captura_Saida([] { imprime_Deque(nullptr); }).empty()) {
+            if (!lista(nullptr).empty()) {
                 return "null handle listed something";
             }
             libera_Deque(nullptr);
@@ -188,11 +193,8 @@ private:
         } else if (r_final != 1 || !mesmo_Registro(final, modelo_.itens.back())) {
             return "consultaFinal_Deque record";
         }
-        if (confere_Listagem) {
-            Deque* dq = dq_;
-            if (captura_Saida([dq] { imprime_Deque(dq); }) != modelo_.listagem()) {
-                return "imprime_Deque listing";
-            }
+        if (confere_Listagem && lista(dq_) != modelo_.listagem()) {
+            return "imprime_Deque listing";
         }
         return {};
     }
