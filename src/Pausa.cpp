@@ -3,13 +3,29 @@
 #ifdef _WIN32
 
 #include <cstdlib>
+#include <windows.h>
+
+namespace {
+
+// _isatty also answers yes for the NUL device; only a console has a
+// console mode.
+bool e_Console(DWORD fluxo) {
+    const HANDLE h = GetStdHandle(fluxo);
+    DWORD modo = 0;
+    return h != nullptr && h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modo) != 0;
+}
+
+} // namespace
 
 // The console's own "pause" command prints its prompt and waits for a key.
-void pausa_Programa() { static_cast<void>(std::system("pause")); }
+void pausa_Programa() {
+    if (e_Console(STD_INPUT_HANDLE) && e_Console(STD_OUTPUT_HANDLE) && e_Console(STD_ERROR_HANDLE)) {
+        static_cast<void>(std::system("pause"));
+    }
+}
 
 #else
 
-#include <cerrno>
 #include <cstdio>
 #include <termios.h>
 #include <unistd.h>
@@ -17,8 +33,11 @@ void pausa_Programa() { static_cast<void>(std::system("pause")); }
 // No shell here: a "pause" looked up on PATH would run whatever program
 // carries that name. The terminal itself is asked for one key instead.
 void pausa_Programa() {
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || isatty(STDERR_FILENO) == 0) {
+        return;
+    }
     termios salvo{};
-    if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &salvo) != 0) {
+    if (tcgetattr(STDIN_FILENO, &salvo) != 0) {
         return;
     }
     // One key, unechoed, without waiting for Enter. ISIG is off as well, so
@@ -37,10 +56,12 @@ void pausa_Programa() {
     static_cast<void>(std::fputs("Press any key to continue . . . ", stderr));
     static_cast<void>(std::fflush(stderr));
     // One read takes a whole key, including the several bytes of an arrow or
-    // function key, so nothing of it spills into the shell afterwards.
+    // function key, so nothing of it spills into the shell afterwards. The
+    // program installs no signal handler, so no signal interrupts the read;
+    // should it fail all the same, the wait is over either way.
     char tecla[32];
-    while (read(STDIN_FILENO, tecla, sizeof tecla) < 0 && errno == EINTR) {
-    }
+    const ssize_t lidos = read(STDIN_FILENO, tecla, sizeof tecla);
+    static_cast<void>(lidos);
     tcsetattr(STDIN_FILENO, TCSANOW, &salvo);
     static_cast<void>(std::fputs("\n", stderr));
 }

@@ -1,0 +1,148 @@
+/* The test heap. Every new block is filled with a non-zero pattern, as a
+ * sanitizer's allocator does, so that a field the code under test forgot to
+ * set shows up in every build and not only in the instrumented one. Built
+ * with DEQUE_SEM_MEMORIA, every allocation fails, as on a host out of
+ * memory. */
+#include "alocacao.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+enum { PADRAO = 0xBE };
+
+#ifdef DEQUE_SEM_MEMORIA
+static const int falhar_Sempre = 1;
+#else
+static const int falhar_Sempre = 0;
+#endif
+
+static Alocacoes contagem;
+static int falhar_Proxima = 0;
+
+Alocacoes alocacoes(void) { return contagem; }
+void zera_Alocacoes(void) { memset(&contagem, 0, sizeof contagem); }
+void falha_Proxima_Alocacao(void) { falhar_Proxima = 1; }
+
+static int deve_Falhar(size_t bytes) {
+    const int sim = falhar_Sempre || falhar_Proxima;
+    ++contagem.chamadas;
+    contagem.bytes = bytes;
+    falhar_Proxima = 0;
+    return sim;
+}
+
+static void* preenchido(void* bloco, size_t bytes) {
+    if (bloco != NULL) {
+        memset(bloco, PADRAO, bytes);
+    }
+    return bloco;
+}
+
+static void conta_Liberacao(const void* bloco) {
+    if (bloco != NULL) {
+        ++contagem.liberacoes;
+    }
+}
+
+#if defined(DEQUE_HEAP_INTERPOSTO)
+/* The process's own entry points, forwarding to the C library's. */
+#define ENTRADA(nome) nome
+extern void* __libc_malloc(size_t bytes);
+extern void* __libc_calloc(size_t n, size_t bytes);
+extern void* __libc_realloc(void* bloco, size_t bytes);
+extern void __libc_free(void* bloco);
+extern void* __libc_memalign(size_t alinhamento, size_t bytes);
+#define ORIGINAL_MALLOC __libc_malloc
+#define ORIGINAL_CALLOC __libc_calloc
+#define ORIGINAL_REALLOC __libc_realloc
+#define ORIGINAL_FREE __libc_free
+#else
+/* Names the linker routes calls to with --wrap. */
+#define ENTRADA(nome) __wrap_##nome
+void* __real_malloc(size_t bytes);
+void* __real_calloc(size_t n, size_t bytes);
+void* __real_realloc(void* bloco, size_t bytes);
+void __real_free(void* bloco);
+#define ORIGINAL_MALLOC __real_malloc
+#define ORIGINAL_CALLOC __real_calloc
+#define ORIGINAL_REALLOC __real_realloc
+#define ORIGINAL_FREE __real_free
+#endif
+
+void* ENTRADA(malloc)(size_t bytes);
+void* ENTRADA(calloc)(size_t n, size_t bytes);
+void* ENTRADA(realloc)(void* bloco, size_t bytes);
+void ENTRADA(free)(void* bloco);
+
+void* ENTRADA(malloc)(size_t bytes) {
+    return deve_Falhar(bytes) ? NULL : preenchido(ORIGINAL_MALLOC(bytes), bytes);
+}
+
+void* ENTRADA(calloc)(size_t n, size_t bytes) {
+    return deve_Falhar(n * bytes) ? NULL : ORIGINAL_CALLOC(n, bytes);
+}
+
+/* Only a block that realloc makes from nothing is known to be new as a
+ * whole; a grown one keeps what realloc gives it. */
+void* ENTRADA(realloc)(void* bloco, size_t bytes) {
+    if (deve_Falhar(bytes)) {
+        return NULL;
+    }
+    void* novo = ORIGINAL_REALLOC(bloco, bytes);
+    return bloco == NULL ? preenchido(novo, bytes) : novo;
+}
+
+void ENTRADA(free)(void* bloco) {
+    conta_Liberacao(bloco);
+    ORIGINAL_FREE(bloco);
+}
+
+/* The aligned allocations, in the forms each host offers. */
+#if defined(_WIN32)
+void* __real__aligned_malloc(size_t bytes, size_t alinhamento);
+void __real__aligned_free(void* bloco);
+void* __wrap__aligned_malloc(size_t bytes, size_t alinhamento);
+void __wrap__aligned_free(void* bloco);
+
+void* __wrap__aligned_malloc(size_t bytes, size_t alinhamento) {
+    return deve_Falhar(bytes) ? NULL : preenchido(__real__aligned_malloc(bytes, alinhamento), bytes);
+}
+
+void __wrap__aligned_free(void* bloco) {
+    conta_Liberacao(bloco);
+    __real__aligned_free(bloco);
+}
+#else
+#if defined(DEQUE_HEAP_INTERPOSTO)
+#define ORIGINAL_ALIGNED_ALLOC __libc_memalign
+static int original_Posix_Memalign(void** bloco, size_t alinhamento, size_t bytes) {
+    *bloco = __libc_memalign(alinhamento, bytes);
+    return *bloco == NULL ? ENOMEM : 0;
+}
+#define ORIGINAL_POSIX_MEMALIGN original_Posix_Memalign
+#else
+void* __real_aligned_alloc(size_t alinhamento, size_t bytes);
+int __real_posix_memalign(void** bloco, size_t alinhamento, size_t bytes);
+#define ORIGINAL_ALIGNED_ALLOC __real_aligned_alloc
+#define ORIGINAL_POSIX_MEMALIGN __real_posix_memalign
+#endif
+
+void* ENTRADA(aligned_alloc)(size_t alinhamento, size_t bytes);
+int ENTRADA(posix_memalign)(void** bloco, size_t alinhamento, size_t bytes);
+
+void* ENTRADA(aligned_alloc)(size_t alinhamento, size_t bytes) {
+    return deve_Falhar(bytes) ? NULL : preenchido(ORIGINAL_ALIGNED_ALLOC(alinhamento, bytes), bytes);
+}
+
+int ENTRADA(posix_memalign)(void** bloco, size_t alinhamento, size_t bytes) {
+    if (deve_Falhar(bytes)) {
+        return ENOMEM;
+    }
+    const int erro = ORIGINAL_POSIX_MEMALIGN(bloco, alinhamento, bytes);
+    if (erro == 0) {
+        preenchido(*bloco, bytes);
+    }
+    return erro;
+}
+#endif

@@ -1,0 +1,140 @@
+#include "processo.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+std::string le_Arquivo(const std::string& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    EXPECT_TRUE(arquivo.good()) << caminho;
+    std::ostringstream texto;
+    texto << arquivo.rdbuf();
+    return texto.str();
+}
+
+#ifndef _WIN32
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// The pipes below must not land on a closed standard descriptor (as when
+// the tests themselves run with no standard input): fill any gap first.
+const bool descritores_Abertos = [] {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && open("/dev/null", O_RDWR) != fd) {
+            return false;
+        }
+    }
+    return true;
+}();
+
+// Reads both pipes until each is at its end or the deadline passes.
+bool le_Ate_O_Fim(int fd_saida, int fd_erros, Execucao& resultado,
+                  std::chrono::steady_clock::time_point limite) {
+    pollfd pfds[2] = {{fd_saida, POLLIN, 0}, {fd_erros, POLLIN, 0}};
+    std::string* destinos[2] = {&resultado.saida, &resultado.erros};
+    while (pfds[0].fd >= 0 || pfds[1].fd >= 0) {
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
+        if (resta.count() <= 0) {
+            return false;
+        }
+        const int prontos = poll(pfds, 2, static_cast<int>(resta.count()));
+        if (prontos < 0 && errno != EINTR) {
+            return false;
+        }
+        for (int i = 0; i < 2 && prontos > 0; ++i) {
+            if (pfds[i].fd < 0 || pfds[i].revents == 0) {
+                continue;
+            }
+            char bloco[4096];
+            const ssize_t n = read(pfds[i].fd, bloco, sizeof bloco);
+            if (n > 0) {
+                destinos[i]->append(bloco, static_cast<size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                pfds[i].fd = -1;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Execucao executa(const std::vector<std::string>& comando, Entrada entrada, Saida saida, int segundos) {
+    EXPECT_TRUE(descritores_Abertos);
+    Execucao resultado;
+    int pipe_entrada[2] = {-1, -1};
+    int pipe_saida[2];
+    int pipe_erros[2];
+    if (pipe(pipe_saida) != 0 || pipe(pipe_erros) != 0 || pipe(pipe_entrada) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return resultado;
+    }
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    switch (entrada) {
+    case Entrada::Nula:
+        posix_spawn_file_actions_addopen(&acoes, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        break;
+    case Entrada::Fechada: posix_spawn_file_actions_addclose(&acoes, STDIN_FILENO); break;
+    case Entrada::Aberta: posix_spawn_file_actions_adddup2(&acoes, pipe_entrada[0], STDIN_FILENO); break;
+    }
+    if (saida.arquivo != nullptr) {
+        posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, saida.arquivo, O_WRONLY, 0);
+    } else if (saida.descritor >= 0) {
+        posix_spawn_file_actions_adddup2(&acoes, saida.descritor, STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_adddup2(&acoes, pipe_saida[1], STDOUT_FILENO);
+    }
+    posix_spawn_file_actions_adddup2(&acoes, pipe_erros[1], STDERR_FILENO);
+    for (const int fd :
+         {pipe_saida[0], pipe_saida[1], pipe_erros[0], pipe_erros[1], pipe_entrada[0], pipe_entrada[1]}) {
+        posix_spawn_file_actions_addclose(&acoes, fd);
+    }
+
+    std::vector<std::string> copia = comando;
+    std::vector<char*> argv;
+    for (std::string& parte : copia) {
+        argv.push_back(parte.data());
+    }
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int erro = posix_spawnp(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    close(pipe_saida[1]);
+    close(pipe_erros[1]);
+    close(pipe_entrada[0]);
+    if (erro != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(erro);
+    } else {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+        if (!le_Ate_O_Fim(pipe_saida[0], pipe_erros[0], resultado, limite)) {
+            resultado.expirou = true;
+            kill(pid, SIGKILL);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        resultado.saiu = WIFEXITED(status);
+        resultado.codigo = resultado.saiu ? WEXITSTATUS(status) : -1;
+    }
+    close(pipe_saida[0]);
+    close(pipe_erros[0]);
+    close(pipe_entrada[1]);
+    return resultado;
+}
+
+#endif
