@@ -1,8 +1,8 @@
 /* The test heap. Every new block is filled with a non-zero pattern, as a
  * sanitizer's allocator does, so that a field the code under test forgot to
  * set shows up in every build and not only in the instrumented one. Built
- * with DEQUE_SEM_MEMORIA, every allocation fails, as on a host out of
- * memory. */
+ * with DEQUE_SEM_MEMORIA, every allocation of the program fails, as on a
+ * host out of memory. */
 #include "alocacao.h"
 
 #include <errno.h>
@@ -11,18 +11,26 @@
 
 enum { PADRAO = 0xBE };
 
-#ifdef DEQUE_SEM_MEMORIA
-static const int falhar_Sempre = 1;
-#else
-static const int falhar_Sempre = 0;
-#endif
-
 static Alocacoes contagem;
+static int falhar_Sempre = 0;
 static int falhar_Proxima = 0;
 
 Alocacoes alocacoes(void) { return contagem; }
 void zera_Alocacoes(void) { memset(&contagem, 0, sizeof contagem); }
 void falha_Proxima_Alocacao(void) { falhar_Proxima = 1; }
+
+#ifdef DEQUE_SEM_MEMORIA
+/* Memory runs out once the C runtime has started the program and comes
+ * back when the program exits, so that what runs around it (the runtime's
+ * own start-up, a coverage runtime writing its counts) is not what fails. */
+static void memoria_Volta(void) { falhar_Sempre = 0; }
+
+__attribute__((constructor)) static void memoria_Acaba(void) {
+    if (atexit(memoria_Volta) == 0) {
+        falhar_Sempre = 1;
+    }
+}
+#endif
 
 static int deve_Falhar(size_t bytes) {
     const int sim = falhar_Sempre || falhar_Proxima;
