@@ -1,6 +1,12 @@
 // The module against two containers with the same contract (at most ten
 // records, refusals at full and empty): std::deque and
 // boost::circular_buffer. Each workload reports nanoseconds per operation.
+//
+// Two callers play each workload. The first checks its handle once and
+// inserts the roster's records as they are. The second, "Changing", sets a
+// field of its record just before each insertion and never checks the
+// handle, so the compiler can neither reuse a record it has already copied
+// nor drop the module's null tests.
 #include "DequeEstatico.h"
 
 #include <benchmark/benchmark.h>
@@ -86,10 +92,35 @@ struct Limitado {
     }
 };
 
+// The second caller's handle: used as created, never checked.
+struct ModuloSemChecagem {
+    Deque* dq = cria_Deque();
+    ModuloSemChecagem() = default;
+    ModuloSemChecagem(const ModuloSemChecagem&) = delete;
+    ModuloSemChecagem& operator=(const ModuloSemChecagem&) = delete;
+    ~ModuloSemChecagem() { libera_Deque(dq); }
+    int insereInicio(const aluno& al) { return insereInicio_Deque(dq, al); }
+    int insereFinal(const aluno& al) { return insereFinal_Deque(dq, al); }
+    int removeInicio() { return removeInicio_Deque(dq); }
+    int removeFinal() { return removeFinal_Deque(dq); }
+    int consultaInicio(aluno* al) { return consultaInicio_Deque(dq, al); }
+    int consultaFinal(aluno* al) { return consultaFinal_Deque(dq, al); }
+};
+
 using StdDeque = Limitado<std::deque<aluno>>;
 
 struct CircularBuffer : Limitado<boost::circular_buffer<aluno>> {
     CircularBuffer() { c.set_capacity(capacidade); }
+};
+
+// The peers have no handle to check; only the module's caller differs.
+template <typename C>
+struct SemChecagem {
+    using Tipo = C;
+};
+template <>
+struct SemChecagem<Modulo> {
+    using Tipo = ModuloSemChecagem;
 };
 
 const aluno turma[4] = {
@@ -99,6 +130,16 @@ const aluno turma[4] = {
     {3, "Oru", 5.7F, 6.1F, 7.4F},
 };
 
+// The record the first caller inserts: one of the roster, as it is.
+aluno da_Turma(unsigned i) { return turma[i % 4]; }
+
+// The record the second caller inserts: its own, changed just before.
+aluno alterado(unsigned i) {
+    aluno al = turma[i % 4];
+    al.matricula = static_cast<int32_t>(i);
+    return al;
+}
+
 void por_Operacao(benchmark::State& state, int operacoes) {
     state.counters["op"] =
         benchmark::Counter(static_cast<double>(operacoes),
@@ -106,15 +147,15 @@ void por_Operacao(benchmark::State& state, int operacoes) {
 }
 
 // (a) On a half-full deque: insert at the end, then remove at the start.
-template <typename C>
-void Steady(benchmark::State& state) {
+template <typename C, aluno (*registro)(unsigned)>
+void steady(benchmark::State& state) {
     C c;
-    for (int i = 0; i < capacidade / 2; ++i) {
-        c.insereFinal(turma[i % 4]);
+    for (unsigned i = 0; i < capacidade / 2; ++i) {
+        c.insereFinal(registro(i));
     }
     unsigned i = 0;
     for (auto _ : state) {
-        int r = c.insereFinal(turma[i++ % 4]);
+        int r = c.insereFinal(registro(i++));
         benchmark::DoNotOptimize(r);
         benchmark::ClobberMemory();
         r = c.removeInicio();
@@ -126,14 +167,14 @@ void Steady(benchmark::State& state) {
 
 // (b) From empty: insert at alternating ends until one is refused, then
 // remove at alternating ends until one is refused.
-template <typename C>
-void FillDrain(benchmark::State& state) {
+template <typename C, aluno (*registro)(unsigned)>
+void fillDrain(benchmark::State& state) {
     C c;
     int operacoes = 0;
     for (auto _ : state) {
         int r = 1;
         for (unsigned i = 0; r == 1; ++i) {
-            r = i % 2 == 0 ? c.insereInicio(turma[i % 4]) : c.insereFinal(turma[i % 4]);
+            r = i % 2 == 0 ? c.insereInicio(registro(i)) : c.insereFinal(registro(i));
             benchmark::DoNotOptimize(r);
             benchmark::ClobberMemory();
             ++operacoes;
@@ -151,11 +192,11 @@ void FillDrain(benchmark::State& state) {
 }
 
 // (c) Consult both ends of a full deque.
-template <typename C>
-void Consult(benchmark::State& state) {
+template <typename C, aluno (*registro)(unsigned)>
+void consult(benchmark::State& state) {
     C c;
-    for (int i = 0; i < capacidade; ++i) {
-        c.insereFinal(turma[i % 4]);
+    for (unsigned i = 0; i < capacidade; ++i) {
+        c.insereFinal(registro(i));
     }
     aluno al{};
     for (auto _ : state) {
@@ -169,6 +210,31 @@ void Consult(benchmark::State& state) {
     por_Operacao(state, 2);
 }
 
+template <typename C>
+void Steady(benchmark::State& state) {
+    steady<C, da_Turma>(state);
+}
+template <typename C>
+void FillDrain(benchmark::State& state) {
+    fillDrain<C, da_Turma>(state);
+}
+template <typename C>
+void Consult(benchmark::State& state) {
+    consult<C, da_Turma>(state);
+}
+template <typename C>
+void ChangingSteady(benchmark::State& state) {
+    steady<typename SemChecagem<C>::Tipo, alterado>(state);
+}
+template <typename C>
+void ChangingFillDrain(benchmark::State& state) {
+    fillDrain<typename SemChecagem<C>::Tipo, alterado>(state);
+}
+template <typename C>
+void ChangingConsult(benchmark::State& state) {
+    consult<typename SemChecagem<C>::Tipo, alterado>(state);
+}
+
 BENCHMARK_TEMPLATE(Steady, Modulo);
 BENCHMARK_TEMPLATE(Steady, CircularBuffer);
 BENCHMARK_TEMPLATE(Steady, StdDeque);
@@ -178,6 +244,15 @@ BENCHMARK_TEMPLATE(FillDrain, StdDeque);
 BENCHMARK_TEMPLATE(Consult, Modulo);
 BENCHMARK_TEMPLATE(Consult, CircularBuffer);
 BENCHMARK_TEMPLATE(Consult, StdDeque);
+BENCHMARK_TEMPLATE(ChangingSteady, Modulo);
+BENCHMARK_TEMPLATE(ChangingSteady, CircularBuffer);
+BENCHMARK_TEMPLATE(ChangingSteady, StdDeque);
+BENCHMARK_TEMPLATE(ChangingFillDrain, Modulo);
+BENCHMARK_TEMPLATE(ChangingFillDrain, CircularBuffer);
+BENCHMARK_TEMPLATE(ChangingFillDrain, StdDeque);
+BENCHMARK_TEMPLATE(ChangingConsult, Modulo);
+BENCHMARK_TEMPLATE(ChangingConsult, CircularBuffer);
+BENCHMARK_TEMPLATE(ChangingConsult, StdDeque);
 
 } // namespace
 

@@ -22,16 +22,20 @@ static_assert(offsetof(aluno, matricula) == 0 && offsetof(aluno, nome) == 4 && o
 //    both have inicio == final and only qtd tells them apart;
 //  - slots outside the occupied range hold stale bytes: nothing clears them.
 //
-// The slots start on a 16-byte boundary: a record is 48 bytes, so every slot
-// is then copied with aligned 16-byte moves that never straddle a cache line.
 // Every change stores qtd before the index it moves, the order in which the
 // next operation reads them.
 struct Deque {
     int32_t inicio; // slot of the first record
     int32_t final;  // slot the next record appended at the end goes to
     int32_t qtd;    // records held, 0 to CAPACIDADE_DEQUE
-    alignas(16) aluno dados[CAPACIDADE_DEQUE];
+    aluno dados[CAPACIDADE_DEQUE];
 };
+
+// cria_Deque takes the block from malloc, which guarantees only the
+// alignment of the fundamental types: the layout must ask for no more, on
+// any host.
+static_assert(alignof(Deque) <= alignof(std::max_align_t), "a Deque fits any block from malloc");
+static_assert(offsetof(Deque, dados) == 3 * sizeof(int32_t), "the slots follow the counters directly");
 
 namespace {
 

@@ -15,6 +15,13 @@ static int falhas = 0;
         }                                                                                                    \
     } while (0)
 
+/* A grade as the record stores it. Compared through its bytes: where float
+ * arithmetic runs wider than float (FLT_EVAL_METHOD 1 or 2), the constant
+ * 17.3F itself may carry more precision than any stored float. */
+static const float nota_Alta = 17.3F;
+
+static int mesma_Nota(float a, float b) { return memcmp(&a, &b, sizeof a) == 0; }
+
 static aluno registro(int32_t matricula, const char* nome) {
     aluno al;
     memset(&al, 0, sizeof al);
@@ -22,7 +29,7 @@ static aluno registro(int32_t matricula, const char* nome) {
     strncpy(al.nome, nome, sizeof al.nome - 1);
     al.n1 = 7.8F;
     al.n2 = 8.7F;
-    al.n3 = 17.3F;
+    al.n3 = nota_Alta;
     return al;
 }
 
@@ -41,7 +48,7 @@ int main(void) {
     CONFERE(consultaInicio_Deque(dq, &al) == 1);
     CONFERE(al.matricula == 1 && strcmp(al.nome, "Quelma") == 0);
     CONFERE(consultaFinal_Deque(dq, &al) == 1);
-    CONFERE(al.matricula == 4 && strcmp(al.nome, "Mursilo") == 0 && al.n3 == 17.3F);
+    CONFERE(al.matricula == 4 && strcmp(al.nome, "Mursilo") == 0 && mesma_Nota(al.n3, nota_Alta));
 
     CONFERE(removeFinal_Deque(dq) == 1);
     CONFERE(removeInicio_Deque(dq) == 1);
