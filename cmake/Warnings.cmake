@@ -32,4 +32,9 @@ function(deque_no_cxx_runtime target)
     if(type STREQUAL "EXECUTABLE" AND NOT APPLE AND NOT WIN32)
         target_link_options(${target} PRIVATE LINKER:--as-needed)
     endif()
+    # MinGW's g++ would otherwise import its unwinder from a DLL that a stock
+    # Windows does not have (libgcc_s_dw2-1.dll on x86).
+    if(MINGW AND type MATCHES "EXECUTABLE|SHARED_LIBRARY")
+        target_link_options(${target} PRIVATE -static-libgcc)
+    endif()
 endfunction()

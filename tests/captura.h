@@ -5,30 +5,62 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#ifdef _WIN32
+// The POSIX names, on the Windows C runtime; undefined again at the end.
+#include <io.h>
+#define dup _dup
+#define dup2 _dup2
+#define close _close
+#define lseek _lseek
+#define read _read
+#define ftruncate _chsize
+#else
 #include <unistd.h>
+#endif
 
 template <typename F>
 std::string captura_Saida(F&& f) {
     // One scratch file for the whole process: capturing is on the hot path
-    // of the differential test and the fuzzer.
+    // of the differential test and the fuzzer. It is opened in binary mode,
+    // and standard output takes that mode with the descriptor, so what is
+    // read back is exactly what the code wrote, on any host.
     static std::FILE* const arquivo = std::tmpfile();
     std::fflush(stdout);
-    const int salvo = dup(STDOUT_FILENO);
+    const int salvo = dup(fileno(stdout));
     if (arquivo == nullptr || salvo < 0 || ftruncate(fileno(arquivo), 0) != 0 ||
-        lseek(fileno(arquivo), 0, SEEK_SET) != 0 || dup2(fileno(arquivo), STDOUT_FILENO) < 0) {
+        lseek(fileno(arquivo), 0, SEEK_SET) != 0 || dup2(fileno(arquivo), fileno(stdout)) < 0) {
         std::abort();
     }
     f();
     std::fflush(stdout);
-    dup2(salvo, STDOUT_FILENO);
+    dup2(salvo, fileno(stdout));
     close(salvo);
     std::string texto;
-    const off_t fim = lseek(fileno(arquivo), 0, SEEK_CUR);
-    texto.resize(static_cast<size_t>(fim));
-    if (fim > 0 && pread(fileno(arquivo), texto.data(), texto.size(), 0) != fim) {
+    if (lseek(fileno(arquivo), 0, SEEK_SET) != 0) {
         std::abort();
+    }
+    char bloco[4096];
+    for (;;) {
+        const auto n = read(fileno(arquivo), bloco, sizeof bloco);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            std::abort();
+        }
+        texto.append(bloco, static_cast<size_t>(n));
     }
     return texto;
 }
+
+#ifdef _WIN32
+#undef dup
+#undef dup2
+#undef close
+#undef lseek
+#undef read
+#undef ftruncate
+#endif
 
 #endif // CAPTURA_H

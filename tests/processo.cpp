@@ -138,3 +138,119 @@ Execucao executa(const std::vector<std::string>& comando, Entrada entrada, Saida
 }
 
 #endif
+
+#ifdef _WIN32
+
+#include <windows.h>
+
+namespace {
+
+// One argument as the C runtime's command-line parser reads it back.
+std::string citado(const std::string& argumento) {
+    std::string texto = "\"";
+    size_t barras = 0;
+    for (const char c : argumento) {
+        if (c == '\\') {
+            ++barras;
+            continue;
+        }
+        // Backslashes double only in front of a quote.
+        texto.append(c == '"' ? 2 * barras + 1 : barras, '\\');
+        barras = 0;
+        texto += c;
+    }
+    texto.append(2 * barras, '\\');
+    return texto + "\"";
+}
+
+// A temporary file the child can inherit, removed once closed.
+HANDLE arquivo_Temporario() {
+    char pasta[MAX_PATH];
+    char nome[MAX_PATH];
+    if (GetTempPathA(sizeof pasta, pasta) == 0 || GetTempFileNameA(pasta, "dq", 0, nome) == 0) {
+        return INVALID_HANDLE_VALUE;
+    }
+    SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileA(nome, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       &herdavel, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+}
+
+std::string le_Do_Inicio(HANDLE arquivo) {
+    std::string texto;
+    SetFilePointer(arquivo, 0, nullptr, FILE_BEGIN);
+    char bloco[4096];
+    DWORD lidos = 0;
+    while (ReadFile(arquivo, bloco, sizeof bloco, &lidos, nullptr) != 0 && lidos > 0) {
+        texto.append(bloco, lidos);
+    }
+    return texto;
+}
+
+} // namespace
+
+// Standard output and error go to temporary files rather than pipes, so the
+// child can never block on a full pipe while the test waits for it.
+Execucao executa(const std::vector<std::string>& comando, Entrada entrada, Saida saida, int segundos) {
+    Execucao resultado;
+    SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE leitura = nullptr; // the pipe that stays silent, when asked for
+    HANDLE escrita = nullptr;
+    HANDLE entrada_Filho = nullptr;
+    if (entrada == Entrada::Nula) {
+        entrada_Filho = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &herdavel, OPEN_EXISTING,
+                                    0, nullptr);
+    } else if (entrada == Entrada::Aberta && CreatePipe(&leitura, &escrita, &herdavel, 0) != 0) {
+        SetHandleInformation(escrita, HANDLE_FLAG_INHERIT, 0);
+        entrada_Filho = leitura;
+    }
+    const HANDLE saida_Filho =
+        saida.arquivo != nullptr ? CreateFileA(saida.arquivo, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                               &herdavel, CREATE_ALWAYS, 0, nullptr)
+                                 : arquivo_Temporario();
+    const HANDLE erros_Filho = arquivo_Temporario();
+    if (saida_Filho == INVALID_HANDLE_VALUE || erros_Filho == INVALID_HANDLE_VALUE) {
+        ADD_FAILURE() << "cannot create the child's output files";
+        return resultado;
+    }
+
+    std::string linha;
+    for (const std::string& parte : comando) {
+        linha += (linha.empty() ? "" : " ") + citado(parte);
+    }
+    STARTUPINFOA inicio{};
+    inicio.cb = sizeof inicio;
+    inicio.dwFlags = STARTF_USESTDHANDLES;
+    inicio.hStdInput = entrada_Filho;
+    inicio.hStdOutput = saida_Filho;
+    inicio.hStdError = erros_Filho;
+    PROCESS_INFORMATION processo{};
+    if (CreateProcessA(nullptr, &linha[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &processo) == 0) {
+        ADD_FAILURE() << "cannot start " << linha << ": error " << GetLastError();
+    } else {
+        const auto milissegundos = static_cast<DWORD>(segundos) * 1000;
+        if (WaitForSingleObject(processo.hProcess, milissegundos) != WAIT_OBJECT_0) {
+            resultado.expirou = true;
+            TerminateProcess(processo.hProcess, 255);
+            WaitForSingleObject(processo.hProcess, INFINITE);
+        } else {
+            DWORD codigo = 0;
+            GetExitCodeProcess(processo.hProcess, &codigo);
+            resultado.saiu = true;
+            resultado.codigo = static_cast<int>(codigo);
+        }
+        CloseHandle(processo.hThread);
+        CloseHandle(processo.hProcess);
+        if (saida.arquivo == nullptr) {
+            resultado.saida = le_Do_Inicio(saida_Filho);
+        }
+        resultado.erros = le_Do_Inicio(erros_Filho);
+    }
+    for (const HANDLE h : {entrada_Filho, escrita, saida_Filho, erros_Filho}) {
+        if (h != nullptr && h != INVALID_HANDLE_VALUE) {
+            CloseHandle(h);
+        }
+    }
+    return resultado;
+}
+
+#endif
