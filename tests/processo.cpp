@@ -171,8 +171,9 @@ HANDLE arquivo_Temporario() {
         return INVALID_HANDLE_VALUE;
     }
     SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return CreateFileA(nome, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                       &herdavel, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    return CreateFileA(nome, GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &herdavel, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
 }
 
 std::string le_Do_Inicio(HANDLE arquivo) {
@@ -197,16 +198,16 @@ Execucao executa(const std::vector<std::string>& comando, Entrada entrada, Saida
     HANDLE escrita = nullptr;
     HANDLE entrada_Filho = nullptr;
     if (entrada == Entrada::Nula) {
-        entrada_Filho = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &herdavel, OPEN_EXISTING,
-                                    0, nullptr);
+        entrada_Filho = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &herdavel,
+                                    OPEN_EXISTING, 0, nullptr);
     } else if (entrada == Entrada::Aberta && CreatePipe(&leitura, &escrita, &herdavel, 0) != 0) {
         SetHandleInformation(escrita, HANDLE_FLAG_INHERIT, 0);
         entrada_Filho = leitura;
     }
-    const HANDLE saida_Filho =
-        saida.arquivo != nullptr ? CreateFileA(saida.arquivo, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                               &herdavel, CREATE_ALWAYS, 0, nullptr)
-                                 : arquivo_Temporario();
+    const HANDLE saida_Filho = saida.arquivo != nullptr ? CreateFileA(saida.arquivo, GENERIC_WRITE,
+                                                                      FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                                      &herdavel, CREATE_ALWAYS, 0, nullptr)
+                                                        : arquivo_Temporario();
     const HANDLE erros_Filho = arquivo_Temporario();
     if (saida_Filho == INVALID_HANDLE_VALUE || erros_Filho == INVALID_HANDLE_VALUE) {
         ADD_FAILURE() << "cannot create the child's output files";
@@ -224,7 +225,8 @@ Execucao executa(const std::vector<std::string>& comando, Entrada entrada, Saida
     inicio.hStdOutput = saida_Filho;
     inicio.hStdError = erros_Filho;
     PROCESS_INFORMATION processo{};
-    if (CreateProcessA(nullptr, &linha[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &processo) == 0) {
+    if (CreateProcessA(nullptr, &linha[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &processo) ==
+        0) {
         ADD_FAILURE() << "cannot start " << linha << ": error " << GetLastError();
     } else {
         const auto milissegundos = static_cast<DWORD>(segundos) * 1000;
