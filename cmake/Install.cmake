@@ -6,6 +6,8 @@ set(DEQUE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/DequeEstatico)
 
 install(TARGETS DequeEstatico EXPORT DequeEstaticoTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS deque-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(EXPORT DequeEstaticoTargets
@@ -27,5 +29,13 @@ install(FILES
 file(RELATIVE_PATH DEQUE_PC_TO_PREFIX
     /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" DEQUE_PC_TO_PREFIX "${DEQUE_PC_TO_PREFIX}")
+# Users of a shared build say so, which on Windows imports from the DLL.
+if(DEQUE_TIPO STREQUAL "SHARED_LIBRARY")
+    set(DEQUE_PC_CFLAGS " -DDEQUEESTATICO_SHARED")
+endif()
 configure_file(cmake/dequeestatico.pc.in ${PROJECT_BINARY_DIR}/dequeestatico.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/dequeestatico.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The program's manual page, and the licence beside the documentation.
+install(FILES docs/deque-demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -29,7 +29,7 @@ function(deque_no_cxx_runtime target)
     endif()
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
     get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE" AND NOT APPLE AND NOT WIN32)
+    if(type MATCHES "EXECUTABLE|SHARED_LIBRARY" AND NOT APPLE AND NOT WIN32)
         target_link_options(${target} PRIVATE LINKER:--as-needed)
     endif()
     # MinGW's g++ would otherwise import its unwinder from a DLL that a stock

@@ -267,7 +267,16 @@ TEST_F(DequeTest, ListingStopsAtTheEndOfAnUnterminatedName) {
     EXPECT_NE(texto.find("\nNome: " + std::string(30, 'N') + "\n"), std::string::npos) << texto;
 }
 
+// The module's heap calls, seen through the test heap; a DLL takes them
+// straight from the C runtime's DLL, where the test heap cannot see them.
+#if DEQUE_HEAP_ALCANCAVEL
+#define PRECISA_DO_HEAP()
+#else
+#define PRECISA_DO_HEAP() GTEST_SKIP() << "the module's DLL calls the C runtime's heap directly"
+#endif
+
 TEST(Allocation, DequeIsOneBlockAndNoOperationAllocates) {
+    PRECISA_DO_HEAP();
     zera_Alocacoes();
     Deque* dq = cria_Deque();
     const Alocacoes criacao = alocacoes();
@@ -304,6 +313,7 @@ TEST(Allocation, DequeIsOneBlockAndNoOperationAllocates) {
 }
 
 TEST(Allocation, FailedAllocationGivesANullHandle) {
+    PRECISA_DO_HEAP();
     falha_Proxima_Alocacao();
     Deque* dq = cria_Deque();
     EXPECT_EQ(dq, nullptr);

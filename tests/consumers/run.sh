@@ -4,6 +4,7 @@
 #        run.sh find_package PREFIX WORK
 #        run.sh pkg-config PREFIX WORK
 #        run.sh add_subdirectory SOURCE_DIR WORK
+#        run.sh deb BUILD_DIR WORK GOLDEN_DIR
 # The consumer is built with the project's own compilers and toolchain,
 # taken from CC, CXX, CFLAGS and DEQUE_TOOLCHAIN_FILE when they are set.
 set -euo pipefail
@@ -14,6 +15,27 @@ configura=(-DCMAKE_BUILD_TYPE=Release)
 [[ -n ${CC:-} ]] && configura+=(-DCMAKE_C_COMPILER="$CC")
 [[ -n ${CXX:-} ]] && configura+=(-DCMAKE_CXX_COMPILER="$CXX")
 [[ -n ${DEQUE_TOOLCHAIN_FILE:-} ]] && configura+=(-DCMAKE_TOOLCHAIN_FILE="$DEQUE_TOOLCHAIN_FILE")
+compartilhada=OFF
+[[ ${DEQUE_TIPO:-} == SHARED_LIBRARY ]] && compartilhada=ON
+
+# A C program built against the .pc file under PREFIX, then run; a shared
+# library is found through the library path, as an installed one would be.
+com_pkg_config() {
+    local pc
+    pc=$(find "$1" -type d -name pkgconfig | head -n 1)
+    mkdir -p "$2"
+    # shellcheck disable=SC2046,SC2086 # the flags are meant to split into words
+    "$cc" ${CFLAGS:-} -std=c11 -Wall -Wextra -Werror "$here/consumidor.c" -o "$2/consumidor" \
+        $(PKG_CONFIG_PATH="$pc" pkg-config --cflags --libs dequeestatico)
+    LD_LIBRARY_PATH="$(PKG_CONFIG_PATH="$pc" pkg-config --variable=libdir dequeestatico)" "$2/consumidor"
+}
+
+# A CMake project built against the package under PREFIX, then run.
+com_find_package() {
+    "$cmake" -S "$here/find_package" -B "$2" -DCMAKE_PREFIX_PATH="$1" "${configura[@]}" >/dev/null
+    "$cmake" --build "$2" >/dev/null
+    "$2/consumidor"
+}
 
 case "$1" in
 install)
@@ -22,22 +44,33 @@ install)
     ;;
 find_package)
     rm -rf "$3"
-    "$cmake" -S "$here/find_package" -B "$3" -DCMAKE_PREFIX_PATH="$2" "${configura[@]}" >/dev/null
-    "$cmake" --build "$3" >/dev/null
-    "$3/consumidor"
+    com_find_package "$2" "$3"
     ;;
 pkg-config)
-    rm -rf "$3" && mkdir -p "$3"
-    # shellcheck disable=SC2046,SC2086 # the flags are meant to split into words
-    "$cc" ${CFLAGS:-} -std=c11 -Wall -Wextra -Werror "$here/consumidor.c" -o "$3/consumidor" \
-        $(PKG_CONFIG_PATH="$(find "$2" -type d -name pkgconfig | head -n 1)" pkg-config --cflags --libs dequeestatico)
-    "$3/consumidor"
+    rm -rf "$3"
+    com_pkg_config "$2" "$3"
     ;;
 add_subdirectory)
     rm -rf "$3"
-    "$cmake" -S "$here/add_subdirectory" -B "$3" -DDEQUE_SOURCE_DIR="$2" "${configura[@]}" >/dev/null
+    "$cmake" -S "$here/add_subdirectory" -B "$3" -DDEQUE_SOURCE_DIR="$2" -DBUILD_SHARED_LIBS="$compartilhada" \
+        "${configura[@]}" >/dev/null
     "$cmake" --build "$3" --target consumidor >/dev/null
     "$3/consumidor"
+    ;;
+deb)
+    # cpack makes the package from the build; dpkg-deb unpacks it into a
+    # scratch root, whose files must serve both kinds of consumer and whose
+    # program must print the transcript.
+    rm -rf "$3" && mkdir -p "$3/root"
+    "${CPACK_COMMAND:-cpack}" -G DEB -B "$3" --config "$2/CPackConfig.cmake" >/dev/null
+    deb=$(find "$3" -maxdepth 1 -name '*.deb' | head -n 1)
+    dpkg-deb -x "$deb" "$3/root"
+    depende=$(dpkg-deb -f "$deb" Depends)
+    [[ $depende =~ ^libc6( \(.*\))?$ ]] || { echo "the package depends on more than the C library: $depende" >&2; exit 1; }
+    test -f "$3/root/usr/share/man/man1/deque-demo.1"
+    "$3/root/usr/bin/deque-demo" </dev/null | cmp - "$4/transcript.txt"
+    com_pkg_config "$3/root/usr" "$3/pkg-config"
+    com_find_package "$3/root/usr" "$3/find_package"
     ;;
 *)
     echo "run.sh: unknown step $1" >&2
