@@ -61,7 +61,8 @@ TEST(Program, IgnoresItsCommandLine) {
 
 TEST(Program, FailedAllocationStillRunsTheScriptAndExitsZero) {
 #if !DEQUE_HEAP_ALCANCAVEL
-    GTEST_SKIP() << "the module's DLL calls the C runtime's heap directly, so its allocation cannot be made to fail";
+    GTEST_SKIP()
+        << "the module's DLL calls the C runtime's heap directly, so its allocation cannot be made to fail";
 #endif
     const Execucao execucao = executa(demo_Sem_Memoria, Entrada::Nula);
     EXPECT_TRUE(execucao.saiu);
