@@ -20,18 +20,20 @@ namespace {
 constexpr int capacidade = 10;
 
 // The same six calls on each container, returning 1 or 0 like the module.
-struct Modulo {
+// The first caller checks the module's handle once, as a careful caller
+// does: the compiler then knows it is valid and drops the module's null
+// tests from the loops. The second uses it as created.
+template <bool checa_Handle>
+struct ModuloDe {
     Deque* dq = cria_Deque();
-    // Checked once, as a careful caller does; the compiler then knows the
-    // handle is valid and drops the module's null tests from the loops.
-    Modulo() {
-        if (dq == nullptr) {
+    ModuloDe() {
+        if (checa_Handle && dq == nullptr) {
             std::abort();
         }
     }
-    Modulo(const Modulo&) = delete;
-    Modulo& operator=(const Modulo&) = delete;
-    ~Modulo() { libera_Deque(dq); }
+    ModuloDe(const ModuloDe&) = delete;
+    ModuloDe& operator=(const ModuloDe&) = delete;
+    ~ModuloDe() { libera_Deque(dq); }
     int insereInicio(const aluno& al) { return insereInicio_Deque(dq, al); }
     int insereFinal(const aluno& al) { return insereFinal_Deque(dq, al); }
     int removeInicio() { return removeInicio_Deque(dq); }
@@ -39,6 +41,9 @@ struct Modulo {
     int consultaInicio(aluno* al) { return consultaInicio_Deque(dq, al); }
     int consultaFinal(aluno* al) { return consultaFinal_Deque(dq, al); }
 };
+
+using Modulo = ModuloDe<true>;
+using ModuloSemChecagem = ModuloDe<false>;
 
 // A container held to the same contract. Only the fullness test differs:
 // boost::circular_buffer would overwrite when full, so full() is tested first.
@@ -90,21 +95,6 @@ struct Limitado {
         *al = c.back();
         return 1;
     }
-};
-
-// The second caller's handle: used as created, never checked.
-struct ModuloSemChecagem {
-    Deque* dq = cria_Deque();
-    ModuloSemChecagem() = default;
-    ModuloSemChecagem(const ModuloSemChecagem&) = delete;
-    ModuloSemChecagem& operator=(const ModuloSemChecagem&) = delete;
-    ~ModuloSemChecagem() { libera_Deque(dq); }
-    int insereInicio(const aluno& al) { return insereInicio_Deque(dq, al); }
-    int insereFinal(const aluno& al) { return insereFinal_Deque(dq, al); }
-    int removeInicio() { return removeInicio_Deque(dq); }
-    int removeFinal() { return removeFinal_Deque(dq); }
-    int consultaInicio(aluno* al) { return consultaInicio_Deque(dq, al); }
-    int consultaFinal(aluno* al) { return consultaFinal_Deque(dq, al); }
 };
 
 using StdDeque = Limitado<std::deque<aluno>>;
