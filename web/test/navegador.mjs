@@ -75,9 +75,13 @@ export async function abre(url, { executavel = process.env.CHROMIUM || 'chromium
       if (exceptionDetails) throw new Error(`${expressao}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
       return result.value;
     },
+    // Waits until the expression holds; while the page is still loading it
+    // may not even be evaluable, which counts as not holding yet.
     async espera(expressao, milissegundos = 20000) {
       const limite = Date.now() + milissegundos;
-      while (!(await pagina.avalia(expressao))) {
+      for (;;) {
+        const vale = await pagina.avalia(expressao).catch(() => false);
+        if (vale) return;
         if (Date.now() > limite) throw new Error(`timed out waiting for ${expressao}`);
         await new Promise((r) => setTimeout(r, 50));
       }

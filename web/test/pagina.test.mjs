@@ -62,7 +62,7 @@ let pagina;
 
 before(async () => {
   pagina = await abre(pathToFileURL(arquivo).href);
-  await pagina.espera(`document.body.dataset.pronto !== undefined`);
+  await pagina.espera(`document.body?.dataset.pronto !== undefined`);
 });
 
 after(async () => {
