@@ -23,8 +23,6 @@ std::string como_Texto(std::string texto) {
     return texto;
 }
 
-std::string transcricao() { return le_Arquivo(DEQUE_GOLDEN "/transcript.txt"); }
-
 std::vector<std::string> com_Argumentos(std::vector<std::string> comando,
                                         std::initializer_list<const char*> mais) {
     comando.insert(comando.end(), mais.begin(), mais.end());

@@ -34,8 +34,6 @@ namespace {
 const std::vector<std::string> demo = {DEQUE_DEMO};
 const std::string prompt = "Press any key to continue . . . ";
 
-std::string transcricao() { return le_Arquivo(DEQUE_GOLDEN "/transcript.txt"); }
-
 std::string sem_Retorno(std::string texto) {
     texto.erase(std::remove(texto.begin(), texto.end(), '\r'), texto.end());
     return texto;
@@ -53,16 +51,12 @@ struct CasoTerminal {
 
 void PrintTo(const CasoTerminal& caso, std::ostream* os) { *os << caso.nome; }
 
-// What one run on a terminal showed and left behind.
-struct Sessao {
-    bool saiu = false;
-    int codigo = -1;
-    bool expirou = false;
+// What one run on a terminal showed and left behind, besides what any run
+// leaves (standard output and error when they are not the terminal).
+struct Sessao : Execucao {
     bool esperava = false;      // still running a while after the prompt showed
     std::string tela_No_Prompt; // the screen when the prompt had just shown
     std::string tela;           // everything the terminal showed
-    std::string saida;          // standard output, when not the terminal
-    std::string erros;          // standard error, when not the terminal
     termios antes{};
     termios durante{}; // while it waited for the key
     termios depois{};
@@ -136,11 +130,7 @@ Sessao no_Terminal(const CasoTerminal& caso) {
     unlink(arquivo);
 
     std::vector<std::string> copia = demo;
-    std::vector<char*> argv;
-    for (std::string& parte : copia) {
-        argv.push_back(parte.data());
-    }
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = argv_De(copia);
 
     const pid_t pid = fork();
     if (pid == 0) {

@@ -1,4 +1,5 @@
 #include "processo.h"
+#include "programas.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ std::string le_Arquivo(const std::string& caminho) {
     texto << arquivo.rdbuf();
     return texto.str();
 }
+
+std::string transcricao() { return le_Arquivo(DEQUE_GOLDEN "/transcript.txt"); }
 
 #ifndef _WIN32
 
@@ -73,6 +76,15 @@ bool le_Ate_O_Fim(int fd_saida, int fd_erros, Execucao& resultado,
 
 } // namespace
 
+std::vector<char*> argv_De(std::vector<std::string>& partes) {
+    std::vector<char*> argv;
+    for (std::string& parte : partes) {
+        argv.push_back(parte.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
 Execucao executa(const std::vector<std::string>& comando, Entrada entrada, Saida saida, int segundos) {
     EXPECT_TRUE(descritores_Abertos);
     Execucao resultado;
@@ -106,11 +118,7 @@ Execucao executa(const std::vector<std::string>& comando, Entrada entrada, Saida
     }
 
     std::vector<std::string> copia = comando;
-    std::vector<char*> argv;
-    for (std::string& parte : copia) {
-        argv.push_back(parte.data());
-    }
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = argv_De(copia);
 
     pid_t pid = 0;
     const int erro = posix_spawnp(&pid, argv[0], &acoes, nullptr, argv.data(), environ);

@@ -35,4 +35,13 @@ Execucao executa(const std::vector<std::string>& comando, Entrada entrada, Saida
 
 std::string le_Arquivo(const std::string& caminho);
 
+// The golden transcript, with the "\n" line ends the program writes.
+std::string transcricao();
+
+#ifndef _WIN32
+// An argument vector for exec: pointers into partes, which must outlive
+// it, ended by a null pointer.
+std::vector<char*> argv_De(std::vector<std::string>& partes);
+#endif
+
 #endif // PROCESSO_H
