@@ -58,6 +58,8 @@ function estado() {
   return { inicio: contador(campo.inicio), final: contador(campo.final), qtd: contador(campo.qtd) };
 }
 
+const utf8 = new TextDecoder();
+
 // The record in slot i, read straight from the block: a name fills at most
 // its 30 bytes, with or without a terminator.
 function slot(i) {
@@ -67,7 +69,7 @@ function slot(i) {
   while (fim < nome + campo.tamanhoNome && HEAPU8[fim] !== 0) fim++;
   return {
     matricula: HEAP32[(base + campo.matricula) >> 2],
-    nome: new TextDecoder().decode(HEAPU8.slice(nome, fim)),
+    nome: utf8.decode(HEAPU8.slice(nome, fim)),
   };
 }
 
@@ -157,17 +159,17 @@ function consulta(noInicio) {
 function desenha() {
   const { inicio, final, qtd } = estado();
   const dentro = new Set(ocupados());
+  const registros = Array.from({ length: campo.capacidade }, (_, i) => slot(i));
   const anel = document.getElementById('anel');
-  for (let i = 0; i < campo.capacidade; i++) {
+  registros.forEach((registro, i) => {
     const el = anel.querySelector(`[data-slot="${i}"]`);
-    const registro = slot(i);
     const escrito = escritos.has(i);
     el.dataset.matricula = escrito ? String(registro.matricula) : '';
     el.toggleAttribute('data-ocupado', dentro.has(i));
     el.toggleAttribute('data-antigo', escrito && !dentro.has(i));
     el.querySelector('.matricula').textContent = escrito ? String(registro.matricula) : '';
     el.querySelector('.nome').textContent = escrito ? registro.nome : '';
-  }
+  });
   for (const [marca, onde] of [['inicio', inicio], ['final', final]]) {
     const el = anel.querySelector(`[data-${marca}]`);
     el.dataset[marca] = String(onde);
@@ -175,9 +177,9 @@ function desenha() {
   }
   document.getElementById('qtd').value = String(qtd);
 
-  const ordem = [...dentro].map((i) => `slot ${i} (matricula ${slot(i).matricula})`);
-  const velhos = [...escritos].filter((i) => !dentro.has(i)).sort((a, b) => a - b)
-    .map((i) => `slot ${i} (matricula ${slot(i).matricula})`);
+  const descreve = (i) => `slot ${i} (matricula ${registros[i].matricula})`;
+  const ordem = [...dentro].map(descreve);
+  const velhos = [...escritos].filter((i) => !dentro.has(i)).sort((a, b) => a - b).map(descreve);
   document.getElementById('estado').textContent =
     `qtd = ${qtd}, inicio = ${inicio}, final = ${final}` +
     (inicio === final ? (qtd === 0 ? ' (equal: the deque is empty)' : ' (equal: the deque is full)') : '') + '. ' +
@@ -226,6 +228,14 @@ function volta() {
   return chamadas;
 }
 
+// A learner's consultation prints its line only when there is a record to
+// show; the script, like the program, prints it whatever the result.
+function consulta_Mostrada(noInicio) {
+  const chamada = consulta(noInicio);
+  if (chamada.resultado === 1) api.imprimeConsulta(al);
+  return chamada;
+}
+
 function registro_Do_Formulario() {
   const numero = (id) => Number(document.getElementById(id).value);
   return {
@@ -243,8 +253,8 @@ const operacoes = {
   insereFinal: () => [insere(false, registro_Do_Formulario())],
   removeInicio: () => [remove(true)],
   removeFinal: () => [remove(false)],
-  consultaInicio: () => { const c = consulta(true); if (c.resultado === 1) api.imprimeConsulta(al); return [c]; },
-  consultaFinal: () => { const c = consulta(false); if (c.resultado === 1) api.imprimeConsulta(al); return [c]; },
+  consultaInicio: () => [consulta_Mostrada(true)],
+  consultaFinal: () => [consulta_Mostrada(false)],
   imprime: () => [lista()],
   novo: () => { transcricao().textContent = ''; feitos = 0; return joga_Passo(); },
 };
