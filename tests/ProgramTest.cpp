@@ -13,16 +13,6 @@ namespace {
 const std::vector<std::string> demo = {DEQUE_DEMO};
 const std::vector<std::string> demo_Sem_Memoria = {DEQUE_DEMO_SEM_MEMORIA};
 
-// The host's text stream ends every line its own way.
-std::string como_Texto(std::string texto) {
-#ifdef _WIN32
-    for (size_t p = texto.find('\n'); p != std::string::npos; p = texto.find('\n', p + 2)) {
-        texto.insert(p, 1, '\r');
-    }
-#endif
-    return texto;
-}
-
 std::vector<std::string> com_Argumentos(std::vector<std::string> comando,
                                         std::initializer_list<const char*> mais) {
     comando.insert(comando.end(), mais.begin(), mais.end());

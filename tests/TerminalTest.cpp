@@ -1,20 +1,19 @@
 // The program on a real pseudo-terminal: when it waits, what it shows, what
 // it leaves behind; and what it does when its output cannot be written.
-#include <gtest/gtest.h>
-
-#ifdef _WIN32
-
-TEST(Terminal, NeedsAPosixTerminal) {
-    GTEST_SKIP() << "the pause and write-failure tests need a POSIX pseudo-terminal and /dev/full";
-}
-
-#else
-
 #include "processo.h"
 #include "programas.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -27,11 +26,21 @@ TEST(Terminal, NeedsAPosixTerminal) {
 #include <termios.h>
 #include <unistd.h>
 #include <utmp.h>
-#include <vector>
+#endif
 
 namespace {
 
 const std::vector<std::string> demo = {DEQUE_DEMO};
+
+#ifdef _WIN32
+
+TEST(Terminal, NeedsAPosixTerminal) {
+    GTEST_SKIP() << "the pause tests need a POSIX pseudo-terminal; under wine the host runs them on one "
+                    "(ctest -R WindowsConsole)";
+}
+
+#else
+
 const std::string prompt = "Press any key to continue . . . ";
 
 std::string sem_Retorno(std::string texto) {
@@ -263,33 +272,51 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTerminal{"ArrowKeyIsReadWhole", Para::Terminal, Para::Terminal, "\x1b[A"}),
     [](const ::testing::TestParamInfo<CasoTerminal>& caso) { return std::string(caso.param.nome); });
 
+#endif
+
 // A transcript that cannot be written ends the run with status 1 and one
-// line on standard error, whether standard output is fully buffered (a file)
-// or line-buffered (a terminal, here one whose other side has gone, so that
-// every line fails as it is printed and the final flush has nothing left).
+// line on standard error. Fully buffered (a file or a device), the final
+// flush fails and the line names the cause in the C library's own words.
+// Written line by line (a terminal, here one whose other side has gone),
+// each line fails as it is printed and the flush has nothing left, so only
+// the stream's error flag tells, and the line says "write error".
 TEST(Program, FailedWriteIsReportedOnOneLineAndExitsOne) {
+    struct Caso {
+        const char* nome;
+        Saida saida;
+        std::string causa;
+    };
+    std::vector<Caso> casos;
+#ifdef _WIN32
+    // Only wine has a full device, on its drive for the Unix root. The C
+    // runtime writes to a character device line by line, as to a console.
+    const char* const cheio = "Z:\\dev\\full";
+    const HANDLE dispositivo =
+        CreateFileA(cheio, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (dispositivo == INVALID_HANDLE_VALUE) {
+        GTEST_SKIP() << "no full device on this host (wine has one at " << cheio << ")";
+    }
+    CloseHandle(dispositivo);
+    casos.push_back({"the full device, written line by line", {cheio, -1}, "write error"});
+#else
     int mestre = -1;
     int escravo = -1;
     ASSERT_EQ(openpty(&mestre, &escravo, nullptr, nullptr, nullptr), 0);
     close(mestre);
-    const struct {
-        const char* nome;
-        Saida saida;
-    } casos[] = {{"fully buffered, /dev/full", {"/dev/full", -1}},
-                 {"line-buffered, terminal gone", {nullptr, escravo}}};
-    for (const auto& caso : casos) {
+    casos.push_back({"fully buffered, /dev/full", {"/dev/full", -1}, std::strerror(ENOSPC)});
+    casos.push_back({"line-buffered, terminal gone", {nullptr, escravo}, "write error"});
+#endif
+    for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const Execucao execucao = executa(demo, Entrada::Nula, caso.saida);
         EXPECT_TRUE(execucao.saiu);
         EXPECT_EQ(execucao.codigo, 1);
-        EXPECT_EQ(std::count(execucao.erros.begin(), execucao.erros.end(), '\n'), 1) << execucao.erros;
-        EXPECT_EQ(execucao.erros.rfind("deque-demo: could not write the transcript: ", 0), 0U)
-            << execucao.erros;
-        EXPECT_EQ(execucao.erros.back(), '\n');
+        EXPECT_EQ(execucao.erros,
+                  como_Texto("deque-demo: could not write the transcript: " + caso.causa + "\n"));
     }
+#ifndef _WIN32
     close(escravo);
+#endif
 }
 
 } // namespace
-
-#endif

@@ -17,6 +17,15 @@ std::string le_Arquivo(const std::string& caminho) {
 
 std::string transcricao() { return le_Arquivo(DEQUE_GOLDEN "/transcript.txt"); }
 
+std::string como_Texto(std::string texto) {
+#ifdef _WIN32
+    for (size_t p = texto.find('\n'); p != std::string::npos; p = texto.find('\n', p + 2)) {
+        texto.insert(p, 1, '\r');
+    }
+#endif
+    return texto;
+}
+
 #ifndef _WIN32
 
 #include <cerrno>

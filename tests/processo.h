@@ -38,6 +38,10 @@ std::string le_Arquivo(const std::string& caminho);
 // The golden transcript, with the "\n" line ends the program writes.
 std::string transcricao();
 
+// Text as the host's text stream writes it, which ends every line its own
+// way (CRLF on Windows).
+std::string como_Texto(std::string texto);
+
 #ifndef _WIN32
 // An argument vector for exec: pointers into partes, which must outlive
 // it, ended by a null pointer.
