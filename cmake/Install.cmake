@@ -36,6 +36,25 @@ endif()
 configure_file(cmake/dequeestatico.pc.in ${PROJECT_BINARY_DIR}/dequeestatico.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/dequeestatico.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-# The program's manual page, and the licence beside the documentation.
+# The program's manual page. Packages get it, and every other page under
+# man1 to man9, compressed (cmake/PackageFiles.cmake).
 install(FILES docs/deque-demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The documentation directory holds what Debian asks of every package: the
+# licence as a machine-readable copyright file, made from LICENSE, and the
+# changelog, whose newest entry must be this version.
+set(DEQUE_MANTENEDOR "The DequeEstatico developers <dequeestatico@example.org>")
+file(READ LICENSE licenca)
+if(NOT licenca MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.+[^\n])\n*$")
+    message(FATAL_ERROR "LICENSE: no \"Copyright (c) YEAR HOLDER\" line followed by the licence's terms")
+endif()
+set(DEQUE_DIREITOS "${CMAKE_MATCH_1}")
+# Each line of the terms is indented, and an empty one is written ".".
+string(REPLACE "\n\n" "\n.\n" DEQUE_LICENCA "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " DEQUE_LICENCA " ${DEQUE_LICENCA}")
+configure_file(cmake/debian/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
+file(STRINGS cmake/debian/changelog entrada LIMIT_COUNT 1)
+if(NOT entrada MATCHES "^[a-z0-9.+-]+ \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "cmake/debian/changelog: the newest entry is not for version ${PROJECT_VERSION}; add one")
+endif()
+install(FILES ${PROJECT_BINARY_DIR}/copyright cmake/debian/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -5,6 +5,7 @@
 #        run.sh pkg-config PREFIX WORK
 #        run.sh add_subdirectory SOURCE_DIR WORK
 #        run.sh deb BUILD_DIR WORK GOLDEN_DIR
+#        run.sh lintian WORK
 # The consumer is built with the project's own compilers and toolchain,
 # taken from CC, CXX, CFLAGS and DEQUE_TOOLCHAIN_FILE when they are set.
 set -euo pipefail
@@ -67,10 +68,17 @@ deb)
     dpkg-deb -x "$deb" "$3/root"
     depende=$(dpkg-deb -f "$deb" Depends)
     [[ $depende =~ ^libc6( \(.*\))?$ ]] || { echo "the package depends on more than the C library: $depende" >&2; exit 1; }
-    test -f "$3/root/usr/share/man/man1/deque-demo.1"
+    test -f "$3/root/usr/share/man/man1/deque-demo.1.gz"
     "$3/root/usr/bin/deque-demo" </dev/null | cmp - "$4/transcript.txt"
     com_pkg_config "$3/root/usr" "$3/pkg-config"
     com_find_package "$3/root/usr" "$3/find_package"
+    ;;
+lintian)
+    # Debian's own judgement of the package the deb step made in WORK: any
+    # error or warning fails; the pedantic and informational tags show.
+    deb=$(find "$2" -maxdepth 1 -name '*.deb' | head -n 1)
+    [[ -n $deb ]] || { echo "no package in $2" >&2; exit 1; }
+    lintian --fail-on error,warning --pedantic --display-info "$deb"
     ;;
 *)
     echo "run.sh: unknown step $1" >&2
