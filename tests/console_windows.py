@@ -82,6 +82,7 @@ class Run:
                     os.close(pipe_read)
                 if stderr == "null":
                     os.dup2(os.open(os.devnull, os.O_WRONLY), 2)
+                # No wine diagnostics on the console, and cmd in English.
                 env = dict(os.environ, WINEDEBUG="-all", LC_ALL="C")
                 os.execvpe(command[0], command, env)
             finally:
