@@ -245,8 +245,11 @@ export async function iniciaPagina({ fonteMain, fonteModulo }) {
     $('devolveu').textContent = descreveResultado(chamada);
   }
 
+  let desenhos = 0;
   function desenhaTudo() {
     const { ex, total, ops, previsao } = pagina;
+    // Tests wait on this to know an action has been drawn.
+    document.body.dataset.desenhos = String(++desenhos);
     const v = vista(ex.deque(), ex.escritos, ex.campo.capacidade);
     desenho.desenhaAnel(anel, v, { liberado: Boolean(ex.liberado), t });
     $('estado').textContent = t('estado', v, (s) => t('descreveSlot', s.i, s.registro.matricula));
