@@ -181,6 +181,7 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
     });
 
     test('every step moves the ring, lights its line and prints as the program does', async () => {
+      const historico = await aba.evaluate(() => history.length);
       for (const linha of TABELA.slice(1)) {
         await clica(aba, 'passo');
         const e = await estado(aba);
@@ -191,6 +192,7 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       }
       assert.equal(await aba.$eval('[data-op="passo"]', (b) => b.disabled), true);
       assert.equal((await estado(aba)).transcricao, golden);
+      assert.equal(await aba.evaluate(() => history.length), historico, 'stepping adds no history entry');
     });
 
     test('back replays the program to the step before', async () => {
@@ -253,6 +255,11 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       await aba.waitForFunction((n) => location.hash === `#passo=${n}`, { timeout: 30000 }, TOTAL);
       confere(await estado(aba), TABELA[TOTAL]);
       await aba.waitForFunction(() => document.querySelector('[data-op="auto"]').getAttribute('aria-pressed') === 'false');
+      const transicao = () => getComputedStyle(document.querySelector('.marcador')).transitionDuration;
+      assert.notEqual(await aba.evaluate(transicao), '0s', 'the markers move with a transition');
+      await aba.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+      assert.equal(await aba.evaluate(transicao), '0s', 'and with none when the system asks for reduced motion');
+      await aba.emulateMediaFeatures([]);
     });
 
     // Plays the whole program with predicting on, answering each question
