@@ -95,6 +95,7 @@ function leEstado() {
     primeiraDaFuncao: Number(funcao.firstElementChild?.dataset.linha),
     recusa: recusa ? { numero: Number(recusa.dataset.linha), texto: recusa.textContent } : null,
     resultado: document.getElementById('resultado').textContent,
+    devolveu: document.getElementById('devolveu').textContent,
     campo: document.getElementById('resultado').dataset.campo ?? null,
     motivo: document.getElementById('resultado').dataset.motivo ?? null,
     irPasso: Number(document.getElementById('ir-passo').value),
@@ -189,6 +190,10 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
         confereCodigo(e, linha);
         assert.equal(e.irPasso, linha.passo);
         assert.equal(e.hash, `#passo=${linha.passo}`);
+        if (linha.funcao.startsWith('consulta')) {
+          const [, m, nome] = /Consulta: (\d+) \t (\S+)\n$/.exec(e.transcricao);
+          assert.match(e.devolveu, new RegExp(`al\\b.*matricula ${m}, nome "${nome}"`), `al after step ${linha.passo}`);
+        }
       }
       assert.equal(await aba.$eval('[data-op="passo"]', (b) => b.disabled), true);
       assert.equal((await estado(aba)).transcricao, golden);
@@ -304,6 +309,30 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       assert.equal(await aba.$eval('#placar', (p) => p.textContent), '0/0', 'starting over resets the score');
     });
 
+    test('play all and autoplay do not ask, with predicting on', async () => {
+      await carrega(aba);
+      await clica(aba, 'prever');
+      await clica(aba, 'tudo');
+      confere(await estado(aba), TABELA[TOTAL]);
+      await clica(aba, 'novo');
+      await aba.$eval('#velocidade', (el) => { el.value = '4'; });
+      await clica(aba, 'auto');
+      await aba.waitForFunction((n) => location.hash === `#passo=${n}`, { timeout: 30000 }, TOTAL);
+      confere(await estado(aba), TABELA[TOTAL]);
+      assert.equal(await aba.$eval('#pergunta', (p) => p.textContent), '');
+      assert.equal(await aba.$eval('#placar', (p) => p.textContent), '0/0');
+    });
+
+    test('the controls are buttons that work from the keyboard', async () => {
+      await carrega(aba);
+      await aba.focus('[data-op="passo"]');
+      await tecla(aba, 'Enter');
+      await tecla(aba, 'Space');
+      confere(await estado(aba), TABELA[2], 'Enter and Space each played one step');
+      const controles = await aba.$$eval('[data-op]', (els) => els.map((e) => e.tagName === 'BUTTON' && e.tabIndex >= 0));
+      assert.ok(controles.length >= 14 && controles.every(Boolean), 'every control is a focusable button');
+    });
+
     test('turning predicting off or going back leaves the score and the state whole', async () => {
       await carrega(aba, '#passo=1');
       await clica(aba, 'prever');
@@ -334,8 +363,8 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       for (const op of ['insereFinal', 'insereInicio']) {
         await clica(aba, op);
         const e = await estado(aba);
-        assert.deepEqual({ ...e, recusa: null, resultado: '', funcao: '', primeiraDaFuncao: 0, hash: '' },
-          { ...cheio, recusa: null, resultado: '', funcao: '', primeiraDaFuncao: 0, hash: '' }, 'nothing changed');
+        const semTextos = { recusa: null, resultado: '', devolveu: '', funcao: '', primeiraDaFuncao: 0, hash: '' };
+        assert.deepEqual({ ...e, ...semTextos }, { ...cheio, ...semTextos }, 'nothing changed');
         assert.match(e.resultado, new RegExp(`^${op}_Deque .* 0\\b`));
         assert.match(e.recusa.texto, /return 0;/, `${op} lights its refusing line`);
         assert.ok(e.recusa.numero > e.primeiraDaFuncao);
@@ -365,6 +394,8 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       await clica(aba, 'insereInicio');
       await clica(aba, 'removeFinal');
       await clica(aba, 'consultaInicio');
+      assert.match(await aba.$eval('#devolveu', (p) => p.textContent), /\b1\b.*al\b.*matricula 7, nome "Zé, & 😀", notas 9 8\.5 10/,
+        'the record the consultation copied into al');
       await clica(aba, 'imprime');
       const e = await estado(aba);
       assert.deepEqual(e.ocupados, { 8: 7, 9: 2 });
@@ -449,7 +480,8 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       const trocado = await estado(aba);
       assert.notEqual(trocado.lang, lang);
       assert.notEqual(trocado.resultado, antes.resultado, 'the texts changed');
-      assert.deepEqual({ ...trocado, lang: '', resultado: '' }, { ...antes, lang: '', resultado: '' });
+      const semTextos = { lang: '', resultado: '', devolveu: '' };
+      assert.deepEqual({ ...trocado, ...semTextos }, { ...antes, ...semTextos });
       await clica(aba, 'idioma');
       assert.deepEqual(await estado(aba), antes);
     });
