@@ -5,13 +5,11 @@ import { nomeComoTexto } from './bloco.js';
 import * as desenho from './desenho.js';
 import { executa } from './demonstracao.js';
 import { escreveEndereco, leEndereco } from './endereco.js';
-import { BYTES_DO_NOME, bytesDe, cortaNome, leRegistro, notaCurta } from './entrada.js';
+import { BYTES_DO_NOME, bytesDe, CAMPOS, cortaNome, leRegistro, notaCurta } from './entrada.js';
 import { efeito, FUNCOES, PROPRIAS, recusou, vista } from './estado.js';
 import { funcoesDe } from './fontes.js';
 import { novaPrevisao, perguntaPara, placar, responde } from './previsao.js';
 import { linguaInicial, t, usaLingua } from './textos.js';
-
-const CAMPOS = ['matricula', 'nome', 'n1', 'n2', 'n3'];
 
 export async function iniciaPagina({ fonteMain, fonteModulo }) {
   const $ = (id) => document.getElementById(id);
@@ -149,7 +147,6 @@ export async function iniciaPagina({ fonteMain, fonteModulo }) {
     idioma.lang = t('idiomaLang');
     idioma.setAttribute('aria-label', t('idiomaRotulo'));
     $('transcricao').setAttribute('aria-label', t('transcricaoRotulo'));
-    if (pagina.ex) desenhaTudo();
   }
 
   // The ring, its counters and the step controls on screen together, on a

@@ -2,10 +2,10 @@
 // steps, then one op=... per operation of the learner's own since, in
 // order: op=removeFinal, or for an insertion the five fields as typed,
 // op=insereInicio,5,Ana,9,8%2C5,10.
-import { PROPRIAS } from './estado.js';
+import { CAMPOS } from './entrada.js';
+import { FUNCOES, PROPRIAS } from './estado.js';
 
-const CAMPOS = ['matricula', 'nome', 'n1', 'n2', 'n3'];
-const insere = (op) => op.startsWith('insere');
+const insere = (op) => FUNCOES[`${op}_Deque`]?.insere === true;
 
 export function escreveEndereco({ passo, ops }) {
   const partes = [`passo=${passo}`, ...ops.map(({ op, campos }) =>

@@ -62,11 +62,15 @@ export function leNome(texto) {
   return { valor: bytes, texto };
 }
 
+const LEITORES = { matricula: leMatricula, nome: leNome, n1: leNota, n2: leNota, n3: leNota };
+
+// The record's fields, by the names of the record and of their inputs.
+export const CAMPOS = Object.keys(LEITORES);
+
 // The whole record, or the first field that refuses it and why.
 export function leRegistro(campos) {
-  const leitores = { matricula: leMatricula, nome: leNome, n1: leNota, n2: leNota, n3: leNota };
   const lidos = {};
-  for (const [campo, le] of Object.entries(leitores)) {
+  for (const [campo, le] of Object.entries(LEITORES)) {
     const lido = le(campos[campo] ?? '');
     if (lido.erro) return { erro: lido.erro, campo, texto: campos[campo] ?? '' };
     lidos[campo] = lido;
