@@ -152,7 +152,7 @@ export async function iniciaPagina({ fonteMain, fonteModulo }) {
   // The ring, its counters and the step controls on screen together, on a
   // narrow screen too.
   function mostraPalco() {
-    const topo = anel.getBoundingClientRect().top;
+    const topo = $('palco').getBoundingClientRect().top;
     const fundo = $('controles-passo').getBoundingClientRect().bottom;
     if (topo < 0 || fundo > window.innerHeight) window.scrollBy(0, topo - 8);
   }

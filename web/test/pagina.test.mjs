@@ -503,6 +503,8 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
     });
 
     test('a screenshot: a prediction answered, its call lit in the code', async () => {
+      // No marker caught half way through its move.
+      await aba.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
       await carrega(aba, '#passo=11');
       await clica(aba, 'prever');
       await clica(aba, 'passo');
@@ -540,21 +542,35 @@ describe('on a phone, 360 x 740', () => {
 
   test('nothing scrolls sideways, and after each step the ring and the step controls are on screen', async () => {
     for (const linha of TABELA.slice(1)) {
-      await clica(aba, 'passo');
+      // From wherever the learner was: the bottom of the page and the arrow
+      // key, or the button (which the click brings into view first).
+      if (linha.passo % 2) {
+        await aba.evaluate(() => {
+          document.activeElement?.blur();
+          window.scrollTo(0, document.body.scrollHeight);
+        });
+        await tecla(aba, 'ArrowRight');
+      } else {
+        await clica(aba, 'passo');
+      }
       const v = await aba.evaluate(visiveis);
       assert.ok(v.largura <= 360, `the page is ${v.largura} px wide at step ${linha.passo}`);
       assert.deepEqual(v.fora, [], `off screen after step ${linha.passo}`);
     }
     await aba.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
-    await clica(aba, 'volta');
+    await tecla(aba, 'ArrowLeft');
     assert.deepEqual((await aba.evaluate(visiveis)).fora, [], 'off screen after going back from the bottom');
     assert.ok((await aba.evaluate(visiveis)).largura <= 360);
     if (process.env.DEQUE_CAPTURAS) {
-      writeFileSync(join(process.env.DEQUE_CAPTURAS, 'deque-telefone-pt-BR.png'), await aba.screenshot());
-      await clica(aba, 'idioma');
-      writeFileSync(join(process.env.DEQUE_CAPTURAS, 'deque-telefone-en.png'), await aba.screenshot());
-      await aba.evaluate(() => window.scrollTo(0, 0));
-      writeFileSync(join(process.env.DEQUE_CAPTURAS, 'deque-telefone-topo-en.png'), await aba.screenshot());
+      // A step from the bottom of the page, in each language; no marker
+      // caught half way through its move.
+      await aba.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+      for (const nome of ['pt-BR', 'en']) {
+        await aba.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+        await tecla(aba, 'ArrowRight');
+        writeFileSync(join(process.env.DEQUE_CAPTURAS, `deque-telefone-${nome}.png`), await aba.screenshot());
+        await depois(aba, () => aba.$eval('[data-op="idioma"]', (b) => b.click()));
+      }
     }
   });
 
