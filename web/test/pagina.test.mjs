@@ -90,7 +90,14 @@ function leEstado() {
     nomes: slots.map((s) => s.querySelector('.nome').textContent),
     liberado: document.getElementById('anel').hasAttribute('data-liberado'),
     transcricao: document.getElementById('transcricao').textContent,
-    linha: aceso ? { numero: Number(aceso.dataset.linha), texto: aceso.textContent } : null,
+    linha: aceso ? {
+      numero: Number(aceso.dataset.linha),
+      texto: aceso.textContent,
+      // Inside the panel's visible part.
+      visivel: ((r, p) => r.top >= p.top && r.bottom <= p.bottom)(aceso.getBoundingClientRect(),
+        aceso.parentElement.getBoundingClientRect()),
+    } : null,
+    rolagem: window.scrollY,
     funcao: [...funcao.children].map((l) => l.textContent).join('\n'),
     primeiraDaFuncao: Number(funcao.firstElementChild?.dataset.linha),
     recusa: recusa ? { numero: Number(recusa.dataset.linha), texto: recusa.textContent } : null,
@@ -190,6 +197,8 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
         confereCodigo(e, linha);
         assert.equal(e.irPasso, linha.passo);
         assert.equal(e.hash, `#passo=${linha.passo}`);
+        assert.ok(e.linha.visivel, `the panel shows the lit line of step ${linha.passo}`);
+        assert.equal(e.rolagem, 0, 'the panel scrolls, the window does not');
         if (linha.funcao.startsWith('consulta')) {
           const [, m, nome] = /Consulta: (\d+) \t (\S+)\n$/.exec(e.transcricao);
           assert.match(e.devolveu, new RegExp(`al\\b.*matricula ${m}, nome "${nome}"`), `al after step ${linha.passo}`);
@@ -363,7 +372,7 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       for (const op of ['insereFinal', 'insereInicio']) {
         await clica(aba, op);
         const e = await estado(aba);
-        const semTextos = { recusa: null, resultado: '', devolveu: '', funcao: '', primeiraDaFuncao: 0, hash: '' };
+        const semTextos = { recusa: null, resultado: '', devolveu: '', funcao: '', primeiraDaFuncao: 0, hash: '', rolagem: 0 };
         assert.deepEqual({ ...e, ...semTextos }, { ...cheio, ...semTextos }, 'nothing changed');
         assert.match(e.resultado, new RegExp(`^${op}_Deque .* 0\\b`));
         assert.match(e.recusa.texto, /return 0;/, `${op} lights its refusing line`);
@@ -408,7 +417,7 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       const copia = await aba.evaluate(() => location.href);
       const outra = await abreAba(chromium.navegador, lingua);
       await carrega(outra, new URL(copia).hash);
-      assert.deepEqual(await estado(outra), e);
+      assert.deepEqual({ ...(await estado(outra)), rolagem: 0 }, { ...e, rolagem: 0 });
       await outra.close();
       await clica(aba, 'volta');
       assert.deepEqual((await estado(aba)).transcricao, primeiras(6), 'back takes the last operation away');
@@ -480,10 +489,10 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       const trocado = await estado(aba);
       assert.notEqual(trocado.lang, lang);
       assert.notEqual(trocado.resultado, antes.resultado, 'the texts changed');
-      const semTextos = { lang: '', resultado: '', devolveu: '' };
+      const semTextos = { lang: '', resultado: '', devolveu: '', rolagem: 0 };
       assert.deepEqual({ ...trocado, ...semTextos }, { ...antes, ...semTextos });
       await clica(aba, 'idioma');
-      assert.deepEqual(await estado(aba), antes);
+      assert.deepEqual({ ...(await estado(aba)), rolagem: 0 }, { ...antes, rolagem: 0 });
     });
 
     test('axe-core finds nothing wrong: at rest, asking, after a refusal, and released', async () => {
