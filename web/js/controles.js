@@ -314,7 +314,14 @@ export async function iniciaPagina({ fonteMain, fonteModulo }) {
   }
   $('pergunta').addEventListener('click', (e) => {
     const alvo = e.target.closest('[data-resposta]');
-    if (alvo) faz(() => respondeCom(Number(alvo.dataset.resposta))).then(mostraPalco);
+    // The answer's button goes with the question; the focus moves on to the
+    // next step rather than fall back to the top of the page.
+    if (alvo) {
+      faz(() => respondeCom(Number(alvo.dataset.resposta))).then(() => {
+        if (!document.activeElement || document.activeElement === document.body) botao('passo').focus();
+        mostraPalco();
+      });
+    }
   });
   anel.addEventListener('click', (e) => {
     const slot = e.target.closest('[data-slot]');

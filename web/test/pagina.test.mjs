@@ -298,6 +298,10 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
         const dada = resposta(linha.passo, certa);
         await depois(aba, () => (perguntas.length % 2 ? aba.click(`#pergunta [data-resposta="${dada}"]`)
           : aba.keyboard.press(String(dada))));
+        if (perguntas.length % 2) {
+          assert.equal(await aba.evaluate(() => document.activeElement?.dataset.op), 'passo',
+            'after an answer button the focus moves to the next step');
+        }
         const depoisDela = await aba.$eval('#pergunta', (p) => ({ acertou: p.dataset.acertou, texto: p.textContent }));
         assert.equal(depoisDela.acertou, dada === certa ? 'sim' : 'nao', `answer to step ${linha.passo}`);
         assert.match(depoisDela.texto, new RegExp(`${marcador}.*${slotRe} ${certa}\\b`), 'names where the marker went');
