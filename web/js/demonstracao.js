@@ -25,16 +25,16 @@ function instancia(ganchos) {
 
 class Execucao {
   constructor() {
-    this.passo = -1;        // the program's calls after cria_Deque so far
+    this.passo = -1;        // the step the program has reached; 0 once cria_Deque returned
     this.alvo = 0;          // the step to hold the program at
     this.chamadas = [];     // one per call, the program's and the learner's
     this.linhas = [];       // what the C code printed, line by line
     this.proxima = null;    // the call the program is held before
     this.terminou = false;  // held at its final pause, after libera_Deque
     this.liberado = null;   // the block's bytes, copied just before libera_Deque
-    this.escritos = new Set();
+    this.escritos = new Set(); // slots an insertion has written since cria_Deque
     this.proprias = 0;      // the learner's operations since the program was held
-    this.segue = null;
+    this.segue = null;      // lets the held program make its next call
     this.parado = new Promise((r) => { this.parou = r; });
     this.modulo = {
       print: (linha) => this.linhas.push(linha),
