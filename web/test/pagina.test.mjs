@@ -1,45 +1,85 @@
 // The built page in a real browser, opened from file:// as a learner opens
-// it: the ring after every step of the demonstration script, the whole
-// transcript, refusals, the keyboard, and no console error.
-import { test, before, after } from 'node:test';
+// it, in Portuguese and in English: the ring, the code panels and the
+// transcript after every step of the program, going back, jumping, the
+// address, autoplay and the keyboard, predicting, the learner's own
+// operations and what they refuse, a phone's screen, and axe-core.
+import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { abre } from './navegador.mjs';
+import { abreAba, abreNavegador, violacoes } from './navegador.mjs';
 
-const arquivo = process.env.DEQUE_PAGINA;
+const endereco = pathToFileURL(process.env.DEQUE_PAGINA).href;
 const golden = readFileSync(process.env.DEQUE_GOLDEN, 'utf8');
+const fonte = (nome) => readFileSync(join(process.env.DEQUE_SRC, nome), 'utf8').replace(/\n$/, '').split('\n');
 
-// The program's trace, row by row: the counters after each step, the
-// matricula in each occupied slot, the old bytes left in free ones, and how
-// many lines of the transcript are out.
-const tabela = [
-  { passo: 'creation', inicio: 0, final: 0, qtd: 0, ocupados: {}, antigos: {}, linhas: 0 },
-  { passo: 'first size line', inicio: 0, final: 0, qtd: 0, ocupados: {}, antigos: {}, linhas: 4 },
-  { passo: '1, i 0', inicio: 9, final: 0, qtd: 1, ocupados: { 9: 2 }, antigos: {}, linhas: 5 },
-  { passo: '1, i 1', inicio: 9, final: 1, qtd: 2, ocupados: { 9: 2, 0: 4 }, antigos: {}, linhas: 6 },
-  { passo: '1, i 2', inicio: 8, final: 1, qtd: 3, ocupados: { 8: 1, 9: 2, 0: 4 }, antigos: {}, linhas: 7 },
-  { passo: '1, i 3', inicio: 8, final: 2, qtd: 4, ocupados: { 8: 1, 9: 2, 0: 4, 1: 3 }, antigos: {}, linhas: 8 },
-  { passo: '2', inicio: 8, final: 2, qtd: 4, ocupados: { 8: 1, 9: 2, 0: 4, 1: 3 }, antigos: {}, linhas: 28 },
-  { passo: '3', inicio: 0, final: 2, qtd: 2, ocupados: { 0: 4, 1: 3 }, antigos: { 8: 1, 9: 2 }, linhas: 28 },
-  { passo: '4', inicio: 0, final: 2, qtd: 2, ocupados: { 0: 4, 1: 3 }, antigos: { 8: 1, 9: 2 }, linhas: 40 },
-  { passo: '5, i 0', inicio: 9, final: 2, qtd: 3, ocupados: { 9: 2, 0: 4, 1: 3 }, antigos: { 8: 1 }, linhas: 41 },
-  { passo: '5, i 1', inicio: 9, final: 3, qtd: 4, ocupados: { 9: 2, 0: 4, 1: 3, 2: 4 }, antigos: { 8: 1 }, linhas: 42 },
-  { passo: '5, i 2', inicio: 8, final: 3, qtd: 5, ocupados: { 8: 1, 9: 2, 0: 4, 1: 3, 2: 4 }, antigos: {}, linhas: 43 },
-  { passo: '5, i 3', inicio: 8, final: 4, qtd: 6, ocupados: { 8: 1, 9: 2, 0: 4, 1: 3, 2: 4, 3: 3 }, antigos: {}, linhas: 44 },
-  { passo: '6', inicio: 8, final: 4, qtd: 6, ocupados: { 8: 1, 9: 2, 0: 4, 1: 3, 2: 4, 3: 3 }, antigos: {}, linhas: 72 },
-  { passo: '7', inicio: 8, final: 2, qtd: 4, ocupados: { 8: 1, 9: 2, 0: 4, 1: 3 }, antigos: { 2: 4, 3: 3 }, linhas: 72 },
-  { passo: '8', inicio: 8, final: 2, qtd: 4, ocupados: { 8: 1, 9: 2, 0: 4, 1: 3 }, antigos: { 2: 4, 3: 3 }, linhas: 92 },
-];
+// One row per call the program makes to the module, from the trace of the
+// demonstration: the counters after it, the matricula in each occupied
+// slot and in each slot left with old bytes, and how many lines of the
+// transcript are out before the program's next call. Row 0 is the program
+// just after cria_Deque.
+const TABELA = [];
+{
+  let ocupados = {};
+  let antigos = {};
+  const linha = (funcao, inicio, final, qtd, muda = {}, linhas) => {
+    ocupados = { ...ocupados };
+    antigos = { ...antigos };
+    for (const [s, m] of Object.entries(muda)) {
+      if (m === null) {
+        antigos[s] = ocupados[s];
+        delete ocupados[s];
+      } else {
+        ocupados[s] = m;
+        delete antigos[s];
+      }
+    }
+    TABELA.push({ passo: TABELA.length, funcao, inicio, final, qtd, ocupados, antigos, linhas });
+  };
+  const passe = (linhas, [i0, f0, q0], finais) => {
+    // i 0 at the start, i 1 at the end, i 2 at the start, i 3 at the end.
+    linha('insereInicio_Deque', 9, f0, q0 + 1, { 9: 2 }, linhas);
+    linha('consultaInicio_Deque', 9, f0, q0 + 1, {}, linhas + 1);
+    linha('insereFinal_Deque', 9, finais[0], q0 + 2, { [f0]: 4 }, linhas + 1);
+    linha('consultaFinal_Deque', 9, finais[0], q0 + 2, {}, linhas + 2);
+    linha('insereInicio_Deque', 8, finais[0], q0 + 3, { 8: 1 }, linhas + 2);
+    linha('consultaInicio_Deque', 8, finais[0], q0 + 3, {}, linhas + 3);
+    linha('insereFinal_Deque', 8, finais[1], q0 + 4, { [finais[0]]: 3 }, linhas + 3);
+    linha('consultaFinal_Deque', 8, finais[1], q0 + 4, {}, linhas + 4);
+    return i0;
+  };
+  linha('cria_Deque', 0, 0, 0, {}, 0);
+  linha('tamanho_Deque', 0, 0, 0, {}, 4);
+  passe(4, [0, 0, 0], [1, 2]);
+  linha('imprime_Deque', 8, 2, 4, {}, 24);
+  linha('tamanho_Deque', 8, 2, 4, {}, 28);
+  linha('removeInicio_Deque', 9, 2, 3, { 8: null }, 28);
+  linha('removeInicio_Deque', 0, 2, 2, { 9: null }, 28);
+  linha('imprime_Deque', 0, 2, 2, {}, 36);
+  linha('tamanho_Deque', 0, 2, 2, {}, 40);
+  passe(40, [0, 2, 2], [3, 4]);
+  linha('imprime_Deque', 8, 4, 6, {}, 68);
+  linha('tamanho_Deque', 8, 4, 6, {}, 72);
+  linha('removeFinal_Deque', 8, 3, 5, { 3: null }, 72);
+  linha('removeFinal_Deque', 8, 2, 4, { 2: null }, 72);
+  linha('imprime_Deque', 8, 2, 4, {}, 88);
+  linha('tamanho_Deque', 8, 2, 4, {}, 92);
+  linha('libera_Deque', 8, 2, 4, {}, 92);
+}
+const TOTAL = TABELA.length - 1;
+const MARCADOR = { insereInicio_Deque: 'inicio', removeInicio_Deque: 'inicio', insereFinal_Deque: 'final', removeFinal_Deque: 'final' };
 
-// The first n lines of the golden transcript.
-const linhas = (n) => golden.split('\n').slice(0, n).map((l) => l + '\n').join('');
+const primeiras = (n) => golden.split('\n').slice(0, n).map((l) => `${l}\n`).join('');
 
-// What the page shows, read through its data attributes only.
-const leEstado = `(() => {
+// What the page shows, read through its attributes.
+function leEstado() {
   const slots = [...document.querySelectorAll('[data-slot]')];
   const mapa = (atributo) => Object.fromEntries(slots.filter((s) => s.hasAttribute(atributo))
     .map((s) => [s.dataset.slot, Number(s.dataset.matricula)]));
+  const aceso = document.querySelector('[data-arquivo="src/main.cpp"] [aria-current="step"]');
+  const funcao = document.querySelector('[data-arquivo="src/DequeEstatico.cpp"]');
+  const recusa = funcao.querySelector('[data-recusou]');
   return {
     slots: slots.length,
     inicio: Number(document.querySelector('[data-inicio]').dataset.inicio),
@@ -47,130 +87,507 @@ const leEstado = `(() => {
     qtd: Number(document.getElementById('qtd').textContent),
     ocupados: mapa('data-ocupado'),
     antigos: mapa('data-antigo'),
-    nunca: slots.filter((s) => s.dataset.matricula === '').map((s) => Number(s.dataset.slot)),
+    nomes: slots.map((s) => s.querySelector('.nome').textContent),
+    liberado: document.getElementById('anel').hasAttribute('data-liberado'),
     transcricao: document.getElementById('transcricao').textContent,
+    linha: aceso ? {
+      numero: Number(aceso.dataset.linha),
+      texto: aceso.textContent,
+      // Inside the panel's visible part.
+      visivel: ((r, p) => r.top >= p.top && r.bottom <= p.bottom)(aceso.getBoundingClientRect(),
+        aceso.parentElement.getBoundingClientRect()),
+    } : null,
+    rolagem: window.scrollY,
+    funcao: [...funcao.children].map((l) => l.textContent).join('\n'),
+    primeiraDaFuncao: Number(funcao.firstElementChild?.dataset.linha),
+    recusa: recusa ? { numero: Number(recusa.dataset.linha), texto: recusa.textContent } : null,
     resultado: document.getElementById('resultado').textContent,
-    estado: document.getElementById('estado').textContent,
+    devolveu: document.getElementById('devolveu').textContent,
+    campo: document.getElementById('resultado').dataset.campo ?? null,
+    motivo: document.getElementById('resultado').dataset.motivo ?? null,
+    irPasso: Number(document.getElementById('ir-passo').value),
+    hash: location.hash,
+    lang: document.documentElement.lang,
   };
-})()`;
-
-const clica = (op) => `document.querySelector('[data-op="${op}"]').click()`;
-const preenche = (id, valor) =>
-  `(() => { const e = document.getElementById('${id}'); e.value = ${JSON.stringify(String(valor))}; })()`;
-
-let pagina;
-
-before(async () => {
-  pagina = await abre(pathToFileURL(arquivo).href);
-  await pagina.espera(`document.body?.dataset.pronto !== undefined`);
-});
-
-after(async () => {
-  await pagina?.fecha();
-});
-
-async function confereLinha(estado, linha) {
-  const mapa = (o) => Object.fromEntries(Object.entries(o).map(([k, v]) => [String(k), v]));
-  assert.equal(estado.slots, 10);
-  assert.deepEqual({ inicio: estado.inicio, final: estado.final, qtd: estado.qtd },
-    { inicio: linha.inicio, final: linha.final, qtd: linha.qtd }, `counters after step ${linha.passo}`);
-  assert.deepEqual(estado.ocupados, mapa(linha.ocupados), `occupied slots after step ${linha.passo}`);
-  assert.deepEqual(estado.antigos, mapa(linha.antigos), `stale slots after step ${linha.passo}`);
-  assert.equal(estado.transcricao, linhas(linha.linhas), `transcript after step ${linha.passo}`);
 }
 
-test('the page is one file under 100 KB', () => {
-  assert.ok(statSync(arquivo).size < 100 * 1024, `${statSync(arquivo).size} bytes`);
+const estado = (aba) => aba.evaluate(leEstado);
+
+// Runs `faz` and waits until the page has drawn what it caused.
+async function depois(aba, faz) {
+  const antes = await aba.evaluate(() => Number(document.body.dataset.desenhos));
+  await faz();
+  await aba.waitForFunction((n) => Number(document.body.dataset.desenhos) > n, { timeout: 10000 }, antes);
+}
+const clica = (aba, op) => depois(aba, () => aba.click(`[data-op="${op}"]`));
+const tecla = (aba, k) => depois(aba, () => aba.keyboard.press(k));
+const preenche = (aba, campos) => aba.evaluate((c) => {
+  for (const [id, valor] of Object.entries(c)) document.getElementById(id).value = valor;
+}, campos);
+const REGISTRO = { matricula: '5', nome: 'Ana', n1: '9', n2: '8,5', n3: '10' };
+
+// A fresh load: from the page itself, a new address differing only after
+// the # would not load it again.
+async function carrega(aba, hash = '') {
+  await aba.goto('about:blank');
+  await aba.goto(`${endereco}${hash}`);
+  await aba.waitForSelector('body[data-pronto]');
+}
+
+function confere(e, linha, contexto = `step ${linha.passo}`) {
+  assert.equal(e.slots, 10);
+  assert.deepEqual({ inicio: e.inicio, final: e.final, qtd: e.qtd },
+    { inicio: linha.inicio, final: linha.final, qtd: linha.qtd }, `counters after ${contexto}`);
+  assert.deepEqual(e.ocupados, linha.ocupados, `occupied slots after ${contexto}`);
+  assert.deepEqual(e.antigos, linha.antigos, `stale slots after ${contexto}`);
+  assert.equal(e.transcricao, primeiras(linha.linhas), `transcript after ${contexto}`);
+  assert.equal(e.liberado, linha.funcao === 'libera_Deque', `released after ${contexto}`);
+}
+
+// The lit line of main.cpp is the call of the step, and the function panel
+// shows that function's source.
+function confereCodigo(e, linha) {
+  assert.ok(e.linha, `a line is lit after step ${linha.passo}`);
+  assert.match(e.linha.texto, new RegExp(`\\b${linha.funcao}\\(`), `the lit line calls ${linha.funcao}`);
+  assert.match(e.funcao.split('\n')[0], new RegExp(`\\b${linha.funcao}\\(`));
+}
+
+let chromium;
+before(async () => { chromium = await abreNavegador(); });
+after(async () => { await chromium?.fecha(); });
+
+test('the page is one file under 150 KB', () => {
+  const tamanho = statSync(process.env.DEQUE_PAGINA).size;
+  assert.ok(tamanho < 150 * 1024, `${tamanho} bytes`);
 });
 
-test('every step of the demonstration script moves the ring as the program does', async () => {
-  await confereLinha(await pagina.avalia(leEstado), tabela[0]);
-  for (const linha of tabela.slice(1)) {
-    await pagina.avalia(clica('passo'));
-    await confereLinha(await pagina.avalia(leEstado), linha);
-  }
-  assert.equal(await pagina.avalia(`document.querySelector('[data-op="passo"]').disabled`), true);
-});
+for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US', 'en', 'slot']]) {
+  describe(`in ${lang}`, () => {
+    let aba;
+    before(async () => {
+      aba = await abreAba(chromium.navegador, lingua);
+      await carrega(aba);
+    });
+    after(async () => { await aba.close(); });
 
-test('back replays the script to the step before', async () => {
-  await pagina.avalia(clica('volta'));
-  await confereLinha(await pagina.avalia(leEstado), tabela[14]);
-  await pagina.avalia(clica('volta'));
-  await confereLinha(await pagina.avalia(leEstado), tabela[13]);
-});
+    test('it opens in the browser\'s language, at step 0', async () => {
+      const e = await estado(aba);
+      assert.equal(e.lang, lang);
+      confere(e, TABELA[0]);
+      confereCodigo(e, TABELA[0]);
+      assert.equal(e.hash, '#passo=0');
+    });
 
-test('play all leaves exactly the program\'s transcript', async () => {
-  await pagina.avalia(clica('novo'));
-  await pagina.avalia(clica('tudo'));
-  const estado = await pagina.avalia(leEstado);
-  assert.equal(estado.transcricao, golden);
-  if (process.env.DEQUE_CAPTURA) writeFileSync(process.env.DEQUE_CAPTURA, await pagina.captura());
-});
+    test('the code panels hold the source files line for line', async () => {
+      const paineis = await aba.evaluate(() => Object.fromEntries([...document.querySelectorAll('[data-arquivo]')]
+        .map((p) => [p.dataset.arquivo, [...p.children].map((l) => [Number(l.dataset.linha), l.textContent])])));
+      const main = fonte('main.cpp');
+      assert.deepEqual(paineis['src/main.cpp'], main.map((l, i) => [i + 1, l]));
+      const modulo = fonte('DequeEstatico.cpp');
+      assert.ok(paineis['src/DequeEstatico.cpp'].length > 0);
+      for (const [n, texto] of paineis['src/DequeEstatico.cpp']) assert.equal(texto, modulo[n - 1], `line ${n}`);
+    });
 
-test('an eleventh insertion is refused and the ring stays as it was', async () => {
-  await pagina.avalia(clica('novo'));
-  for (let i = 0; i < 10; i++) {
-    await pagina.avalia(preenche('matricula', 100 + i));
-    await pagina.avalia(clica(i % 2 ? 'insereInicio' : 'insereFinal'));
-  }
-  const cheio = await pagina.avalia(leEstado);
-  assert.equal(cheio.qtd, 10);
-  assert.equal(cheio.inicio, cheio.final, 'a full deque has inicio == final');
-  assert.match(cheio.estado, /full/);
-  for (const op of ['insereFinal', 'insereInicio']) {
-    await pagina.avalia(preenche('matricula', 999));
-    await pagina.avalia(clica(op));
-    const depois = await pagina.avalia(leEstado);
-    assert.match(depois.resultado, /returned 0: the deque is full/);
-    assert.deepEqual({ ...depois, resultado: '' }, { ...cheio, resultado: '' });
-  }
-});
+    test('every step moves the ring, lights its line and prints as the program does', async () => {
+      const historico = await aba.evaluate(() => history.length);
+      for (const linha of TABELA.slice(1)) {
+        await clica(aba, 'passo');
+        const e = await estado(aba);
+        confere(e, linha);
+        confereCodigo(e, linha);
+        assert.equal(e.irPasso, linha.passo);
+        assert.equal(e.hash, `#passo=${linha.passo}`);
+        assert.ok(e.linha.visivel, `the panel shows the lit line of step ${linha.passo}`);
+        assert.equal(e.rolagem, 0, 'the panel scrolls, the window does not');
+        if (linha.funcao.startsWith('consulta')) {
+          const [, m, nome] = /Consulta: (\d+) \t (\S+)\n$/.exec(e.transcricao);
+          assert.match(e.devolveu, new RegExp(`al\\b.*matricula ${m}, nome "${nome}"`), `al after step ${linha.passo}`);
+        }
+      }
+      assert.equal(await aba.$eval('[data-op="passo"]', (b) => b.disabled), true);
+      assert.equal((await estado(aba)).transcricao, golden);
+      assert.equal(await aba.evaluate(() => history.length), historico, 'stepping adds no history entry');
+    });
 
-test('a removal or consultation on an empty deque is refused; the old bytes stay', async () => {
-  await pagina.avalia(clica('novo'));
-  await pagina.avalia(preenche('matricula', 42));
-  await pagina.avalia(preenche('nome', 'Bia'));
-  await pagina.avalia(clica('insereFinal'));
-  await pagina.avalia(clica('removeInicio'));
-  let estado = await pagina.avalia(leEstado);
-  assert.deepEqual(estado.antigos, { 0: 42 });
-  assert.equal(estado.inicio, estado.final, 'an empty deque has inicio == final');
-  assert.match(estado.estado, /empty/);
-  for (const op of ['removeInicio', 'removeFinal', 'consultaInicio', 'consultaFinal']) {
-    await pagina.avalia(clica(op));
-    estado = await pagina.avalia(leEstado);
-    assert.match(estado.resultado, /returned 0: the deque is empty/, op);
-    assert.equal(estado.qtd, 0);
-  }
-  assert.equal(estado.transcricao, '', 'a refused consultation prints nothing');
-});
+    test('back replays the program to the step before', async () => {
+      for (const k of [TOTAL - 1, TOTAL - 2]) {
+        await clica(aba, 'volta');
+        confere(await estado(aba), TABELA[k]);
+      }
+    });
 
-test('a learner\'s record is consulted and listed as the program prints it', async () => {
-  await pagina.avalia(clica('novo'));
-  await pagina.avalia(preenche('matricula', 7));
-  await pagina.avalia(preenche('nome', 'Ana'));
-  await pagina.avalia(clica('insereInicio'));
-  await pagina.avalia(clica('consultaFinal'));
-  await pagina.avalia(clica('imprime'));
-  const estado = await pagina.avalia(leEstado);
-  assert.deepEqual(estado.ocupados, { 9: 7 });
-  assert.equal(estado.transcricao,
-    'Consulta: 7 \t Ana\nMatricula: 7\nNome: Ana\nNotas: 9.000000 8.500000 10.000000\n-------------------------------\n');
-});
+    test('play all leaves exactly the program\'s transcript', async () => {
+      await clica(aba, 'novo');
+      await clica(aba, 'tudo');
+      const e = await estado(aba);
+      assert.equal(e.transcricao, golden);
+      confere(e, TABELA[TOTAL]);
+    });
 
-test('the controls work from the keyboard', async () => {
-  await pagina.avalia(clica('novo'));
-  await pagina.avalia(`document.querySelector('[data-op="passo"]').focus()`);
-  await pagina.tecla('Enter', 'Enter', '\r');
-  await pagina.tecla(' ', 'Space', ' ');
-  const estado = await pagina.avalia(leEstado);
-  assert.equal(estado.transcricao, linhas(tabela[2].linhas), 'Enter and Space each played one step');
-  const controles = await pagina.avalia(`[...document.querySelectorAll('[data-op]')]
-    .map((e) => e.tagName === 'BUTTON' && e.tabIndex >= 0)`);
-  assert.equal(controles.length, 11);
-  assert.ok(controles.every(Boolean), 'every control is a focusable button');
-});
+    test('jumping, the arrow keys and the address reach the states of the table', async () => {
+      for (const k of [17, 3, TOTAL, 0, 13]) {
+        await depois(aba, () => aba.$eval('#ir-passo', (el, v) => {
+          el.value = String(v);
+          el.dispatchEvent(new Event('change'));
+        }, k));
+        confere(await estado(aba), TABELA[k], `jumping to step ${k}`);
+      }
+      await aba.focus('body');
+      await aba.evaluate(() => document.activeElement?.blur());
+      for (const k of [14, 15, 16]) {
+        await tecla(aba, 'ArrowRight');
+        confere(await estado(aba), TABELA[k], `ArrowRight to step ${k}`);
+      }
+      await tecla(aba, 'ArrowLeft');
+      confere(await estado(aba), TABELA[15], 'ArrowLeft');
+      // In a text field the arrows move the caret, not the program.
+      await aba.focus('#nome');
+      await aba.keyboard.press('ArrowRight');
+      confere(await estado(aba), TABELA[15], 'ArrowRight in a text field');
+      for (const k of [0, 9, 26, TOTAL]) {
+        await carrega(aba, `#passo=${k}`);
+        const e = await estado(aba);
+        confere(e, TABELA[k], `opening #passo=${k}`);
+        confereCodigo(e, TABELA[k]);
+      }
+    });
 
-test('the page reported no error', () => {
-  assert.deepEqual(pagina.erros, []);
+    test('autoplay plays at its speed to the end, and a second press pauses it', async () => {
+      await carrega(aba);
+      await aba.$eval('#velocidade', (el) => { el.value = '4'; });
+      await clica(aba, 'auto');
+      assert.equal(await aba.$eval('[data-op="auto"]', (b) => b.getAttribute('aria-pressed')), 'true');
+      await aba.waitForFunction(() => location.hash === '#passo=3', { timeout: 20000 });
+      await clica(aba, 'auto');
+      const parado = await estado(aba);
+      assert.equal(await aba.$eval('[data-op="auto"]', (b) => b.getAttribute('aria-pressed')), 'false');
+      const k = Number(parado.hash.slice('#passo='.length));
+      confere(parado, TABELA[k], `autoplay paused at step ${k}`);
+      await new Promise((r) => setTimeout(r, 800)); // several intervals at 4 steps a second
+      assert.equal((await estado(aba)).hash, parado.hash, 'paused');
+      await clica(aba, 'auto');
+      await aba.waitForFunction((n) => location.hash === `#passo=${n}`, { timeout: 30000 }, TOTAL);
+      confere(await estado(aba), TABELA[TOTAL]);
+      await aba.waitForFunction(() => document.querySelector('[data-op="auto"]').getAttribute('aria-pressed') === 'false');
+      const transicao = () => getComputedStyle(document.querySelector('.marcador')).transitionDuration;
+      assert.notEqual(await aba.evaluate(transicao), '0s', 'the markers move with a transition');
+      await aba.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+      assert.equal(await aba.evaluate(transicao), '0s', 'and with none when the system asks for reduced motion');
+      await aba.emulateMediaFeatures([]);
+    });
+
+    // Plays the whole program with predicting on, answering each question
+    // with `resposta(k, certa)`; returns the score and the answers given.
+    async function prediz(resposta) {
+      await carrega(aba);
+      await clica(aba, 'prever');
+      assert.equal(await aba.$eval('[data-op="prever"]', (b) => b.getAttribute('aria-pressed')), 'true');
+      const perguntas = [];
+      for (const linha of TABELA.slice(1)) {
+        await clica(aba, 'passo');
+        const marcador = MARCADOR[linha.funcao];
+        if (!marcador) {
+          confere(await estado(aba), linha, `step ${linha.passo}, which moves no marker`);
+          continue;
+        }
+        const pergunta = await aba.$eval('#pergunta', (p) => ({ texto: p.textContent, botoes: p.querySelectorAll('[data-resposta]').length }));
+        assert.match(pergunta.texto, new RegExp(`${linha.funcao}.*${marcador}`), `asked before step ${linha.passo}`);
+        assert.equal(pergunta.botoes, 10);
+        confere(await estado(aba), TABELA[linha.passo - 1], 'the call waits for the answer');
+        const certa = linha[marcador];
+        const dada = resposta(linha.passo, certa);
+        await depois(aba, () => (perguntas.length % 2 ? aba.click(`#pergunta [data-resposta="${dada}"]`)
+          : aba.keyboard.press(String(dada))));
+        if (perguntas.length % 2) {
+          assert.equal(await aba.evaluate(() => document.activeElement?.dataset.op), 'passo',
+            'after an answer button the focus moves to the next step');
+        }
+        const depoisDela = await aba.$eval('#pergunta', (p) => ({ acertou: p.dataset.acertou, texto: p.textContent }));
+        assert.equal(depoisDela.acertou, dada === certa ? 'sim' : 'nao', `answer to step ${linha.passo}`);
+        assert.match(depoisDela.texto, new RegExp(`${marcador}.*${slotRe} ${certa}\\b`), 'names where the marker went');
+        confere(await estado(aba), linha);
+        perguntas.push({ passo: linha.passo, certa, dada });
+      }
+      return { placar: await aba.$eval('#placar', (p) => p.textContent), perguntas };
+    }
+
+    test('predicting every step right scores N/N; one wrong answer N-1/N', async () => {
+      const todas = await prediz((k, certa) => certa);
+      const n = todas.perguntas.length;
+      assert.equal(n, 12, 'the program moves a marker twelve times');
+      assert.equal(todas.placar, `${n}/${n}`);
+      const errada = await prediz((k, certa) => (k === 12 ? (certa + 5) % 10 : certa));
+      assert.equal(errada.placar, `${n - 1}/${n}`);
+      await clica(aba, 'novo');
+      assert.equal(await aba.$eval('#placar', (p) => p.textContent), '0/0', 'starting over resets the score');
+    });
+
+    test('play all and autoplay do not ask, with predicting on', async () => {
+      await carrega(aba);
+      await clica(aba, 'prever');
+      await clica(aba, 'tudo');
+      confere(await estado(aba), TABELA[TOTAL]);
+      await clica(aba, 'novo');
+      await aba.$eval('#velocidade', (el) => { el.value = '4'; });
+      await clica(aba, 'auto');
+      await aba.waitForFunction((n) => location.hash === `#passo=${n}`, { timeout: 30000 }, TOTAL);
+      confere(await estado(aba), TABELA[TOTAL]);
+      assert.equal(await aba.$eval('#pergunta', (p) => p.textContent), '');
+      assert.equal(await aba.$eval('#placar', (p) => p.textContent), '0/0');
+    });
+
+    test('the controls are buttons that work from the keyboard', async () => {
+      await carrega(aba);
+      await aba.focus('[data-op="passo"]');
+      await tecla(aba, 'Enter');
+      await tecla(aba, 'Space');
+      confere(await estado(aba), TABELA[2], 'Enter and Space each played one step');
+      const controles = await aba.$$eval('[data-op]', (els) => els.map((e) => e.tagName === 'BUTTON' && e.tabIndex >= 0));
+      assert.ok(controles.length >= 14 && controles.every(Boolean), 'every control is a focusable button');
+    });
+
+    test('turning predicting off or going back leaves the score and the state whole', async () => {
+      await carrega(aba, '#passo=1');
+      await clica(aba, 'prever');
+      await clica(aba, 'passo'); // asks before insereInicio_Deque
+      await clica(aba, 'volta');
+      confere(await estado(aba), TABELA[0], 'back with a question open');
+      assert.equal(await aba.$eval('#pergunta', (p) => p.textContent), '');
+      await clica(aba, 'passo');
+      await clica(aba, 'passo');
+      await clica(aba, 'prever');
+      confere(await estado(aba), TABELA[1], 'predicting turned off with a question open');
+      assert.equal(await aba.$eval('#placar', (p) => p.textContent), '0/0');
+      await clica(aba, 'passo');
+      confere(await estado(aba), TABELA[2], 'predicting off: the step runs at once');
+    });
+
+    test('the learner\'s own operations: a refusal lights its line, a prediction is asked for it too', async () => {
+      await carrega(aba);
+      await preenche(aba, REGISTRO);
+      for (let i = 0; i < 10; i++) {
+        await preenche(aba, { matricula: String(100 + i) });
+        await clica(aba, i % 2 ? 'insereInicio' : 'insereFinal');
+      }
+      const cheio = await estado(aba);
+      assert.equal(cheio.qtd, 10);
+      assert.equal(cheio.inicio, cheio.final, 'a full deque has inicio == final');
+      assert.equal(cheio.linha, null, 'no line of main.cpp made the learner\'s call');
+      for (const op of ['insereFinal', 'insereInicio']) {
+        await clica(aba, op);
+        const e = await estado(aba);
+        const semTextos = { recusa: null, resultado: '', devolveu: '', funcao: '', primeiraDaFuncao: 0, hash: '', rolagem: 0 };
+        assert.deepEqual({ ...e, ...semTextos }, { ...cheio, ...semTextos }, 'nothing changed');
+        assert.match(e.resultado, new RegExp(`^${op}_Deque .* 0\\b`));
+        assert.match(e.recusa.texto, /return 0;/, `${op} lights its refusing line`);
+        assert.ok(e.recusa.numero > e.primeiraDaFuncao);
+        assert.match(e.funcao.split('\n')[0], new RegExp(`\\b${op}_Deque\\(`));
+      }
+      await clica(aba, 'prever');
+      await clica(aba, 'insereFinal');
+      assert.match(await aba.$eval('#pergunta', (p) => p.textContent), /insereFinal_Deque/);
+      await depois(aba, () => aba.keyboard.press(String(cheio.final)));
+      assert.equal(await aba.$eval('#pergunta', (p) => p.dataset.acertou), 'sim', 'a refused insertion leaves final');
+      assert.equal(await aba.$eval('#placar', (p) => p.textContent), '1/1');
+      await clica(aba, 'prever');
+
+      await clica(aba, 'novo');
+      for (const op of ['removeInicio', 'removeFinal', 'consultaInicio', 'consultaFinal']) {
+        await clica(aba, op);
+        const e = await estado(aba);
+        assert.match(e.recusa?.texto ?? '', /return 0;/, `${op} on an empty deque lights its refusing line`);
+        assert.equal(e.qtd, 0);
+      }
+      assert.equal((await estado(aba)).transcricao, '', 'a refused consultation prints nothing');
+    });
+
+    test('the learner\'s record is stored as typed, listed by the module, and its address restores it', async () => {
+      await carrega(aba, '#passo=5');
+      await preenche(aba, { ...REGISTRO, matricula: '7', nome: 'Zé, & 😀' });
+      await clica(aba, 'insereInicio');
+      await clica(aba, 'removeFinal');
+      await clica(aba, 'consultaInicio');
+      assert.match(await aba.$eval('#devolveu', (p) => p.textContent), /\b1\b.*al\b.*matricula 7, nome "Zé, & 😀", notas 9 8\.5 10/,
+        'the record the consultation copied into al');
+      await clica(aba, 'imprime');
+      const e = await estado(aba);
+      assert.deepEqual(e.ocupados, { 8: 7, 9: 2 });
+      assert.deepEqual(e.antigos, { 0: 4 });
+      assert.equal(e.transcricao, `${primeiras(6)}Matricula: 7\nNome: Zé, & 😀\nNotas: 9.000000 8.500000 10.000000\n` +
+        '-------------------------------\nMatricula: 2\nNome: Tovel\nNotas: 9.500000 7.800000 8.500000\n' +
+        '-------------------------------\n');
+      assert.match(e.hash, /^#passo=5&op=insereInicio,7,/);
+      assert.equal(await aba.$eval('[data-op="passo"]', (b) => b.disabled), true, 'the program is set aside');
+      const copia = await aba.evaluate(() => location.href);
+      const outra = await abreAba(chromium.navegador, lingua);
+      await carrega(outra, new URL(copia).hash);
+      assert.deepEqual({ ...(await estado(outra)), rolagem: 0 }, { ...e, rolagem: 0 });
+      await outra.close();
+      await clica(aba, 'volta');
+      assert.deepEqual((await estado(aba)).transcricao, primeiras(6), 'back takes the last operation away');
+    });
+
+    // [field, text, the reason it is refused for] or [field, text, null,
+    // what is stored]; every other field holds a valid value.
+    const ENTRADAS = [
+      ['matricula', '', 'vazio'], ['matricula', '2.7', 'inteiro'], ['matricula', '99999999999', 'intervalo'],
+      ['matricula', '-2147483649', 'intervalo'], ['matricula', 'doze', 'inteiro'],
+      ['matricula', '-2147483648', null, -2147483648], ['matricula', '2147483647', null, 2147483647],
+      ['n1', '', 'vazio'], ['n2', '1e40', 'grande'], ['n3', '1e-50', 'pequena'], ['n1', '8.5.1', 'numero'],
+      ['n2', 'NaN', 'numero'], ['n3', 'Infinity', 'numero'], ['n1', '8,5', null, '8.500000'], ['n1', '-0.25', null, '-0.250000'],
+      ['nome', '', null, ''], ['nome', 'x'.repeat(29), null, 'x'.repeat(29)], ['nome', 'a\u0000b', 'nul'],
+    ];
+
+    test('each input is refused with its field and reason, or stored as typed', async () => {
+      await carrega(aba);
+      for (const [campo, texto, motivo, guardado] of ENTRADAS) {
+        await clica(aba, 'novo');
+        await preenche(aba, { ...REGISTRO, [campo]: texto });
+        await clica(aba, 'insereFinal');
+        const e = await estado(aba);
+        const caso = `${campo} = ${JSON.stringify(texto)}`;
+        if (motivo) {
+          assert.deepEqual([e.campo, e.motivo, e.qtd], [campo, motivo, 0], caso);
+          assert.match(e.resultado, new RegExp(`\\b${campo}\\b`), `${caso}: the result names the field`);
+        } else {
+          assert.equal(e.campo, null, caso);
+          assert.equal(e.qtd, 1, caso);
+          if (campo === 'matricula') assert.deepEqual(e.ocupados, { 0: guardado }, caso);
+          if (campo === 'nome') assert.equal(e.nomes[0], guardado, caso);
+          if (campo === 'n1') {
+            await clica(aba, 'imprime');
+            assert.match((await estado(aba)).transcricao, new RegExp(`Notas: ${guardado} `), caso);
+          }
+        }
+      }
+    });
+
+    test('a long name is cut at a whole character as it is typed or pasted, and the learner is told', async () => {
+      await carrega(aba);
+      for (const [texto, cabe] of [['é'.repeat(29), 'é'.repeat(14)], ['😀'.repeat(8), '😀'.repeat(7)],
+        ['e\u0301'.repeat(10), 'e\u0301'.repeat(9)], ['x'.repeat(40), 'x'.repeat(29)]]) {
+        await aba.$eval('#nome', (el) => { el.value = ''; });
+        await aba.type('#nome', texto);
+        assert.equal(await aba.$eval('#nome', (el) => el.value), cabe, `typing ${texto}`);
+        const bytes = new TextEncoder().encode(cabe).length;
+        assert.match(await aba.$eval('#bytes-nome', (el) => el.textContent), new RegExp(`^${bytes}\\D+29\\b`));
+        assert.match(await aba.$eval('#resultado', (el) => el.textContent), /29 bytes/);
+        await aba.$eval('#nome', (el, t) => { // a paste: the whole text at once
+          el.value = t;
+          el.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste' }));
+        }, texto);
+        assert.equal(await aba.$eval('#nome', (el) => el.value), cabe, `pasting ${texto}`);
+        await clica(aba, 'insereInicio');
+      }
+      const e = await estado(aba);
+      assert.deepEqual(e.nomes.slice(6), ['x'.repeat(29), 'e\u0301'.repeat(9), '😀'.repeat(7), 'é'.repeat(14)]);
+      assert.ok(e.nomes.every((n) => !n.includes('\uFFFD')), 'no replacement character');
+    });
+
+    test('switching the language keeps the state and follows in <html lang>', async () => {
+      await carrega(aba, '#passo=12');
+      await preenche(aba, REGISTRO);
+      await clica(aba, 'insereFinal');
+      const antes = await estado(aba);
+      await clica(aba, 'idioma');
+      const trocado = await estado(aba);
+      assert.notEqual(trocado.lang, lang);
+      assert.notEqual(trocado.resultado, antes.resultado, 'the texts changed');
+      const semTextos = { lang: '', resultado: '', devolveu: '', rolagem: 0 };
+      assert.deepEqual({ ...trocado, ...semTextos }, { ...antes, ...semTextos });
+      await clica(aba, 'idioma');
+      assert.deepEqual({ ...(await estado(aba)), rolagem: 0 }, { ...antes, rolagem: 0 });
+    });
+
+    test('axe-core finds nothing wrong: at rest, asking, after a refusal, and released', async () => {
+      await carrega(aba, '#passo=1');
+      assert.deepEqual(await violacoes(aba), []);
+      await clica(aba, 'prever');
+      await clica(aba, 'passo');
+      assert.deepEqual(await violacoes(aba), []);
+      await depois(aba, () => aba.keyboard.press('3'));
+      assert.deepEqual(await violacoes(aba), []);
+      await preenche(aba, { matricula: '' });
+      await clica(aba, 'prever');
+      await clica(aba, 'insereFinal');
+      assert.deepEqual(await violacoes(aba), []);
+      await carrega(aba, `#passo=${TOTAL}`);
+      assert.deepEqual(await violacoes(aba), []);
+    });
+
+    test('a screenshot: a prediction answered, its call lit in the code', async () => {
+      // No marker caught half way through its move.
+      await aba.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+      await carrega(aba, '#passo=11');
+      await clica(aba, 'prever');
+      await clica(aba, 'passo');
+      await depois(aba, () => aba.keyboard.press('9'));
+      assert.equal(await aba.$eval('#pergunta', (p) => p.dataset.acertou), 'sim');
+      if (process.env.DEQUE_CAPTURAS) {
+        writeFileSync(join(process.env.DEQUE_CAPTURAS, `deque-${lang}.png`), await aba.screenshot());
+      }
+    });
+
+    test('the page reported no error', () => {
+      assert.deepEqual(aba.erros, []);
+    });
+  });
+}
+
+describe('on a phone, 360 x 740', () => {
+  let aba;
+  before(async () => {
+    aba = await abreAba(chromium.navegador, 'pt-BR', { largura: 360, altura: 740 });
+    await carrega(aba);
+  });
+  after(async () => { await aba.close(); });
+
+  // Everything the learner watches after a step, inside the screen.
+  const visiveis = () => {
+    const caixa = (el) => el.getBoundingClientRect();
+    const dentro = (r) => r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
+    const els = [...document.querySelectorAll('[data-slot], .marcador, #qtd, #controles-passo button')];
+    return {
+      largura: document.documentElement.scrollWidth,
+      fora: els.filter((el) => !dentro(caixa(el))).map((el) => el.dataset.slot ?? el.className ?? el.id),
+    };
+  };
+
+  test('nothing scrolls sideways, and after each step the ring and the step controls are on screen', async () => {
+    for (const linha of TABELA.slice(1)) {
+      // From wherever the learner was: the bottom of the page and the arrow
+      // key, or the button (which the click brings into view first).
+      if (linha.passo % 2) {
+        await aba.evaluate(() => {
+          document.activeElement?.blur();
+          window.scrollTo(0, document.body.scrollHeight);
+        });
+        await tecla(aba, 'ArrowRight');
+      } else {
+        await clica(aba, 'passo');
+      }
+      const v = await aba.evaluate(visiveis);
+      assert.ok(v.largura <= 360, `the page is ${v.largura} px wide at step ${linha.passo}`);
+      assert.deepEqual(v.fora, [], `off screen after step ${linha.passo}`);
+    }
+    await aba.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+    await tecla(aba, 'ArrowLeft');
+    assert.deepEqual((await aba.evaluate(visiveis)).fora, [], 'off screen after going back from the bottom');
+    assert.ok((await aba.evaluate(visiveis)).largura <= 360);
+    if (process.env.DEQUE_CAPTURAS) {
+      // A step from the bottom of the page, in each language; no marker
+      // caught half way through its move.
+      await aba.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+      for (const nome of ['pt-BR', 'en']) {
+        await aba.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+        await tecla(aba, 'ArrowRight');
+        writeFileSync(join(process.env.DEQUE_CAPTURAS, `deque-telefone-${nome}.png`), await aba.screenshot());
+        await depois(aba, () => aba.$eval('[data-op="idioma"]', (b) => b.click()));
+      }
+    }
+  });
+
+  test('the page reported no error', () => {
+    assert.deepEqual(aba.erros, []);
+  });
 });

@@ -1,0 +1,135 @@
+// The demonstration: the program itself, src/main.cpp compiled into the page
+// unchanged, run in a fresh instance of the module and held before each of
+// its calls to the module (chamadas.h). Step K is the program after its
+// K-th call following cria_Deque, with what it printed before its next
+// call; step 0 is the program just after cria_Deque. Going back means
+// running a fresh instance up to the step wanted: nothing of an abandoned
+// run, its memory or its suspended stack, is reused.
+import criaModulo from 'deque-modulo';
+import wasm from 'deque-wasm';
+import { escreveAluno, leAluno, leDeque, leLayout, tamanhoDoBloco } from './bloco.js';
+import { FUNCOES, ganho } from './estado.js';
+
+let compilado = null; // the WebAssembly, compiled once for every instance
+
+function instancia(ganchos) {
+  compilado ??= WebAssembly.compile(wasm);
+  return criaModulo(Object.assign(ganchos, {
+    instantiateWasm(importacoes, recebe) {
+      compilado.then((m) => WebAssembly.instantiate(m, importacoes)).then((i) => recebe(i))
+        .catch((erro) => console.error(erro));
+      return {};
+    },
+  }));
+}
+
+class Execucao {
+  constructor() {
+    this.passo = -1;        // the step the program has reached; 0 once cria_Deque returned
+    this.alvo = 0;          // the step to hold the program at
+    this.chamadas = [];     // one per call, the program's and the learner's
+    this.linhas = [];       // what the C code printed, line by line
+    this.proxima = null;    // the call the program is held before
+    this.terminou = false;  // held at its final pause, after libera_Deque
+    this.liberado = null;   // the block's bytes, copied just before libera_Deque
+    this.escritos = new Set(); // slots an insertion has written since cria_Deque
+    this.proprias = 0;      // the learner's operations since the program was held
+    this.segue = null;      // lets the held program make its next call
+    this.parado = new Promise((r) => { this.parou = r; });
+    this.modulo = {
+      print: (linha) => this.linhas.push(linha),
+      printErr: (linha) => console.error(linha),
+      antes: (linha, funcao, dq) => this.antes(linha, funcao, dq),
+      depois: (resultado, al) => this.depois(resultado, al),
+      liberando: (dq) => { this.liberado = this.memoria().slice(dq, dq + tamanhoDoBloco(this.campo)); },
+      fim: () => { this.terminou = true; this.parou(); return new Promise(() => {}); },
+    };
+    instancia(this.modulo);
+  }
+
+  memoria() { return this.modulo.HEAPU8; }
+
+  // The block as it stands, or as it stood before the program released it.
+  deque() {
+    const vista = this.liberado ? new DataView(this.liberado.buffer)
+      : new DataView(this.memoria().buffer, this.dq, tamanhoDoBloco(this.campo));
+    return leDeque(vista, this.campo);
+  }
+
+  async antes(linha, funcao, dq) {
+    if (this.passo >= 0) {
+      this.proxima = { linha, funcao };
+      if (this.passo >= this.alvo) await new Promise((segue) => { this.segue = segue; this.parou(); });
+      this.proxima = null;
+    }
+    this.emCurso = { linha, funcao, antes: dq ? this.deque() : null };
+  }
+
+  depois(resultado, al) {
+    const { funcao } = this.emCurso;
+    if (funcao === 'cria_Deque') {
+      this.dq = resultado;
+      this.campo = leLayout(this.modulo);
+    }
+    this.registra({ ...this.emCurso, resultado }, al);
+    this.passo++;
+  }
+
+  registra(chamada, al) {
+    const { capacidade } = this.campo;
+    chamada.depois = this.deque();
+    chamada.antes ??= chamada.depois;
+    if (FUNCOES[chamada.funcao].copia && chamada.resultado === 1) {
+      chamada.al = leAluno(new DataView(this.memoria().buffer), al, this.campo);
+    }
+    if (FUNCOES[chamada.funcao].insere && chamada.resultado === 1) {
+      this.escritos.add(ganho(chamada.antes, chamada.depois, capacidade));
+    }
+    this.chamadas.push(chamada);
+    return chamada;
+  }
+
+  // The program runs on until it is held at step `alvo`, or at its end.
+  avanca(alvo) {
+    this.alvo = alvo;
+    if (this.terminou || this.passo >= alvo) return this.parado;
+    this.parado = new Promise((r) => { this.parou = r; });
+    const segue = this.segue;
+    this.segue = null;
+    segue?.();
+    return this.parado;
+  }
+
+  get ultima() { return this.chamadas[this.chamadas.length - 1]; }
+
+  // One of the learner's operations on the deque the program holds. The
+  // record is written into a block of the page's own, in the module's heap.
+  propria(op, registro) {
+    if (this.liberado) throw new Error('the deque has been released');
+    const m = this.modulo;
+    const funcao = `${op}_Deque`;
+    this.registroPagina ??= m._malloc(this.campo.aluno);
+    this.alPagina ??= m._malloc(this.campo.aluno);
+    const antes = this.deque();
+    let resultado = 0;
+    if (FUNCOES[funcao].insere) {
+      escreveAluno(this.memoria(), this.registroPagina, this.campo, registro);
+      resultado = m._web_insere(this.dq, op === 'insereInicio' ? 1 : 0, this.registroPagina);
+    } else if (op === 'imprime') {
+      m._imprime_Deque(this.dq);
+    } else if (FUNCOES[funcao].copia) {
+      resultado = m[`_${funcao}`](this.dq, this.alPagina);
+    } else {
+      resultado = m[`_${funcao}`](this.dq);
+    }
+    this.proprias++;
+    return this.registra({ funcao, linha: null, propria: true, resultado, antes, registro }, this.alPagina);
+  }
+}
+
+// A fresh run of the program, held at step `passo` (or at its end).
+export async function executa(passo) {
+  const execucao = new Execucao();
+  await execucao.avanca(passo);
+  return execucao;
+}

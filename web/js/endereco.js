@@ -1,0 +1,40 @@
+// The page's state in its address: #passo=K for the program held after K
+// steps, then one op=... per operation of the learner's own since, in
+// order: op=removeFinal, or for an insertion the five fields as typed,
+// op=insereInicio,5,Ana,9,8%2C5,10.
+import { CAMPOS } from './entrada.js';
+import { FUNCOES, PROPRIAS } from './estado.js';
+
+const insere = (op) => FUNCOES[`${op}_Deque`]?.insere === true;
+
+export function escreveEndereco({ passo, ops }) {
+  const partes = [`passo=${passo}`, ...ops.map(({ op, campos }) =>
+    `op=${[op, ...(insere(op) ? CAMPOS.map((c) => encodeURIComponent(campos[c])) : [])].join(',')}`)];
+  return `#${partes.join('&')}`;
+}
+
+// The state an address names, or null when it names none this page has.
+export function leEndereco(hash) {
+  const texto = hash.replace(/^#/, '');
+  if (texto === '') return { passo: 0, ops: [] };
+  let passo = null;
+  const ops = [];
+  for (const parte of texto.split('&')) {
+    const [chave, valor = ''] = parte.split('=', 2);
+    if (chave === 'passo' && passo === null && /^\d+$/.test(valor)) {
+      passo = Number(valor);
+    } else if (chave === 'op' && passo !== null) {
+      const [op, ...campos] = valor.split(',');
+      if (!PROPRIAS.includes(op) || campos.length !== (insere(op) ? CAMPOS.length : 0)) return null;
+      try {
+        ops.push(insere(op) ? { op, campos: Object.fromEntries(CAMPOS.map((c, i) => [c, decodeURIComponent(campos[i])])) }
+          : { op });
+      } catch {
+        return null;
+      }
+    } else {
+      return null;
+    }
+  }
+  return passo === null ? null : { passo, ops };
+}

@@ -1,0 +1,131 @@
+// Todos os textos da página em português. Os nomes do C (inicio,
+// insereFinal_Deque, ...) ficam como estão no código. `nome` marca código
+// nos textos fixos.
+const motivoCampo = {
+  vazio: (c) => `${c} está vazio`,
+  inteiro: (c, t) => `${c} "${t}" não é um número inteiro`,
+  intervalo: (c, t) => `${c} ${t} está fora de -2147483648 a 2147483647, o que cabe no seu int de 32 bits`,
+  numero: (c, t) => `${c} "${t}" não é um número; escreva-o com vírgula ou ponto decimal, como 8,5 ou 8.5`,
+  grande: (c, t) => `${c} ${t} é grande demais para um float de 32 bits: viraria infinito`,
+  pequena: (c, t) => `${c} ${t} é pequeno demais para um float de 32 bits: viraria 0`,
+  malformado: (c) => `${c} tem um caractere quebrado`,
+  nul: (c) => `${c} tem um caractere NUL, que o terminaria antes da hora`,
+  longo: (c) => `${c} passa de 29 bytes`,
+};
+
+const recusa = {
+  cheio: (f) => `${f} devolveu 0: o deque está cheio (qtd é 10), então nada mudou.`,
+  vazio: (f) => (f.startsWith('consulta')
+    ? `${f} devolveu 0: o deque está vazio, então não há registro para copiar; al não mudou.`
+    : `${f} devolveu 0: o deque está vazio (qtd é 0), então não há o que remover; nada mudou.`),
+};
+
+const explica = {
+  cria_Deque: (x) => (x.resultado === 0 ? 'cria_Deque devolveu null: a alocação falhou.'
+    : 'cria_Deque devolveu um handle novo: um deque vazio, inicio = final = 0, qtd = 0.'),
+  libera_Deque: () => 'libera_Deque liberou o bloco; o anel o mostra como estava logo antes.',
+  tamanho_Deque: (x) => `tamanho_Deque devolveu ${x.resultado}; a linha de tamanho o mostra.`,
+  Deque_cheio: (x) => `Deque_cheio devolveu ${x.resultado}.`,
+  Deque_vazia: (x) => `Deque_vazia devolveu ${x.resultado}.`,
+  imprime_Deque: (x) => (x.qtd === 0 ? 'imprime_Deque não imprimiu nada: o deque está vazio.'
+    : `imprime_Deque imprimiu ${x.qtd} registro${x.qtd === 1 ? '' : 's'}, da posição ${x.inicio} em diante, ` +
+      'na ordem do deque.'),
+  insereInicio_Deque: (x) => `insereInicio_Deque devolveu 1: inicio recuou da posição ${x.de} para a posição ` +
+    `${x.para}${x.volta ? ' (dando a volta pela posição 0)' : ''}, e o registro foi copiado ali.`,
+  insereFinal_Deque: (x) => `insereFinal_Deque devolveu 1: o registro foi copiado na posição ${x.slot}, e final ` +
+    `avançou para a posição ${x.para}${x.volta ? ' (dando a volta pela posição 9)' : ''}.`,
+  removeInicio_Deque: (x) => `removeInicio_Deque devolveu 1: inicio avançou da posição ${x.de} para a posição ` +
+    `${x.para}${x.volta ? ' (dando a volta pela posição 9)' : ''}; a posição ${x.slot} ainda guarda seus bytes antigos.`,
+  removeFinal_Deque: (x) => `removeFinal_Deque devolveu 1: final recuou da posição ${x.de} para a posição ` +
+    `${x.para}${x.volta ? ' (dando a volta pela posição 0)' : ''}; a posição ${x.slot} ainda guarda seus bytes antigos.`,
+  consultaInicio_Deque: (x) => `consultaInicio_Deque devolveu 1: a posição ${x.slot}, o primeiro registro, foi ` +
+    'copiada em al.',
+  consultaFinal_Deque: (x) => `consultaFinal_Deque devolveu 1: a posição ${x.slot}, o último registro (uma antes ` +
+    'de final), foi copiada em al.',
+};
+
+const porque = {
+  insereInicio_Deque: (x) => `inicio recuou uma posição, para o novo primeiro registro${x.volta ? ', dando a volta da posição 0 para a 9' : ''}.`,
+  insereFinal_Deque: (x) => `final fica uma posição depois do último registro: o registro entrou na posição ${x.slot} ` +
+    `e final avançou${x.volta ? ', dando a volta para a posição 0' : ''}.`,
+  removeInicio_Deque: (x) => `inicio avançou além do registro removido${x.volta ? ', dando a volta para a posição 0' : ''}; ` +
+    'os bytes dele ficam na posição.',
+  removeFinal_Deque: (x) => `final recuou para a posição do registro removido${x.volta ? ', dando a volta para a 9' : ''}: ` +
+    'fica uma depois do último registro que restou.',
+  recusa: (x) => `A chamada foi recusada (o deque está ${x.recusa === 'cheio' ? 'cheio' : 'vazio'}), então ` +
+    `${x.marcador} ficou onde estava.`,
+};
+
+export default {
+  lang: 'pt-BR',
+  titulo: 'DequeEstatico: veja o anel se mover',
+  cabecalho: 'Veja o anel se mover',
+  intro: 'O módulo de deque do DequeEstatico e seu programa de demonstração, compilados para WebAssembly sem ' +
+    'mudança: dez posições num vetor circular, `inicio` (a posição do primeiro registro), `final` (a posição ' +
+    'logo depois do último) e `qtd` (quantos registros ele guarda). Cada número abaixo é lido da própria memória ' +
+    'do módulo.',
+  idioma: 'English',
+  idiomaLang: 'en',
+  idiomaRotulo: 'Switch to English',
+  carregando: 'Carregando o módulo…',
+  tAnel: 'O anel',
+  legOcupado: 'ocupada',
+  legAntigo: 'livre, bytes antigos',
+  legNunca: 'nunca escrita',
+  slot: (i) => `posição ${i}`,
+  antigo: 'antigo',
+  liberado: 'Liberado por libera_Deque: o bloco como estava logo antes.',
+  tRoteiro: 'O programa de demonstração',
+  volta: '← Voltar',
+  passo: 'Próximo passo →',
+  tudo: 'Executar tudo',
+  auto: 'Reprodução automática',
+  velocidade: 'Passos por segundo',
+  irPasso: 'Ir ao passo',
+  prever: 'Prever o próximo passo',
+  placar: 'Acertos',
+  novo: 'Recomeçar',
+  passoAtual: (k, n, funcao, linha) => `Passo ${k} de ${n}: ${funcao}, linha ${linha} de main.cpp.`,
+  proxima: (funcao, linha) => `Próxima: ${funcao}, linha ${linha}.`,
+  fim: 'O programa liberou seu deque e chegou à pausa final: a transcrição é toda a sua saída.',
+  destacado: (k) => `Suas próprias operações mudaram o deque depois do passo ${k}, então o programa fica de lado: ` +
+    'volte ou recomece para executá-lo de novo.',
+  tCodigo: 'O código que rodou',
+  tPrograma: 'O programa: src/main.cpp',
+  tFuncao: (f) => `A função: ${f}, em src/DequeEstatico.cpp`,
+  tFuncaoNenhuma: 'A função: src/DequeEstatico.cpp',
+  devolveu: (r) => `Ela devolveu ${r}.`,
+  devolveuHandle: 'Ela devolveu um handle novo.',
+  devolveuNada: 'Ela não devolve nada.',
+  recusouAqui: 'recusou aqui',
+  copiouAl: (m, nome, notas) => `Copiado em al: matricula ${m}, nome "${nome}", notas ${notas.join(' ')}.`,
+  alIntacto: 'al não mudou.',
+  tProprias: 'Suas próprias operações',
+  registroLegenda: 'Registro a inserir',
+  bytes: (n, max) => `${n} de ${max} bytes`,
+  cortado: (max) => `Cortado em ${max} bytes, num caractere inteiro.`,
+  liberadoProprias: 'O programa liberou seu deque: volte ou recomece para trabalhar com um.',
+  tResultado: 'Resultado',
+  tTranscricao: 'O que o programa imprime',
+  transcricaoRotulo: 'transcrição',
+  tDicas: 'No que prestar atenção',
+  dicas: 'Inserir no início de um deque novo faz `inicio` recuar da posição 0 para a posição 9: todo passo dá a ' +
+    'volta pelo fim do vetor. Quando o deque está vazio e quando está cheio, `inicio` e `final` ficam na mesma ' +
+    'posição; só `qtd` distingue os dois. Uma remoção só move um índice: os bytes do registro ficam na sua ' +
+    'posição, mostrados como antigos, até que uma inserção escreva por cima.',
+  estado: (v, descreve) => `qtd = ${v.qtd}, inicio = ${v.inicio}, final = ${v.final}` +
+    `${v.iguais ? ` (iguais: o deque está ${v.iguais === 'vazio' ? 'vazio' : 'cheio'})` : ''}. ` +
+    (v.ordem.length ? `Do início ao fim: ${v.ordem.map(descreve).join(', ')}.` : 'Nenhum registro.') +
+    (v.antigos.length ? ` Bytes antigos em ${v.antigos.map(descreve).join(', ')}.` : ''),
+  descreveSlot: (i, m) => `posição ${i} (matricula ${m})`,
+  explica: (x) => (x.recusa ? recusa[x.recusa](x.funcao) : explica[x.funcao](x)),
+  guardado: (c, bytes) => `Guardado como digitado: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
+    `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
+  recusaCampo: (campo, motivo, texto) => `Nada foi inserido: ${motivoCampo[motivo](campo, texto)}.`,
+  enderecoInvalido: 'O endereço indica um estado que esta página não sabe restaurar; ela recomeça.',
+  pergunta: (funcao, marcador) => `Antes de ${funcao} rodar: onde ${marcador} vai ficar depois? ` +
+    'Clique numa posição ou tecle o seu dígito.',
+  acertou: (marcador, slot, x) => `Certo: ${marcador} fica na posição ${slot}. ${x.recusa ? porque.recusa(x) : porque[x.funcao](x)}`,
+  errou: (marcador, slot, resposta, x) => `Não exatamente: você disse a posição ${resposta}, e ${marcador} fica na ` +
+    `posição ${slot}. ${x.recusa ? porque.recusa(x) : porque[x.funcao](x)}`,
+};

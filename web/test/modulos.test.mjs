@@ -1,0 +1,121 @@
+// The page's modules on their own, in node: how a stored name is drawn,
+// how each field is read, where the functions lie in the module's source,
+// the address, and the two tables of texts.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { partesDoNome, nomeComoTexto } from '../js/bloco.js';
+import { cortaNome, leMatricula, leNome, leNota, leRegistro, notaCurta } from '../js/entrada.js';
+import { escreveEndereco, leEndereco } from '../js/endereco.js';
+import { funcoesDe, linhasDe } from '../js/fontes.js';
+import { FUNCOES } from '../js/estado.js';
+import { TABELAS, linguaInicial } from '../js/textos.js';
+
+const utf8 = (s) => new TextEncoder().encode(s);
+const bytes = (...b) => Uint8Array.from(b);
+
+test('a stored name is drawn as its characters, every other byte as an escape, never U+FFFD', () => {
+  const casos = [
+    [utf8('Tovel'), 'Tovel'],
+    [utf8('é'.repeat(14)), 'é'.repeat(14)],
+    [utf8('José 😀'), 'José 😀'],
+    [bytes(...utf8('é'.repeat(14)), 0xc3), `${'é'.repeat(14)}\\xC3`], // cut by a C caller
+    [bytes(0x41, 0xe2, 0x82), 'A\\xE2\\x82'], // cut inside a three-byte sequence
+    [bytes(0xc0, 0x80), '\\xC0\\x80'], // overlong NUL
+    [bytes(0xed, 0xa0, 0x80), '\\xED\\xA0\\x80'], // a surrogate
+    [bytes(0xf4, 0x90, 0x80, 0x80), '\\xF4\\x90\\x80\\x80'], // past U+10FFFF
+    [bytes(0xff, 0x41), '\\xFFA'],
+    [bytes(0x41, 0x09, 0x42), 'A\\x09B'], // a control character
+    [utf8('a\uFFFDb'), 'a\\xEF\\xBF\\xBDb'], // a stored replacement character
+  ];
+  for (const [entrada, esperado] of casos) {
+    assert.equal(nomeComoTexto(entrada), esperado);
+    assert.ok(!nomeComoTexto(entrada).includes('\uFFFD'));
+  }
+  assert.deepEqual(partesDoNome(bytes(0x41, 0xc3)), [{ texto: 'A', escape: false }, { texto: '\\xC3', escape: true }]);
+});
+
+test('each field is read as typed or refused with its reason', () => {
+  const casos = [
+    [leMatricula, '5', 5], [leMatricula, ' -2147483648 ', -2147483648], [leMatricula, '2147483647', 2147483647],
+    [leMatricula, '+7', 7], [leMatricula, '', 'vazio'], [leMatricula, '   ', 'vazio'], [leMatricula, '2.7', 'inteiro'],
+    [leMatricula, '1e3', 'inteiro'], [leMatricula, 'abc', 'inteiro'], [leMatricula, '99999999999', 'intervalo'],
+    [leMatricula, '2147483648', 'intervalo'], [leMatricula, '-2147483649', 'intervalo'],
+    [leNota, '8.5', 8.5], [leNota, '8,5', 8.5], [leNota, '10', 10], [leNota, '-0,25', -0.25], [leNota, '.5', 0.5],
+    [leNota, '7.8', Math.fround(7.8)], [leNota, '3e38', Math.fround(3e38)], [leNota, '0', 0],
+    [leNota, '', 'vazio'], [leNota, 'abc', 'numero'], [leNota, '8,5,1', 'numero'], [leNota, 'Infinity', 'numero'],
+    [leNota, 'NaN', 'numero'], [leNota, '0x10', 'numero'], [leNota, '1e40', 'grande'], [leNota, '-1e39', 'grande'],
+    [leNota, '1e-50', 'pequena'],
+  ];
+  for (const [le, texto, esperado] of casos) {
+    const lido = le(texto);
+    if (typeof esperado === 'string') assert.equal(lido.erro, esperado, `${le.name}(${JSON.stringify(texto)})`);
+    else assert.equal(lido.valor, esperado, `${le.name}(${JSON.stringify(texto)})`);
+  }
+  assert.equal(leNome('Ana').valor.length, 3);
+  assert.equal(leNome('a\0b').erro, 'nul');
+  assert.equal(leNome('\uD800').erro, 'malformado');
+  assert.equal(leNome('x'.repeat(30)).erro, 'longo');
+  assert.deepEqual(leRegistro({ matricula: '5', nome: 'Ana', n1: '9', n2: '', n3: '1' }),
+    { erro: 'vazio', campo: 'n2', texto: '' });
+});
+
+test('a long name is cut to 29 bytes at a whole character', () => {
+  const casos = [
+    ['Ana', 'Ana', false],
+    ['x'.repeat(29), 'x'.repeat(29), false],
+    ['x'.repeat(30), 'x'.repeat(29), true],
+    ['é'.repeat(29), 'é'.repeat(14), true], // 28 bytes: a fifteenth would need 30
+    ['e\u0301'.repeat(10), 'e\u0301'.repeat(9), true], // a letter and its combining accent stay together
+    ['😀'.repeat(8), '😀'.repeat(7), true],
+    ['👍🏽'.repeat(4), '👍🏽'.repeat(3), true], // an emoji with its skin tone
+  ];
+  for (const [texto, esperado, cortado] of casos) {
+    const r = cortaNome(texto);
+    assert.deepEqual(r, { texto: esperado, cortado }, texto);
+    assert.ok(utf8(r.texto).length <= 29);
+  }
+});
+
+test('a grade is shown as the shortest decimal its float reads back as', () => {
+  assert.deepEqual([7.8, 8.5, 10, 16777217, 0.1].map((x) => notaCurta(Math.fround(x))), ['7.8', '8.5', '10', '16777216', '0.1']);
+});
+
+test('every module function is found in DequeEstatico.cpp, refusals on their return 0 lines', () => {
+  const texto = readFileSync(join(process.env.DEQUE_SRC, 'DequeEstatico.cpp'), 'utf8');
+  const linhas = linhasDe(texto);
+  const funcoes = funcoesDe(texto);
+  for (const [nome, { recusa }] of Object.entries(FUNCOES)) {
+    const f = funcoes.get(nome);
+    assert.ok(f, `${nome} not found`);
+    assert.match(linhas[f.primeira - 1], new RegExp(`\\b${nome}\\(`));
+    assert.match(linhas[f.ultima - 1], /}\s*$/);
+    assert.equal(f.recusas.length, recusa ? 1 : 0, nome);
+    for (const n of f.recusas) assert.match(linhas[n - 1], /return 0;/);
+  }
+});
+
+test('the address holds the step and the learner\'s own operations, and refuses what it cannot hold', () => {
+  const estado = {
+    passo: 7,
+    ops: [{ op: 'insereInicio', campos: { matricula: '5', nome: 'Zé, & 😀=?', n1: '8,5', n2: '1e3', n3: '10' } },
+      { op: 'removeFinal' }, { op: 'imprime' }],
+  };
+  assert.deepEqual(leEndereco(escreveEndereco(estado)), estado);
+  assert.deepEqual(leEndereco(''), { passo: 0, ops: [] });
+  assert.deepEqual(leEndereco('#passo=12'), { passo: 12, ops: [] });
+  for (const ruim of ['#passo=x', '#op=imprime', '#passo=1&op=apaga', '#passo=1&op=insereFinal,1', '#outra=1',
+    '#passo=1&op=insereFinal,%E0,a,1,1,1']) {
+    assert.equal(leEndereco(ruim), null, ruim);
+  }
+});
+
+test('the two tables of texts hold the same texts, and the language follows the browser\'s', () => {
+  const forma = (tabela) => Object.entries(tabela).map(([k, v]) => [k, typeof v, typeof v === 'function' ? v.length : 0]);
+  assert.deepEqual(forma(TABELAS.pt), forma(TABELAS.en));
+  assert.equal(TABELAS.pt.lang, 'pt-BR');
+  assert.equal(TABELAS.en.lang, 'en');
+  assert.deepEqual(['pt-BR', 'pt', 'PT-pt', 'en-US', 'es', '', undefined].map(linguaInicial),
+    ['pt', 'pt', 'pt', 'en', 'en', 'en', 'en']);
+});
