@@ -6,12 +6,35 @@
 #define CASOS_H
 
 #include "DequeEstatico.h"
-#include "modelo.h"
+#include "captura.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
+
+inline bool mesmo_Registro(const aluno& a, const aluno& b) {
+    return a.matricula == b.matricula && std::memcmp(a.nome, b.nome, sizeof a.nome) == 0 &&
+           std::memcmp(&a.n1, &b.n1, sizeof a.n1) == 0 && std::memcmp(&a.n2, &b.n2, sizeof a.n2) == 0 &&
+           std::memcmp(&a.n3, &b.n3, sizeof a.n3) == 0;
+}
+
+// A record that a refused call must leave alone, padding included.
+inline aluno sentinela() {
+    aluno al;
+    std::memset(&al, 0x5A, sizeof al);
+    return al;
+}
+
+// What imprime_Deque writes for dq.
+inline std::string lista(Deque* dq) {
+    return captura_Saida([dq] { imprime_Deque(dq); });
+}
+
+inline bool intacto(const aluno& al) {
+    const aluno s = sentinela();
+    return std::memcmp(&al, &s, sizeof al) == 0;
+}
 
 inline aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 1.0F, float n2 = 2.0F,
                       float n3 = 3.0F) {

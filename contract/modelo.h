@@ -4,7 +4,7 @@
 #define MODELO_H
 
 #include "DequeEstatico.h"
-#include "captura.h"
+#include "casos.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -30,29 +30,6 @@ struct Passo {
     Operacao op;
     aluno al; // the record inserted, for the insertions
 };
-
-inline bool mesmo_Registro(const aluno& a, const aluno& b) {
-    return a.matricula == b.matricula && std::memcmp(a.nome, b.nome, sizeof a.nome) == 0 &&
-           std::memcmp(&a.n1, &b.n1, sizeof a.n1) == 0 && std::memcmp(&a.n2, &b.n2, sizeof a.n2) == 0 &&
-           std::memcmp(&a.n3, &b.n3, sizeof a.n3) == 0;
-}
-
-// A record that a refused call must leave alone, padding included.
-inline aluno sentinela() {
-    aluno al;
-    std::memset(&al, 0x5A, sizeof al);
-    return al;
-}
-
-// What imprime_Deque writes for dq.
-inline std::string lista(Deque* dq) {
-    return captura_Saida([dq] { imprime_Deque(dq); });
-}
-
-inline bool intacto(const aluno& al) {
-    const aluno s = sentinela();
-    return std::memcmp(&al, &s, sizeof al) == 0;
-}
 
 // The contract, written plainly: at most ten records, refusals change nothing.
 struct Modelo {
@@ -101,6 +78,34 @@ struct Modelo {
     }
 };
 
+// "op gave obtido, the contract says esperado".
+inline std::string difere(const std::string& op, long obtido, long esperado) {
+    return op + " gave " + std::to_string(obtido) + ", the contract says " + std::to_string(esperado);
+}
+
+// The first line where two texts part, quoted.
+inline std::string primeira_Diferenca(const std::string& obtido, const std::string& esperado) {
+    size_t inicio = 0;
+    int numero = 1;
+    for (;;) {
+        const size_t fim_o = obtido.find('\n', inicio);
+        const size_t fim_e = esperado.find('\n', inicio);
+        const std::string linha_o =
+            inicio < obtido.size() ? obtido.substr(inicio, fim_o - inicio) : "(nothing)";
+        const std::string linha_e =
+            inicio < esperado.size() ? esperado.substr(inicio, fim_e - inicio) : "(nothing)";
+        if (linha_o != linha_e || fim_o != fim_e) {
+            return "line " + std::to_string(numero) + " \"" + linha_o + "\", the contract says \"" + linha_e +
+                   "\"";
+        }
+        if (fim_o == std::string::npos) {
+            return {};
+        }
+        inicio = fim_o + 1;
+        ++numero;
+    }
+}
+
 class Comparador {
 public:
     Comparador() : dq_(cria_Deque()) {}
@@ -112,29 +117,22 @@ public:
 
     // Plays one step on both and compares everything observable afterwards
     // (the listing only when asked, as it is the slow part). Returns an
-    // empty string when they agree, else what differed.
+    // empty string when they agree, else what differed, in the words
+    // "op gave X, the contract says Y".
     std::string aplica(const Passo& passo, bool confere_Listagem) {
         switch (passo.op) {
         case Operacao::InsereInicio:
-            if (insereInicio_Deque(dq_, passo.al) != modelo_.insereInicio(passo.al)) {
-                return "insereInicio_Deque result";
-            }
-            break;
+            return resultado("insereInicio_Deque", insereInicio_Deque(dq_, passo.al),
+                             modelo_.insereInicio(passo.al), confere_Listagem);
         case Operacao::InsereFinal:
-            if (insereFinal_Deque(dq_, passo.al) != modelo_.insereFinal(passo.al)) {
-                return "insereFinal_Deque result";
-            }
-            break;
+            return resultado("insereFinal_Deque", insereFinal_Deque(dq_, passo.al),
+                             modelo_.insereFinal(passo.al), confere_Listagem);
         case Operacao::RemoveInicio:
-            if (removeInicio_Deque(dq_) != modelo_.removeInicio()) {
-                return "removeInicio_Deque result";
-            }
-            break;
+            return resultado("removeInicio_Deque", removeInicio_Deque(dq_), modelo_.removeInicio(),
+                             confere_Listagem);
         case Operacao::RemoveFinal:
-            if (removeFinal_Deque(dq_) != modelo_.removeFinal()) {
-                return "removeFinal_Deque result";
-            }
-            break;
+            return resultado("removeFinal_Deque", removeFinal_Deque(dq_), modelo_.removeFinal(),
+                             confere_Listagem);
         case Operacao::ConsultaInicio:
         case Operacao::ConsultaFinal: break; // compared after every step anyway
         case Operacao::ConsultaSemRegistro:
@@ -143,27 +141,24 @@ public:
             }
             break;
         case Operacao::Imprime: confere_Listagem = true; break;
-        case Operacao::HandleNulo: {
-            aluno al = sentinela();
-            if (tamanho_Deque(nullptr) != -1 || Deque_cheio(nullptr) != -1 || Deque_vazia(nullptr) != -1 ||
-                insereInicio_Deque(nullptr, passo.al) != 0 || insereFinal_Deque(nullptr, passo.al) != 0 ||
-                removeInicio_Deque(nullptr) != 0 || removeFinal_Deque(nullptr) != 0 ||
-                consultaInicio_Deque(nullptr, &al) != 0 || consultaFinal_Deque(nullptr, &al) != 0 ||
-                !intacto(al)) {
-                return "null handle not refused";
+        case Operacao::HandleNulo:
+            for (const Chamada_Nula& caso : chamadas_Nulas()) {
+                aluno al = sentinela();
+                const int obtido = caso.chama(&al);
+                if (obtido != caso.esperado) {
+                    return difere(std::string(caso.operacao) + " with a null handle", obtido, caso.esperado);
+                }
+                if (!intacto(al)) {
+                    return std::string(caso.operacao) + " with a null handle wrote to the caller's record";
+                }
             }
-            if (!lista(nullptr).empty()) {
-                return "null handle listed something";
-            }
-            libera_Deque(nullptr);
             break;
-        }
         case Operacao::Recria:
             libera_Deque(dq_);
             dq_ = cria_Deque();
             modelo_.itens.clear();
             if (dq_ == nullptr) {
-                return "cria_Deque failed";
+                return "cria_Deque gave a null handle";
             }
             break;
         case Operacao::Quantas: return "no such step";
@@ -172,29 +167,66 @@ public:
     }
 
 private:
+    std::string resultado(const char* op, int obtido, int esperado, bool confere_Listagem) {
+        if (obtido != esperado) {
+            return difere(op, obtido, esperado);
+        }
+        return confere(confere_Listagem);
+    }
+
+    static std::string consulta(const char* op, int r, const aluno& obtido, const aluno& esperado) {
+        if (r != 1) {
+            return difere(op, r, 1);
+        }
+        if (obtido.matricula != esperado.matricula) {
+            return std::string(op) + " gave matricula " + std::to_string(obtido.matricula) +
+                   ", the contract says " + std::to_string(esperado.matricula);
+        }
+        if (!mesmo_Registro(obtido, esperado)) {
+            return std::string(op) + " gave matricula " + std::to_string(esperado.matricula) +
+                   " with other bytes in nome or the grades than were inserted";
+        }
+        return {};
+    }
+
     std::string confere(bool confere_Listagem) {
         const auto n = static_cast<int>(modelo_.itens.size());
         if (tamanho_Deque(dq_) != n) {
-            return "tamanho_Deque " + std::to_string(tamanho_Deque(dq_)) + ", expected " + std::to_string(n);
+            return difere("tamanho_Deque", tamanho_Deque(dq_), n);
         }
-        if (Deque_cheio(dq_) != (n == 10 ? 1 : 0) || Deque_vazia(dq_) != (n == 0 ? 1 : 0)) {
-            return "Deque_cheio or Deque_vazia";
+        if (Deque_cheio(dq_) != (n == 10 ? 1 : 0)) {
+            return difere("Deque_cheio", Deque_cheio(dq_), n == 10 ? 1 : 0);
+        }
+        if (Deque_vazia(dq_) != (n == 0 ? 1 : 0)) {
+            return difere("Deque_vazia", Deque_vazia(dq_), n == 0 ? 1 : 0);
         }
         aluno inicio = sentinela();
         aluno final = sentinela();
         const int r_inicio = consultaInicio_Deque(dq_, &inicio);
         const int r_final = consultaFinal_Deque(dq_, &final);
         if (n == 0) {
-            if (r_inicio != 0 || r_final != 0 || !intacto(inicio) || !intacto(final)) {
-                return "consultation of an empty deque not refused, or record touched";
+            if (r_inicio != 0 || r_final != 0) {
+                return difere(r_inicio != 0 ? "consultaInicio_Deque" : "consultaFinal_Deque",
+                              r_inicio != 0 ? r_inicio : r_final, 0);
             }
-        } else if (r_inicio != 1 || !mesmo_Registro(inicio, modelo_.itens.front())) {
-            return "consultaInicio_Deque record";
-        } else if (r_final != 1 || !mesmo_Registro(final, modelo_.itens.back())) {
-            return "consultaFinal_Deque record";
+            if (!intacto(inicio) || !intacto(final)) {
+                return "a refused consultation wrote to the caller's record";
+            }
+        } else {
+            std::string erro = consulta("consultaInicio_Deque", r_inicio, inicio, modelo_.itens.front());
+            if (erro.empty()) {
+                erro = consulta("consultaFinal_Deque", r_final, final, modelo_.itens.back());
+            }
+            if (!erro.empty()) {
+                return erro;
+            }
         }
-        if (confere_Listagem && lista(dq_) != modelo_.listagem()) {
-            return "imprime_Deque listing";
+        if (confere_Listagem) {
+            const std::string obtida = lista(dq_);
+            const std::string esperada = modelo_.listagem();
+            if (obtida != esperada) {
+                return "imprime_Deque " + primeira_Diferenca(obtida, esperada);
+            }
         }
         return {};
     }
