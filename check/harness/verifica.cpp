@@ -56,8 +56,8 @@ struct Em {
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <new>
 #include <sys/wait.h>
 #include <vector>
@@ -71,8 +71,12 @@ void* operator new(size_t bytes) {
     return bloco;
 }
 void* operator new[](size_t bytes) { return operator new(bytes); }
-void* operator new(size_t bytes, const std::nothrow_t&) noexcept { return std::malloc(bytes == 0 ? 1 : bytes); }
-void* operator new[](size_t bytes, const std::nothrow_t&) noexcept { return std::malloc(bytes == 0 ? 1 : bytes); }
+void* operator new(size_t bytes, const std::nothrow_t&) noexcept {
+    return std::malloc(bytes == 0 ? 1 : bytes);
+}
+void* operator new[](size_t bytes, const std::nothrow_t&) noexcept {
+    return std::malloc(bytes == 0 ? 1 : bytes);
+}
 void operator delete(void* bloco) noexcept { std::free(bloco); }
 void operator delete[](void* bloco) noexcept { std::free(bloco); }
 void operator delete(void* bloco, size_t) noexcept { std::free(bloco); }
@@ -158,23 +162,23 @@ extern "C" void ao_Morrer(int sinal) {
     raise(sinal);
 }
 
-void vigia(unsigned segundos) {
-#ifndef VERIFICA_SANITIZADA
-    // A stack of its own, so that even a stack overflow is told.
-    static char pilha[1 << 16];
-    stack_t alternativa{};
-    alternativa.ss_sp = pilha;
-    alternativa.ss_size = sizeof pilha;
-    sigaltstack(&alternativa, nullptr);
-    struct sigaction acao {};
-    acao.sa_handler = ao_Morrer;
-    acao.sa_flags = SA_ONSTACK | SA_RESETHAND;
-    for (const int sinal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU, SIGXFSZ, SIGSYS}) {
-        sigaction(sinal, &acao, nullptr);
-    }
-#endif
+void vigia(unsigned segundos, bool sanitizado) {
     // The sanitizers report their own crashes, with a stack; a hang is
     // named in every build.
+    if (!sanitizado) {
+        // A stack of its own, so that even a stack overflow is told.
+        static char pilha[1 << 16];
+        stack_t alternativa{};
+        alternativa.ss_sp = pilha;
+        alternativa.ss_size = sizeof pilha;
+        sigaltstack(&alternativa, nullptr);
+        struct sigaction acao {};
+        acao.sa_handler = ao_Morrer;
+        acao.sa_flags = SA_ONSTACK | SA_RESETHAND;
+        for (const int sinal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU, SIGXFSZ, SIGSYS}) {
+            sigaction(sinal, &acao, nullptr);
+        }
+    }
     struct sigaction alarme {};
     alarme.sa_handler = ao_Morrer;
     sigaction(SIGALRM, &alarme, nullptr);
@@ -345,7 +349,8 @@ Resultado nula() {
         if (op == "imprime_Deque" && obtido != 0) {
             falhas.push_back({"imprime_Deque(NULL) prints nothing", "imprime_Deque(NULL) printed something"});
         } else if (obtido != caso.esperado) {
-            falhas.push_back({op + "(NULL) gives " + valor(caso.esperado), op + "(NULL) gave " + valor(obtido)});
+            falhas.push_back(
+                {op + "(NULL) gives " + valor(caso.esperado), op + "(NULL) gave " + valor(obtido)});
         } else if (!intacto(al)) {
             falhas.push_back({op + "(NULL, &al) leaves al untouched", op + "(NULL, &al) wrote to al"});
         }
@@ -366,7 +371,8 @@ Resultado cheia() {
         }
         const std::string antes = lista(d.dq);
         for (const bool inicio : {true, false}) {
-            const int r = inicio ? insereInicio_Deque(d.dq, registro(99)) : insereFinal_Deque(d.dq, registro(98));
+            const int r =
+                inicio ? insereInicio_Deque(d.dq, registro(99)) : insereFinal_Deque(d.dq, registro(98));
             if (r != 0) {
                 return uma("the eleventh insertion is refused (0) at either end",
                            depois_De(script) + ": " + (inicio ? "insereInicio_Deque" : "insereFinal_Deque") +
@@ -397,7 +403,8 @@ Resultado cheia() {
         }
         if (!erro.empty()) {
             return uma("after refused insertions the deque works as before",
-                       depois_De(script) + ", two refused insertions, then " + descreve("ifIF") + ": " + erro);
+                       depois_De(script) + ", two refused insertions, then " + descreve("ifIF") + ": " +
+                           erro);
         }
     }
     return {};
@@ -413,7 +420,8 @@ Resultado vazia() {
             erro = confere_Vazia(d.dq);
         }
         if (!erro.empty()) {
-            return uma("an empty deque refuses removal and consultation (0) and leaves the caller's record untouched",
+            return uma("an empty deque refuses removal and consultation (0) and leaves the caller's record "
+                       "untouched",
                        depois_De(script) + ": " + erro);
         }
     }
@@ -519,7 +527,8 @@ Resultado copias() {
             const char* op = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
             const int r = inicio ? consultaInicio_Deque(d.dq, &copia) : consultaFinal_Deque(d.dq, &copia);
             if (r != 1) {
-                return uma(std::string(op) + " gives 1 on a deque of two records", std::string(op) + " gave " + valor(r));
+                return uma(std::string(op) + " gives 1 on a deque of two records",
+                           std::string(op) + " gave " + valor(r));
             }
             if (copia.matricula != original.matricula) {
                 return uma(std::string(op) + " gives matricula -7, as inserted",
@@ -527,8 +536,9 @@ Resultado copias() {
                                (vez > 0 ? " (consulted again)" : ""));
             }
             if (!mesmo_Registro(copia, original)) {
-                return uma("the whole record is copied in and out: all 30 bytes of nome and the grades bit for bit",
-                           std::string(op) + " gave other bytes in nome or the grades than were inserted");
+                return uma(
+                    "the whole record is copied in and out: all 30 bytes of nome and the grades bit for bit",
+                    std::string(op) + " gave other bytes in nome or the grades than were inserted");
             }
             // Changing the copy changes nothing in the deque.
             copia.matricula = 55;
@@ -548,9 +558,9 @@ Resultado listagem() {
         // place where the two ends meet in the ring.
         Dono d;
         Modelo modelo;
-        const aluno registros[] = {registro(2, "Tovel", 9.5F, 7.8F, 8.5F), registro(4, "", 17.3F, 0.1F, 10.0F),
-                                   registro(1, "Quelma", 9.7F, 6.7F, 8.4F),
-                                   registro(-3, "Oru", -1.25F, 0.0F, 100.0F)};
+        const aluno registros[] = {
+            registro(2, "Tovel", 9.5F, 7.8F, 8.5F), registro(4, "", 17.3F, 0.1F, 10.0F),
+            registro(1, "Quelma", 9.7F, 6.7F, 8.4F), registro(-3, "Oru", -1.25F, 0.0F, 100.0F)};
         for (size_t i = 0; i < 4; ++i) {
             if (i % 2 == 0) {
                 insereInicio_Deque(d.dq, registros[i]);
@@ -563,10 +573,11 @@ Resultado listagem() {
         const std::string obtida = lista(d.dq);
         const std::string esperada = modelo.listagem();
         if (obtida != esperada) {
-            falhas.push_back({"four-line blocks from the start to the end: Matricula, Nome, Notas with six decimals, "
-                              "31 hyphens",
-                              "after insereInicio, insereFinal, insereInicio, insereFinal, imprime_Deque " +
-                                  primeira_Diferenca(obtida, esperada)});
+            falhas.push_back(
+                {"four-line blocks from the start to the end: Matricula, Nome, Notas with six decimals, "
+                 "31 hyphens",
+                 "after insereInicio, insereFinal, insereInicio, insereFinal, imprime_Deque " +
+                     primeira_Diferenca(obtida, esperada)});
         }
         const std::string erro = confere_Estado(d.dq, 4);
         if (!erro.empty()) {
@@ -596,9 +607,7 @@ Resultado listagem() {
     return falhas;
 }
 
-std::string conta(int n, const char* palavra) {
-    return valor(n) + " " + palavra + (n == 1 ? "" : "s");
-}
+std::string conta(int n, const char* palavra) { return valor(n) + " " + palavra + (n == 1 ? "" : "s"); }
 
 Resultado memoria() {
     Resultado falhas;
@@ -609,8 +618,9 @@ Resultado memoria() {
         return uma("cria_Deque gives a deque", "cria_Deque gave a null handle");
     }
     if (criacao.chamadas != 1 || criacao.liberacoes != 0) {
-        falhas.push_back({"cria_Deque allocates one block", "cria_Deque made " + conta(criacao.chamadas, "allocation") +
-                                                                 " and " + conta(criacao.liberacoes, "release")});
+        falhas.push_back(
+            {"cria_Deque allocates one block", "cria_Deque made " + conta(criacao.chamadas, "allocation") +
+                                                   " and " + conta(criacao.liberacoes, "release")});
     }
     // Every other operation, at every size, allocates and releases nothing.
     const aluno al = registro(1);
@@ -644,8 +654,8 @@ Resultado memoria() {
             const Alocacoes a = alocacoes();
             if (a.chamadas != a.liberacoes) {
                 falhas.push_back({std::string(op.nome) + " leaves no block behind",
-                                  std::string(op.nome) + " made " + conta(a.chamadas, "allocation") + " and " +
-                                      conta(a.liberacoes, "release")});
+                                  std::string(op.nome) + " made " + conta(a.chamadas, "allocation") +
+                                      " and " + conta(a.liberacoes, "release")});
                 volta = 12;
                 break;
             }
@@ -669,8 +679,9 @@ Resultado memoria() {
     }
     const Alocacoes todas = alocacoes();
     if (todas.chamadas != todas.liberacoes) {
-        falhas.push_back({"50 deques created, used and released leave no block behind",
-                          conta(todas.chamadas, "allocation") + " and " + conta(todas.liberacoes, "release")});
+        falhas.push_back(
+            {"50 deques created, used and released leave no block behind",
+             conta(todas.chamadas, "allocation") + " and " + conta(todas.liberacoes, "release")});
     }
     // Out of memory, cria_Deque says so with a null handle.
     falha_Proxima_Alocacao();
@@ -774,7 +785,8 @@ std::string replay_Isolado(const std::vector<Passo>& passos, size_t* onde) {
             return resto + " did not return within 2 s";
         }
         const size_t espaco = resto.find(' ');
-        return espaco == std::string::npos ? resto : resto.substr(0, espaco) + " in " + resto.substr(espaco + 1);
+        return espaco == std::string::npos ? resto
+                                           : resto.substr(0, espaco) + " in " + resto.substr(espaco + 1);
     }
     if (WIFSIGNALED(estado)) {
         *onde = passos.empty() ? 0 : passos.size() - 1;
@@ -800,8 +812,10 @@ std::vector<Passo> encolhe(std::vector<Passo> passos, std::string& erro, bool is
     };
     for (size_t pedaco = passos.size() / 2; pedaco >= 1 && std::chrono::steady_clock::now() < limite;) {
         bool encolheu = false;
-        for (size_t inicio = 0; inicio + pedaco <= passos.size() && std::chrono::steady_clock::now() < limite;) {
-            std::vector<Passo> candidato(passos.begin(), passos.begin() + static_cast<std::ptrdiff_t>(inicio));
+        for (size_t inicio = 0;
+             inicio + pedaco <= passos.size() && std::chrono::steady_clock::now() < limite;) {
+            std::vector<Passo> candidato(passos.begin(),
+                                         passos.begin() + static_cast<std::ptrdiff_t>(inicio));
             candidato.insert(candidato.end(), passos.begin() + static_cast<std::ptrdiff_t>(inicio + pedaco),
                              passos.end());
             std::string mensagem;
@@ -907,7 +921,7 @@ int main(int argc, char** argv) {
         {"memory", memoria},
         {"model", [&] { return modelo(semente, quantos, true); }},
     };
-    vigia(segundos);
+    vigia(segundos, id == "sanitizers");
     Resultado falhas;
     if (id == "sanitizers") {
         // Every other check's operations, under the sanitizers; what they

@@ -1,0 +1,478 @@
+#include "isolamento.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <mutex>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Processes one run may have at once: the sandbox's own two, the program,
+// and a few children of its (the model check shrinks in one).
+constexpr rlim_t PROCESSOS = 16;
+constexpr rlim_t MEMORIA = rlim_t{1} << 30;  // address space, bytes
+constexpr rlim_t ARQUIVO = rlim_t{16} << 20; // largest file it may write, bytes
+// Unprivileged users for runs started by root, one per run at a time:
+// a range of ids that no account has.
+constexpr uid_t PRIMEIRO_UID = 61000;
+constexpr uid_t UIDS = 1000;
+
+// Whether a process of uid is running (a zombie is not: it is only waiting
+// for its parent to collect it).
+bool vivos(uid_t uid) {
+    bool algum = false;
+    if (DIR* proc = opendir("/proc")) {
+        while (const dirent* entrada = readdir(proc)) {
+            struct stat st {};
+            if (entrada->d_name[0] < '1' || entrada->d_name[0] > '9' ||
+                fstatat(dirfd(proc), entrada->d_name, &st, 0) != 0 || st.st_uid != uid) {
+                continue;
+            }
+            char linha[512] = {};
+            const int fd =
+                openat(dirfd(proc), (std::string(entrada->d_name) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                continue;
+            }
+            const ssize_t n = read(fd, linha, sizeof linha - 1);
+            close(fd);
+            // "pid (name) S ...": the state follows the last parenthesis.
+            const char* fecha = n > 0 ? std::strrchr(linha, ')') : nullptr;
+            if (fecha != nullptr && fecha[1] == ' ' && fecha[2] != 'Z' && fecha[2] != 'X') {
+                algum = true;
+                break;
+            }
+        }
+        closedir(proc);
+    }
+    return algum;
+}
+
+std::string procura_No_Path(const std::string& nome) {
+    if (nome.find('/') != std::string::npos) {
+        return nome;
+    }
+    const char* path = std::getenv("PATH");
+    std::string resto = path != nullptr ? path : "/usr/bin:/bin";
+    for (size_t inicio = 0; inicio <= resto.size();) {
+        size_t fim = resto.find(':', inicio);
+        if (fim == std::string::npos) {
+            fim = resto.size();
+        }
+        const std::string pasta = fim > inicio ? resto.substr(inicio, fim - inicio) : ".";
+        const std::string caminho = pasta + "/" + nome;
+        if (access(caminho.c_str(), X_OK) == 0) {
+            return caminho;
+        }
+        inicio = fim + 1;
+    }
+    return {};
+}
+
+// An unprivileged user held for one run: a lock file per id keeps two runs,
+// of this process or of another deque-check, from sharing one.
+class Usuario {
+public:
+    explicit Usuario(bool preciso) {
+        if (!preciso || geteuid() != 0) {
+            return;
+        }
+        for (uid_t i = 0; i < UIDS; ++i) {
+            const uid_t candidato = PRIMEIRO_UID + i;
+            if (getpwuid(candidato) != nullptr) {
+                continue;
+            }
+            const std::string trava = "/tmp/.deque-check-uid-" + std::to_string(candidato) + ".lock";
+            const int fd = open(trava.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd < 0) {
+                continue;
+            }
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                fd_ = fd;
+                uid_ = candidato;
+                // Whatever an earlier, interrupted run left under this id.
+                mata_Todos();
+                return;
+            }
+            close(fd);
+        }
+    }
+    ~Usuario() {
+        if (fd_ >= 0) {
+            mata_Todos();
+            close(fd_);
+        }
+    }
+    Usuario(const Usuario&) = delete;
+    Usuario& operator=(const Usuario&) = delete;
+
+    bool proprio() const { return fd_ >= 0; }
+    uid_t uid() const { return uid_; }
+
+    // Every process of this user, wherever it went: kill(-1) from a process
+    // of that user reaches exactly them. It succeeds even when it reached
+    // none, so /proc says when they are all gone.
+    void mata_Todos() const {
+        for (int volta = 0; volta < 2000 && vivos(uid_); ++volta) {
+            const pid_t matador = fork();
+            if (matador == 0) {
+                if (setgroups(0, nullptr) != 0 || setgid(uid_) != 0 || setuid(uid_) != 0) {
+                    _exit(1);
+                }
+                kill(-1, SIGKILL);
+                _exit(0);
+            }
+            if (matador > 0) {
+                int estado = 0;
+                while (waitpid(matador, &estado, 0) < 0 && errno == EINTR) {
+                }
+            }
+            if (volta > 0) {
+                usleep(1000);
+            }
+        }
+    }
+
+private:
+    int fd_ = -1;
+    uid_t uid_ = 0;
+};
+
+// In the child, between fork and exec: only async-signal-safe calls.
+[[noreturn]] void no_Filho(const char* programa, char* const* argv, char* const* envp, const char* pasta,
+                           const int (&fds)[4], const Limites& limites, const Usuario& usuario,
+                           rlim_t limite_Processos) {
+    for (int i = 0; i < 4; ++i) {
+        if (dup2(fds[i], i) < 0) {
+            _exit(127);
+        }
+    }
+    setsid();
+    const rlimit cpu{static_cast<rlim_t>(limites.segundos), static_cast<rlim_t>(limites.segundos) + 1};
+    const rlimit nenhum{0, 0};
+    const rlimit arquivo{ARQUIVO, ARQUIVO};
+    setrlimit(RLIMIT_CORE, &nenhum);
+    if (limites.isolado) {
+        const rlimit processos{limite_Processos, limite_Processos};
+        const rlimit memoria{MEMORIA, MEMORIA};
+        setrlimit(RLIMIT_CPU, &cpu);
+        setrlimit(RLIMIT_NPROC, &processos);
+        setrlimit(RLIMIT_FSIZE, &arquivo);
+        if (limites.limita_Memoria) {
+            setrlimit(RLIMIT_AS, &memoria);
+        }
+        if (usuario.proprio() &&
+            (setgroups(0, nullptr) != 0 || setgid(usuario.uid()) != 0 || setuid(usuario.uid()) != 0)) {
+            _exit(127);
+        }
+    } else {
+        // The compilers: a bound on time and output, nothing else.
+        const rlimit compilador{ARQUIVO * 16, ARQUIVO * 16};
+        setrlimit(RLIMIT_CPU, &cpu);
+        setrlimit(RLIMIT_FSIZE, &compilador);
+    }
+    if (chdir(pasta) != 0) {
+        _exit(127);
+    }
+    execve(programa, argv, envp);
+    _exit(127);
+}
+
+// The process limit counts every process of the user, so a user who is not
+// a user of the run's own gets it on top of what they already run.
+rlim_t processos_Do_Usuario() {
+    static const rlim_t contagem = [] {
+        rlim_t n = 0;
+        if (DIR* proc = opendir("/proc")) {
+            while (const dirent* entrada = readdir(proc)) {
+                struct stat st {};
+                if (entrada->d_name[0] >= '1' && entrada->d_name[0] <= '9' &&
+                    fstatat(dirfd(proc), entrada->d_name, &st, 0) == 0 && st.st_uid == getuid()) {
+                    ++n;
+                }
+            }
+            closedir(proc);
+        }
+        return n + 64;
+    }();
+    return contagem;
+}
+
+std::string bwrap_Encontrado() {
+    static const std::string caminho = procura_No_Path("bwrap");
+    return caminho;
+}
+
+std::vector<std::string> prefixo_Bwrap(const std::string& pasta, const std::string& programas) {
+    return {bwrap_Encontrado(),
+            "--unshare-all",
+            "--die-with-parent",
+            "--new-session",
+            "--cap-drop",
+            "ALL",
+            "--ro-bind",
+            "/",
+            "/",
+            "--dev",
+            "/dev",
+            "--proc",
+            "/proc",
+            "--bind",
+            pasta,
+            "/tmp",
+            "--ro-bind",
+            programas,
+            "/tmp/bin",
+            "--chdir",
+            "/tmp",
+            "--"};
+}
+
+struct Estado_Bwrap {
+    bool usavel = false;
+    std::string descricao;
+};
+
+Execucao executa_Com(const std::vector<std::string>& comando, const std::string& pasta,
+                     const std::string& programas, const std::vector<std::string>& env,
+                     const Limites& limites, bool com_Bwrap);
+
+// Tried once, as a real run would use it.
+const Estado_Bwrap& estado_Bwrap() {
+    static const Estado_Bwrap estado = [] {
+        Estado_Bwrap e;
+        if (bwrap_Encontrado().empty()) {
+            e.descricao = "bubblewrap not found: checks run under resource limits only, with network and the "
+                          "file system as the user has them (apt-get install bubblewrap)";
+            return e;
+        }
+        char modelo[] = "/tmp/deque-check-prova.XXXXXX";
+        if (mkdtemp(modelo) == nullptr) {
+            e.descricao =
+                "no scratch directory for a trial of bubblewrap: checks run under resource limits only";
+            return e;
+        }
+        const std::string pasta = modelo;
+        mkdir((pasta + "/bin").c_str(), 0755);
+        chmod(pasta.c_str(), 0777);
+        Limites limites;
+        limites.segundos = 10;
+        const Execucao prova = executa_Com({"true"}, pasta, "/bin", {"PATH=/usr/bin:/bin"}, limites, true);
+        rmdir((pasta + "/bin").c_str());
+        rmdir(pasta.c_str());
+        if (prova.saiu && prova.codigo == 0) {
+            e.usavel = true;
+            e.descricao = "bubblewrap sandbox: no network, own process and user namespaces, read-only root, "
+                          "only a scratch directory writable";
+        } else {
+            std::string motivo = prova.erros.substr(0, prova.erros.find('\n'));
+            e.descricao = "bubblewrap cannot make a sandbox here (" +
+                          (motivo.empty() ? "it failed" : motivo) +
+                          "): checks run under resource limits only";
+        }
+        return e;
+    }();
+    return estado;
+}
+
+std::vector<char*> ponteiros(std::vector<std::string>& partes) {
+    std::vector<char*> v;
+    for (std::string& p : partes) {
+        v.push_back(p.data());
+    }
+    v.push_back(nullptr);
+    return v;
+}
+
+Execucao executa_Com(const std::vector<std::string>& comando, const std::string& pasta,
+                     const std::string& programas, const std::vector<std::string>& env,
+                     const Limites& limites, bool com_Bwrap) {
+    Execucao r;
+    const Usuario usuario(limites.isolado);
+    std::vector<std::string> argv;
+    if (limites.isolado && com_Bwrap) {
+        argv = prefixo_Bwrap(pasta, programas);
+        argv.push_back("/tmp/bin/" + comando[0]);
+        mkdir((pasta + "/bin").c_str(), 0755);
+    } else if (limites.isolado) {
+        argv.push_back(programas + "/" + comando[0]);
+    } else {
+        argv.push_back(procura_No_Path(comando[0]));
+    }
+    argv.insert(argv.end(), comando.begin() + 1, comando.end());
+    if (argv[0].empty()) {
+        r.erros = comando[0] + ": not found";
+        return r;
+    }
+    if (limites.isolado && usuario.proprio() && chown(pasta.c_str(), usuario.uid(), usuario.uid()) != 0) {
+        r.erros = "cannot hand the scratch directory to the sandbox's user";
+        return r;
+    }
+    std::vector<std::string> ambiente = env;
+    std::vector<char*> c_argv = ponteiros(argv);
+    std::vector<char*> c_env = ponteiros(ambiente);
+
+    int saida[2];
+    int erros[2];
+    int relato[2];
+    if (pipe2(saida, O_CLOEXEC) != 0) {
+        return r;
+    }
+    if (pipe2(erros, O_CLOEXEC) != 0) {
+        close(saida[0]);
+        close(saida[1]);
+        return r;
+    }
+    if (pipe2(relato, O_CLOEXEC) != 0) {
+        close(saida[0]);
+        close(saida[1]);
+        close(erros[0]);
+        close(erros[1]);
+        return r;
+    }
+    const int nulo = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int fds[4] = {nulo, saida[1], erros[1], relato[1]};
+    const rlim_t limite_Processos = usuario.proprio() ? PROCESSOS : processos_Do_Usuario() + PROCESSOS;
+    const auto inicio = std::chrono::steady_clock::now();
+    const pid_t filho = fork();
+    if (filho == 0) {
+        no_Filho(c_argv[0], c_argv.data(), c_env.data(), pasta.c_str(), fds, limites, usuario,
+                 limite_Processos);
+    }
+    for (const int fd : fds) {
+        close(fd);
+    }
+    if (filho < 0) {
+        close(saida[0]);
+        close(erros[0]);
+        close(relato[0]);
+        r.erros = std::string("fork: ") + std::strerror(errno);
+        return r;
+    }
+    r.iniciou = true;
+
+    const auto limite = inicio + std::chrono::seconds(limites.segundos);
+    pollfd pfds[3] = {{saida[0], POLLIN, 0}, {erros[0], POLLIN, 0}, {relato[0], POLLIN, 0}};
+    std::string* destinos[3] = {&r.saida, &r.erros, &r.relato};
+    int estado = 0;
+    bool terminou = false;
+    auto mata = [&] {
+        kill(-filho, SIGKILL);
+        kill(filho, SIGKILL);
+        if (usuario.proprio()) {
+            usuario.mata_Todos();
+        }
+    };
+    // Reads until the program is gone; what it left in the pipes is read
+    // after everything it started has been killed.
+    std::chrono::steady_clock::time_point fim_Da_Leitura{};
+    for (;;) {
+        const auto agora = std::chrono::steady_clock::now();
+        if (!terminou) {
+            const pid_t w = waitpid(filho, &estado, WNOHANG);
+            if (w == filho) {
+                terminou = true;
+                mata();
+                fim_Da_Leitura = agora + std::chrono::seconds(1);
+            } else if (agora >= limite) {
+                r.expirou = true;
+                mata();
+            }
+        } else if (agora >= fim_Da_Leitura) {
+            break;
+        }
+        if (pfds[0].fd < 0 && pfds[1].fd < 0 && pfds[2].fd < 0) {
+            if (terminou) {
+                break;
+            }
+            usleep(2000);
+            continue;
+        }
+        const int prontos = poll(pfds, 3, 20);
+        for (int i = 0; i < 3 && prontos > 0; ++i) {
+            if (pfds[i].fd < 0 || pfds[i].revents == 0) {
+                continue;
+            }
+            char bloco[8192];
+            const ssize_t n = read(pfds[i].fd, bloco, sizeof bloco);
+            if (n > 0) {
+                destinos[i]->append(bloco, static_cast<size_t>(n));
+                if (destinos[i]->size() > limites.maximo_Saida && !r.transbordou) {
+                    r.transbordou = true;
+                    mata();
+                }
+            } else if (n == 0 || errno != EINTR) {
+                close(pfds[i].fd);
+                pfds[i].fd = -1;
+            }
+        }
+    }
+    for (const pollfd& p : pfds) {
+        if (p.fd >= 0) {
+            close(p.fd);
+        }
+    }
+    if (!terminou) {
+        while (waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
+        }
+    }
+    r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (WIFEXITED(estado)) {
+        r.saiu = true;
+        r.codigo = WEXITSTATUS(estado);
+        // bubblewrap passes on a signal that ended the program as 128 + its
+        // number.
+        if (com_Bwrap && limites.isolado && r.codigo > 128 && r.codigo < 128 + 65) {
+            r.saiu = false;
+            r.sinal = r.codigo - 128;
+        }
+    } else if (WIFSIGNALED(estado)) {
+        r.sinal = WTERMSIG(estado);
+    }
+    if (r.expirou || r.transbordou) {
+        r.saiu = false;
+    }
+    return r;
+}
+
+} // namespace
+
+const std::string& descricao_Do_Isolamento() { return estado_Bwrap().descricao; }
+
+Execucao executa(const std::vector<std::string>& comando, const std::string& pasta,
+                 const std::string& programas, const std::vector<std::string>& env, const Limites& limites) {
+    const bool com_Bwrap = limites.isolado && estado_Bwrap().usavel;
+    return executa_Com(comando, pasta, programas, env, limites, com_Bwrap);
+}
+
+std::string nome_Do_Sinal(int sinal) {
+    switch (sinal) {
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGFPE: return "SIGFPE";
+    case SIGILL: return "SIGILL";
+    case SIGABRT: return "SIGABRT";
+    case SIGKILL: return "SIGKILL";
+    case SIGTERM: return "SIGTERM";
+    case SIGXCPU: return "SIGXCPU";
+    case SIGXFSZ: return "SIGXFSZ";
+    case SIGSYS: return "SIGSYS";
+    case SIGPIPE: return "SIGPIPE";
+    case SIGALRM: return "SIGALRM";
+    default: return "signal " + std::to_string(sinal);
+    }
+}
