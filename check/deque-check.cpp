@@ -817,7 +817,13 @@ void avalia(Contexto& c, Submissao& s, unsigned indice) {
                     return resultado(v.id, Veredito::Falhou, std::move(f));
                 }
                 if (r.saida != c.transcricao) {
-                    return resultado(v.id, Veredito::Falhou, compara_Transcricao(r.saida, c.transcricao));
+                    std::vector<Falha> f = compara_Transcricao(r.saida, c.transcricao);
+                    if (r.codigo != 0 || !r.erros.empty()) {
+                        f[0].obtido += " (exit status " + std::to_string(r.codigo) +
+                                       (r.erros.empty() ? "" : ": " + r.erros.substr(0, r.erros.find('\n'))) +
+                                       ")";
+                    }
+                    return resultado(v.id, Veredito::Falhou, std::move(f));
                 }
                 if (r.codigo != 0) {
                     return resultado(v.id, Veredito::Falhou,

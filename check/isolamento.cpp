@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,10 +10,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <map>
 #include <mutex>
 #include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,6 +33,63 @@ constexpr rlim_t ARQUIVO = rlim_t{16} << 20; // largest file it may write, bytes
 // a range of ids that no account has.
 constexpr uid_t PRIMEIRO_UID = 61000;
 constexpr uid_t UIDS = 1000;
+
+// deque-check adopts the processes its runs leave behind (prctl below), so
+// that they are collected when they die rather than left to an init that
+// may never do it. One thread collects every child; a run looks its own
+// up here, and the adopted ones are simply dropped.
+class Ceifador {
+public:
+    static Ceifador& um() {
+        static Ceifador* const c = new Ceifador();
+        return *c;
+    }
+    // Non-blocking: whether pid has ended, and how.
+    bool terminou(pid_t pid, int& estado) {
+        std::lock_guard<std::mutex> trava(m_);
+        const auto achado = mortos_.find(pid);
+        if (achado == mortos_.end()) {
+            return false;
+        }
+        estado = achado->second;
+        mortos_.erase(achado);
+        return true;
+    }
+    void espera(pid_t pid, int& estado) {
+        std::unique_lock<std::mutex> trava(m_);
+        cv_.wait(trava, [&] { return mortos_.count(pid) != 0; });
+        estado = mortos_[pid];
+        mortos_.erase(pid);
+    }
+    // A child was just made: the collector has something to wait for.
+    void nasceu() { filhos_.notify_one(); }
+
+private:
+    Ceifador() {
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+        std::thread([this] { colhe(); }).detach();
+    }
+    void colhe() {
+        for (;;) {
+            int estado = 0;
+            const pid_t pid = waitpid(-1, &estado, 0);
+            if (pid > 0) {
+                {
+                    std::lock_guard<std::mutex> trava(m_);
+                    mortos_[pid] = estado;
+                }
+                cv_.notify_all();
+            } else if (errno == ECHILD) {
+                std::unique_lock<std::mutex> trava(m_);
+                filhos_.wait_for(trava, std::chrono::milliseconds(5));
+            }
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::condition_variable filhos_;
+    std::map<pid_t, int> mortos_;
+};
 
 // Whether a process of uid is running (a zombie is not: it is only waiting
 // for its parent to collect it).
@@ -137,9 +197,9 @@ public:
                 _exit(0);
             }
             if (matador > 0) {
+                Ceifador::um().nasceu();
                 int estado = 0;
-                while (waitpid(matador, &estado, 0) < 0 && errno == EINTR) {
-                }
+                Ceifador::um().espera(matador, estado);
             }
             if (volta > 0) {
                 usleep(1000);
@@ -217,29 +277,35 @@ std::string bwrap_Encontrado() {
     return caminho;
 }
 
-std::vector<std::string> prefixo_Bwrap(const std::string& pasta, const std::string& programas) {
-    return {bwrap_Encontrado(),
-            "--unshare-all",
-            "--die-with-parent",
-            "--new-session",
-            "--cap-drop",
-            "ALL",
-            "--ro-bind",
-            "/",
-            "/",
-            "--dev",
-            "/dev",
-            "--proc",
-            "/proc",
-            "--bind",
-            pasta,
-            "/tmp",
-            "--ro-bind",
-            programas,
-            "/tmp/bin",
-            "--chdir",
-            "/tmp",
-            "--"};
+// A run of root's becomes a user of its own, whose processes are found and
+// killed by that user, so it needs no process namespace; and this kernel's
+// process count for a user leaks one for every process namespace made
+// inside a user namespace, which would soon use up that user's limit. Other
+// users' runs are ended as a whole with their process namespace.
+std::vector<std::string> prefixo_Bwrap(const std::string& pasta, const std::string& programas,
+                                       bool por_Usuario) {
+    std::vector<std::string> p = {bwrap_Encontrado(),
+                                  "--unshare-user",
+                                  "--unshare-ipc",
+                                  "--unshare-net",
+                                  "--unshare-uts",
+                                  "--unshare-cgroup-try",
+                                  "--die-with-parent",
+                                  "--new-session",
+                                  "--cap-drop",
+                                  "ALL",
+                                  "--ro-bind",
+                                  "/",
+                                  "/",
+                                  "--dev",
+                                  "/dev"};
+    if (por_Usuario) {
+        p.insert(p.end(), {"--ro-bind", "/proc", "/proc"});
+    } else {
+        p.insert(p.end(), {"--unshare-pid", "--proc", "/proc"});
+    }
+    p.insert(p.end(), {"--bind", pasta, "/tmp", "--ro-bind", programas, "/tmp/bin", "--chdir", "/tmp", "--"});
+    return p;
 }
 
 struct Estado_Bwrap {
@@ -276,8 +342,11 @@ const Estado_Bwrap& estado_Bwrap() {
         rmdir(pasta.c_str());
         if (prova.saiu && prova.codigo == 0) {
             e.usavel = true;
-            e.descricao = "bubblewrap sandbox: no network, own process and user namespaces, read-only root, "
-                          "only a scratch directory writable";
+            e.descricao =
+                std::string("bubblewrap sandbox: no network, read-only root, only a scratch directory "
+                            "writable, ") +
+                (geteuid() == 0 ? "each check as an unprivileged user of its own"
+                                : "each check in a process namespace of its own");
         } else {
             std::string motivo = prova.erros.substr(0, prova.erros.find('\n'));
             e.descricao = "bubblewrap cannot make a sandbox here (" +
@@ -302,10 +371,11 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
                      const std::string& programas, const std::vector<std::string>& env,
                      const Limites& limites, bool com_Bwrap) {
     Execucao r;
+    Ceifador::um();
     const Usuario usuario(limites.isolado);
     std::vector<std::string> argv;
     if (limites.isolado && com_Bwrap) {
-        argv = prefixo_Bwrap(pasta, programas);
+        argv = prefixo_Bwrap(pasta, programas, usuario.proprio());
         argv.push_back("/tmp/bin/" + comando[0]);
         mkdir((pasta + "/bin").c_str(), 0755);
     } else if (limites.isolado) {
@@ -364,6 +434,7 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
         return r;
     }
     r.iniciou = true;
+    Ceifador::um().nasceu();
 
     const auto limite = inicio + std::chrono::seconds(limites.segundos);
     pollfd pfds[3] = {{saida[0], POLLIN, 0}, {erros[0], POLLIN, 0}, {relato[0], POLLIN, 0}};
@@ -383,8 +454,7 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
     for (;;) {
         const auto agora = std::chrono::steady_clock::now();
         if (!terminou) {
-            const pid_t w = waitpid(filho, &estado, WNOHANG);
-            if (w == filho) {
+            if (Ceifador::um().terminou(filho, estado)) {
                 terminou = true;
                 mata();
                 fim_Da_Leitura = agora + std::chrono::seconds(1);
@@ -427,8 +497,7 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
         }
     }
     if (!terminou) {
-        while (waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
-        }
+        Ceifador::um().espera(filho, estado);
     }
     r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     if (WIFEXITED(estado)) {

@@ -52,6 +52,7 @@ struct Em {
 #include "gerador.h"
 #include "modelo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -197,21 +198,28 @@ const char* curto(const char* op) {
     return s.c_str();
 }
 
-// "insereFinal x3, removeInicio, insereInicio": a script in words.
+// "insereFinal x3, (insereFinal, removeInicio) x4, insereInicio": a
+// script in words, runs of one step or of a pair of steps counted.
 std::string descreve(const std::string& script) {
     std::string texto;
+    auto junta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
     for (size_t i = 0; i < script.size();) {
         size_t j = i;
         while (j < script.size() && script[j] == script[i]) {
             ++j;
         }
-        if (!texto.empty()) {
-            texto += ", ";
+        size_t pares = 0;
+        while (j == i + 1 && i + 2 * (pares + 1) <= script.size() &&
+               script.compare(i + 2 * pares, 2, script, i, 2) == 0) {
+            ++pares;
         }
-        texto += curto(nome_Do_Passo(script[i]));
-        if (j - i > 1) {
-            texto += " x" + std::to_string(j - i);
+        if (pares > 1) {
+            junta(std::string("(") + curto(nome_Do_Passo(script[i])) + ", " +
+                  curto(nome_Do_Passo(script[i + 1])) + ") x" + std::to_string(pares));
+            i += 2 * pares;
+            continue;
         }
+        junta(std::string(curto(nome_Do_Passo(script[i]))) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
         i = j;
     }
     return texto.empty() ? "nothing" : texto;
@@ -486,6 +494,9 @@ Resultado ordem() {
             }
         }
     }
+    // The shortest script that shows a fault is the one reported.
+    std::stable_sort(scripts.begin(), scripts.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
     for (const Sequencia& caso : sequencias()) {
         scripts.push_back(caso.script);
     }
@@ -665,9 +676,10 @@ Resultado memoria() {
     libera_Deque(dq);
     const Alocacoes liberacao = alocacoes();
     if (liberacao.liberacoes != 1 || liberacao.chamadas != 0) {
-        falhas.push_back({"libera_Deque releases the one block of the deque",
-                          "libera_Deque made " + conta(liberacao.liberacoes, "release") + " and " +
-                              conta(liberacao.chamadas, "allocation")});
+        falhas.push_back(
+            {"libera_Deque releases the one block of the deque",
+             "libera_Deque released " + conta(liberacao.liberacoes, "block") +
+                 (liberacao.chamadas != 0 ? " and made " + conta(liberacao.chamadas, "allocation") : "")});
     }
     // Many deques, each used and released: nothing is left.
     zera_Alocacoes();
