@@ -387,7 +387,7 @@ std::string compila(Contexto& c, const std::vector<std::string>& comando, const 
     } else if (r.expirou) {
         texto += "\n(the compiler was stopped after 120 s)";
     } else if (r.sinal != 0) {
-        texto += "\n(the compiler was killed by " + nome_Do_Sinal(r.sinal) + ")";
+        texto += "\n(the compiler was killed by " + descreve_Sinal(r.sinal) + ")";
     }
     // The first 40 lines tell the story.
     size_t corte = 0;
@@ -526,7 +526,7 @@ std::vector<Falha> falha_Da_Execucao(const Execucao& r, int segundos) {
         return {{"output of a bounded size", "printed more than 1 MiB; killed"}};
     }
     if (sinal.empty() && r.sinal != 0) {
-        sinal = nome_Do_Sinal(r.sinal);
+        sinal = descreve_Sinal(r.sinal);
     }
     if (sinal == "SIGXCPU") {
         return {{esperado, "used more than " + std::to_string(segundos) + " s of processor time" + em}};

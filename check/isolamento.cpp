@@ -1,4 +1,5 @@
 #include "isolamento.h"
+#include "harness/sinais.h"
 
 #include <cerrno>
 #include <chrono>
@@ -528,20 +529,7 @@ Execucao executa(const std::vector<std::string>& comando, const std::string& pas
     return executa_Com(comando, pasta, programas, env, limites, com_Bwrap);
 }
 
-std::string nome_Do_Sinal(int sinal) {
-    switch (sinal) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    case SIGKILL: return "SIGKILL";
-    case SIGTERM: return "SIGTERM";
-    case SIGXCPU: return "SIGXCPU";
-    case SIGXFSZ: return "SIGXFSZ";
-    case SIGSYS: return "SIGSYS";
-    case SIGPIPE: return "SIGPIPE";
-    case SIGALRM: return "SIGALRM";
-    default: return "signal " + std::to_string(sinal);
-    }
+std::string descreve_Sinal(int sinal) {
+    const char* nome = nome_Do_Sinal(sinal);
+    return nome != nullptr ? nome : "signal " + std::to_string(sinal);
 }

@@ -42,7 +42,7 @@ const std::string& descricao_Do_Isolamento();
 Execucao executa(const std::vector<std::string>& comando, const std::string& pasta,
                  const std::string& programas, const std::vector<std::string>& env, const Limites& limites);
 
-// The name of a signal, "SIGSEGV".
-std::string nome_Do_Sinal(int sinal);
+// The name of a signal, "SIGSEGV", or "signal 40".
+std::string descreve_Sinal(int sinal);
 
 #endif // ISOLAMENTO_H

@@ -47,6 +47,23 @@ inline aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 
     return al;
 }
 
+// A record in which every byte counts: all 30 bytes of nome used, with no
+// terminator and with zero bytes a string copy would stop at, a NaN with a
+// payload, a negative zero and a subnormal, and the padding set.
+inline aluno registro_Exigente() {
+    aluno al;
+    std::memset(&al, 0x33, sizeof al);
+    al.matricula = -7;
+    for (size_t i = 0; i < sizeof al.nome; ++i) {
+        al.nome[i] = static_cast<char>(i % 3 == 0 ? '\0' : 'a' + static_cast<char>(i));
+    }
+    const uint32_t nan_com_carga = 0x7FC12345U;
+    std::memcpy(&al.n1, &nan_com_carga, sizeof al.n1);
+    al.n2 = -0.0F;
+    al.n3 = 1e-40F;
+    return al;
+}
+
 // The operation a script letter stands for.
 inline const char* nome_Do_Passo(char op) {
     switch (op) {

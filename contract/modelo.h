@@ -83,6 +83,21 @@ inline std::string difere(const std::string& op, long obtido, long esperado) {
     return op + " gave " + std::to_string(obtido) + ", the contract says " + std::to_string(esperado);
 }
 
+// Size, full and empty of a deque that holds n records; empty string when
+// all three are right.
+inline std::string confere_Estado(Deque* dq, int n) {
+    if (tamanho_Deque(dq) != n) {
+        return difere("tamanho_Deque", tamanho_Deque(dq), n);
+    }
+    if (Deque_cheio(dq) != (n == 10 ? 1 : 0)) {
+        return difere("Deque_cheio", Deque_cheio(dq), n == 10 ? 1 : 0);
+    }
+    if (Deque_vazia(dq) != (n == 0 ? 1 : 0)) {
+        return difere("Deque_vazia", Deque_vazia(dq), n == 0 ? 1 : 0);
+    }
+    return {};
+}
+
 // The first line where two texts part, quoted.
 inline std::string primeira_Diferenca(const std::string& obtido, const std::string& esperado) {
     size_t inicio = 0;
@@ -191,14 +206,9 @@ private:
 
     std::string confere(bool confere_Listagem) {
         const auto n = static_cast<int>(modelo_.itens.size());
-        if (tamanho_Deque(dq_) != n) {
-            return difere("tamanho_Deque", tamanho_Deque(dq_), n);
-        }
-        if (Deque_cheio(dq_) != (n == 10 ? 1 : 0)) {
-            return difere("Deque_cheio", Deque_cheio(dq_), n == 10 ? 1 : 0);
-        }
-        if (Deque_vazia(dq_) != (n == 0 ? 1 : 0)) {
-            return difere("Deque_vazia", Deque_vazia(dq_), n == 0 ? 1 : 0);
+        const std::string estado = confere_Estado(dq_, n);
+        if (!estado.empty()) {
+            return estado;
         }
         aluno inicio = sentinela();
         aluno final = sentinela();

@@ -156,16 +156,7 @@ TEST_F(DequeTest, RemovalExposesTheNeighbourAtThatEnd) {
 }
 
 TEST_F(DequeTest, RecordsAreCopiedWholeAndByValue) {
-    aluno original{};
-    original.matricula = -7;
-    // All 30 bytes, no terminator, and bytes a string copy would stop at.
-    for (size_t i = 0; i < sizeof original.nome; ++i) {
-        original.nome[i] = static_cast<char>(i % 3 == 0 ? '\0' : 'a' + static_cast<char>(i));
-    }
-    const uint32_t nan_com_carga = 0x7FC12345U;
-    std::memcpy(&original.n1, &nan_com_carga, sizeof original.n1);
-    original.n2 = -0.0F;
-    original.n3 = 1e-40F; // subnormal
+    const aluno original = registro_Exigente();
     aluno al = original;
     ASSERT_EQ(insereFinal_Deque(dq, al), 1);
     ASSERT_EQ(insereInicio_Deque(dq, al), 1);

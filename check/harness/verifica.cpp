@@ -9,6 +9,7 @@
 // module's operation that was running. Everything the checks see of the
 // module comes from its twelve operations and what they print.
 #include "DequeEstatico.h"
+#include "sinais.h"
 
 #include <csignal>
 #include <cstdint>
@@ -128,20 +129,6 @@ using Resultado = std::vector<Falha>; // empty when the check passes
 
 // --- Crashes and hangs name the operation they happened in.
 
-const char* nome_Do_Sinal(int sinal) {
-    switch (sinal) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    case SIGXCPU: return "SIGXCPU";
-    case SIGXFSZ: return "SIGXFSZ";
-    case SIGSYS: return "SIGSYS";
-    default: return "a signal";
-    }
-}
-
 void escreve_Seguro(const char* texto) {
     const ssize_t n = write(saida, texto, std::strlen(texto));
     static_cast<void>(n);
@@ -151,7 +138,7 @@ extern "C" void ao_Morrer(int sinal) {
     const char* op = marca::atual;
     escreve_Seguro(sinal == SIGALRM ? "hung " : "died ");
     if (sinal != SIGALRM) {
-        escreve_Seguro(nome_Do_Sinal(sinal));
+        escreve_Seguro(nome_Do_Sinal(sinal) != nullptr ? nome_Do_Sinal(sinal) : "a signal");
         escreve_Seguro(" ");
     }
     escreve_Seguro(op != nullptr ? op : "-");
@@ -267,20 +254,6 @@ struct Dono {
 };
 
 std::string valor(int n) { return std::to_string(n); }
-
-// Checks size, full and empty against n records; empty string when right.
-std::string confere_Estado(Deque* dq, int n) {
-    if (tamanho_Deque(dq) != n) {
-        return difere("tamanho_Deque", tamanho_Deque(dq), n);
-    }
-    if (Deque_cheio(dq) != (n == 10 ? 1 : 0)) {
-        return difere("Deque_cheio", Deque_cheio(dq), n == 10 ? 1 : 0);
-    }
-    if (Deque_vazia(dq) != (n == 0 ? 1 : 0)) {
-        return difere("Deque_vazia", Deque_vazia(dq), n == 0 ? 1 : 0);
-    }
-    return {};
-}
 
 // The whole refusal of an empty deque; empty string when right.
 std::string confere_Vazia(Deque* dq) {
@@ -512,17 +485,7 @@ Resultado ordem() {
 }
 
 Resultado copias() {
-    aluno original;
-    std::memset(&original, 0x33, sizeof original);
-    original.matricula = -7;
-    // All 30 bytes, no terminator, and zero bytes a string copy would stop at.
-    for (size_t i = 0; i < sizeof original.nome; ++i) {
-        original.nome[i] = static_cast<char>(i % 3 == 0 ? '\0' : 'a' + static_cast<char>(i));
-    }
-    const uint32_t nan_com_carga = 0x7FC12345U;
-    std::memcpy(&original.n1, &nan_com_carga, sizeof original.n1);
-    original.n2 = -0.0F;
-    original.n3 = 1e-40F; // subnormal
+    const aluno original = registro_Exigente();
     Dono d;
     aluno al = original;
     if (insereFinal_Deque(d.dq, al) != 1 || insereInicio_Deque(d.dq, al) != 1) {
@@ -802,7 +765,8 @@ std::string replay_Isolado(const std::vector<Passo>& passos, size_t* onde) {
     }
     if (WIFSIGNALED(estado)) {
         *onde = passos.empty() ? 0 : passos.size() - 1;
-        return std::string("killed by ") + nome_Do_Sinal(WTERMSIG(estado));
+        const char* nome = nome_Do_Sinal(WTERMSIG(estado));
+        return std::string("killed by ") + (nome != nullptr ? nome : "a signal");
     }
     const size_t espaco = texto.find(' ');
     if (espaco == std::string::npos) {
