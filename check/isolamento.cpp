@@ -15,6 +15,7 @@
 #include <mutex>
 #include <poll.h>
 #include <pwd.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -54,6 +55,7 @@ public:
         }
         estado = achado->second;
         mortos_.erase(achado);
+        ativos_.erase(pid);
         return true;
     }
     void espera(pid_t pid, int& estado) {
@@ -61,9 +63,41 @@ public:
         cv_.wait(trava, [&] { return mortos_.count(pid) != 0; });
         estado = mortos_[pid];
         mortos_.erase(pid);
+        ativos_.erase(pid);
     }
-    // A child was just made: the collector has something to wait for.
-    void nasceu() { filhos_.notify_one(); }
+    // A child was just made: the collector has something to wait for, and
+    // the sweep below leaves it alone until it is collected.
+    void nasceu(pid_t pid) {
+        {
+            std::lock_guard<std::mutex> trava(m_);
+            ativos_.insert(pid);
+        }
+        filhos_.notify_one();
+    }
+
+    // Kills every child of this process that is not one of its runs: what
+    // a run left behind comes here when its parent dies (the process is a
+    // subreaper), so killing these, round after round, ends a whole tree,
+    // however its processes left their session.
+    void varre() {
+        for (int volta = 0; volta < 2000; ++volta) {
+            {
+                std::lock_guard<std::mutex> trava(garfo);
+                std::vector<pid_t> orfaos = filhos_Alheios();
+                if (orfaos.empty()) {
+                    return;
+                }
+                for (const pid_t pid : orfaos) {
+                    kill(pid, SIGKILL);
+                }
+            }
+            usleep(1000);
+        }
+    }
+
+    // Held from a fork until its child is known, so that no sweep takes a
+    // new run for an orphan.
+    std::mutex garfo;
 
 private:
     Ceifador() {
@@ -89,7 +123,44 @@ private:
     std::mutex m_;
     std::condition_variable cv_;
     std::condition_variable filhos_;
+    std::vector<pid_t> filhos_Alheios() {
+        std::vector<pid_t> achados;
+        const pid_t eu = getpid();
+        DIR* proc = opendir("/proc");
+        if (proc == nullptr) {
+            return achados;
+        }
+        while (const dirent* entrada = readdir(proc)) {
+            if (entrada->d_name[0] < '1' || entrada->d_name[0] > '9') {
+                continue;
+            }
+            char linha[512] = {};
+            const int fd =
+                openat(dirfd(proc), (std::string(entrada->d_name) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                continue;
+            }
+            const ssize_t n = read(fd, linha, sizeof linha - 1);
+            close(fd);
+            // "pid (name) S ppid ...": the parent follows the state.
+            const char* fecha = n > 0 ? std::strrchr(linha, ')') : nullptr;
+            if (fecha == nullptr || fecha[1] == '\0' || fecha[2] == 'Z') {
+                continue;
+            }
+            const pid_t pid = static_cast<pid_t>(std::atol(entrada->d_name));
+            if (static_cast<pid_t>(std::atol(fecha + 4)) == eu) {
+                std::lock_guard<std::mutex> trava(m_);
+                if (ativos_.count(pid) == 0) {
+                    achados.push_back(pid);
+                }
+            }
+        }
+        closedir(proc);
+        return achados;
+    }
+
     std::map<pid_t, int> mortos_;
+    std::set<pid_t> ativos_;
 };
 
 // Whether a process of uid is running (a zombie is not: it is only waiting
@@ -189,6 +260,7 @@ public:
     // none, so /proc says when they are all gone.
     void mata_Todos() const {
         for (int volta = 0; volta < 2000 && vivos(uid_); ++volta) {
+            std::unique_lock<std::mutex> garfo(Ceifador::um().garfo);
             const pid_t matador = fork();
             if (matador == 0) {
                 if (setgroups(0, nullptr) != 0 || setgid(uid_) != 0 || setuid(uid_) != 0) {
@@ -198,7 +270,8 @@ public:
                 _exit(0);
             }
             if (matador > 0) {
-                Ceifador::um().nasceu();
+                Ceifador::um().nasceu(matador);
+                garfo.unlock();
                 int estado = 0;
                 Ceifador::um().espera(matador, estado);
             }
@@ -278,35 +351,39 @@ std::string bwrap_Encontrado() {
     return caminho;
 }
 
-// A run of root's becomes a user of its own, whose processes are found and
-// killed by that user, so it needs no process namespace; and this kernel's
-// process count for a user leaks one for every process namespace made
-// inside a user namespace, which would soon use up that user's limit. Other
-// users' runs are ended as a whole with their process namespace.
-std::vector<std::string> prefixo_Bwrap(const std::string& pasta, const std::string& programas,
-                                       bool por_Usuario) {
-    std::vector<std::string> p = {bwrap_Encontrado(),
-                                  "--unshare-user",
-                                  "--unshare-ipc",
-                                  "--unshare-net",
-                                  "--unshare-uts",
-                                  "--unshare-cgroup-try",
-                                  "--die-with-parent",
-                                  "--new-session",
-                                  "--cap-drop",
-                                  "ALL",
-                                  "--ro-bind",
-                                  "/",
-                                  "/",
-                                  "--dev",
-                                  "/dev"};
-    if (por_Usuario) {
-        p.insert(p.end(), {"--ro-bind", "/proc", "/proc"});
-    } else {
-        p.insert(p.end(), {"--unshare-pid", "--proc", "/proc"});
-    }
-    p.insert(p.end(), {"--bind", pasta, "/tmp", "--ro-bind", programas, "/tmp/bin", "--chdir", "/tmp", "--"});
-    return p;
+// No process namespace: this kernel's process count for a user leaks one
+// for every process namespace made inside a user namespace, which would
+// soon use up the user's limit. The processes a run leaves are found
+// instead: in its process group (so bwrap is not asked for a session of
+// its own: the run's own has no terminal to protect), by their user for
+// root's runs, and as adopted orphans for the few that left the group.
+std::vector<std::string> prefixo_Bwrap(const std::string& pasta, const std::string& programas) {
+    return {bwrap_Encontrado(),
+            "--unshare-user",
+            "--unshare-ipc",
+            "--unshare-net",
+            "--unshare-uts",
+            "--unshare-cgroup-try",
+            "--die-with-parent",
+            "--cap-drop",
+            "ALL",
+            "--ro-bind",
+            "/",
+            "/",
+            "--dev",
+            "/dev",
+            "--ro-bind",
+            "/proc",
+            "/proc",
+            "--bind",
+            pasta,
+            "/tmp",
+            "--ro-bind",
+            programas,
+            "/tmp/bin",
+            "--chdir",
+            "/tmp",
+            "--"};
 }
 
 struct Estado_Bwrap {
@@ -347,7 +424,7 @@ const Estado_Bwrap& estado_Bwrap() {
                 std::string("bubblewrap sandbox: no network, read-only root, only a scratch directory "
                             "writable, ") +
                 (geteuid() == 0 ? "each check as an unprivileged user of its own"
-                                : "each check in a process namespace of its own");
+                                : "each check's processes killed when it ends");
         } else {
             std::string motivo = prova.erros.substr(0, prova.erros.find('\n'));
             e.descricao = "bubblewrap cannot make a sandbox here (" +
@@ -376,7 +453,7 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
     const Usuario usuario(limites.isolado);
     std::vector<std::string> argv;
     if (limites.isolado && com_Bwrap) {
-        argv = prefixo_Bwrap(pasta, programas, usuario.proprio());
+        argv = prefixo_Bwrap(pasta, programas);
         argv.push_back("/tmp/bin/" + comando[0]);
         mkdir((pasta + "/bin").c_str(), 0755);
     } else if (limites.isolado) {
@@ -419,6 +496,7 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
     const int fds[4] = {nulo, saida[1], erros[1], relato[1]};
     const rlim_t limite_Processos = usuario.proprio() ? PROCESSOS : processos_Do_Usuario() + PROCESSOS;
     const auto inicio = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> garfo(Ceifador::um().garfo);
     const pid_t filho = fork();
     if (filho == 0) {
         no_Filho(c_argv[0], c_argv.data(), c_env.data(), pasta.c_str(), fds, limites, usuario,
@@ -435,7 +513,8 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
         return r;
     }
     r.iniciou = true;
-    Ceifador::um().nasceu();
+    Ceifador::um().nasceu(filho);
+    garfo.unlock();
 
     const auto limite = inicio + std::chrono::seconds(limites.segundos);
     pollfd pfds[3] = {{saida[0], POLLIN, 0}, {erros[0], POLLIN, 0}, {relato[0], POLLIN, 0}};
@@ -448,6 +527,7 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
         if (usuario.proprio()) {
             usuario.mata_Todos();
         }
+        Ceifador::um().varre();
     };
     // Reads until the program is gone; what it left in the pipes is read
     // after everything it started has been killed.
@@ -526,7 +606,18 @@ const std::string& descricao_Do_Isolamento() { return estado_Bwrap().descricao; 
 Execucao executa(const std::vector<std::string>& comando, const std::string& pasta,
                  const std::string& programas, const std::vector<std::string>& env, const Limites& limites) {
     const bool com_Bwrap = limites.isolado && estado_Bwrap().usavel;
-    return executa_Com(comando, pasta, programas, env, limites, com_Bwrap);
+    // A user's process limit is shared by all of the user's runs, so a fork
+    // loop in one may leave the sandbox of another no process to start
+    // with until that run has been killed: it is tried again.
+    for (int vez = 0;; ++vez) {
+        Execucao r = executa_Com(comando, pasta, programas, env, limites, com_Bwrap);
+        const bool sem_Processos = com_Bwrap && r.saiu && r.codigo == 1 && r.erros.rfind("bwrap: ", 0) == 0 &&
+                                   r.erros.find("Resource temporarily unavailable") != std::string::npos;
+        if (!sem_Processos || vez == 100) {
+            return r;
+        }
+        usleep(100000);
+    }
 }
 
 std::string descreve_Sinal(int sinal) {
