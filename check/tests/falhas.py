@@ -17,8 +17,10 @@ import threading
 import time
 
 deque_check, fonte, trabalho, modo = sys.argv[1:5]
-shutil.rmtree(trabalho, ignore_errors=True)
-os.makedirs(trabalho)
+os.makedirs(trabalho, exist_ok=True)
+for velho in os.listdir(trabalho):
+    caminho = os.path.join(trabalho, velho)
+    shutil.rmtree(caminho) if os.path.isdir(caminho) and not os.path.islink(caminho) else os.unlink(caminho)
 modulo = open(os.path.join(fonte, "src", "DequeEstatico.cpp"), encoding="utf-8").read()
 # The broken copies drop the module's compile-time checks, which would
 # reject some of the faults before they ever run.
