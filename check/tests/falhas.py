@@ -118,6 +118,12 @@ QUEBRADOS = {
           "    return dq->qtd == CAPACIDADE_DEQUE || *depois == 0x7FFFFFFF ? 1 : 0;")],
         {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in Deque_cheio \(read-past-the-block\.cpp:\d+\)$"},
     ),
+    "signed-overflow": (
+        [("int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : dq->qtd; }",
+          "int tamanho_Deque(Deque* dq) {\n    volatile int32_t grande = INT32_MAX;\n"
+          "    return dq == nullptr ? -1 : dq->qtd + grande - grande;\n}")],
+        {"sanitizers": r"^UndefinedBehaviorSanitizer: signed integer overflow: .* at signed-overflow\.cpp:\d+:\d+$"},
+    ),
     "operation-missing": (
         [("void imprime_Deque(Deque* dq) {", "void imprime_Deque_(Deque* dq) {")],
         {"operations": r"^not defined: imprime_Deque$"},
@@ -346,6 +352,13 @@ def uso():
     ids = [c["id"] for c in json.loads(r.stdout)["submissions"][0]["checks"]]
     if r.returncode != 0 or ids != ["fresh", "listing", "model"]:
         falha(f"--only fresh,listing --only model ran {ids} (exit {r.returncode})")
+    # A module that does not compile is told so, whatever --only asks for.
+    ruim = os.path.join(trabalho, "ruim.c")
+    open(ruim, "w", encoding="utf-8").write("int tamanho_Deque(void) { return }\n")
+    r = roda(["--json", "--only", "model", ruim])
+    checks = json.loads(r.stdout)["submissions"][0]["checks"]
+    if r.returncode != 1 or [(c["id"], c["verdict"]) for c in checks] != [("compiles", "fail"), ("model", "skip")]:
+        falha(f"--only model on a module that does not compile: exit {r.returncode}, {checks}")
     # No progress line when the output is not a terminal.
     if "\r" in r.stderr:
         falha("a progress line went to a pipe")
