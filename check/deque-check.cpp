@@ -382,6 +382,10 @@ std::string compila(Contexto& c, const std::vector<std::string>& comando, const 
         return {};
     }
     std::string texto = r.erros + r.saida;
+    // The checks' own files by their short names.
+    for (size_t p = texto.find(c.dados + "/"); p != std::string::npos; p = texto.find(c.dados + "/", p)) {
+        texto.erase(p, c.dados.size() + 1);
+    }
     if (!r.iniciou) {
         texto = "could not start " + comando[0] + ": " + texto;
     } else if (r.expirou) {
