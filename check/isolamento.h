@@ -1,10 +1,11 @@
 // Runs a program in a child process under a time limit and resource
 // limits, inside a bubblewrap sandbox when one is asked for and available:
-// no network, a private process and user namespace, the root file system
+// no network, a user namespace without capabilities, the root file system
 // read-only and one scratch directory writable. When the caller is root the
 // child first becomes an unprivileged user of its own, so that the process
 // limit holds (the kernel does not apply it to root), and every process of
-// that user is killed when the run ends.
+// that user is killed when the run ends; for any caller the run's process
+// group, and whatever it left behind (adopted as orphans), is killed too.
 #ifndef ISOLAMENTO_H
 #define ISOLAMENTO_H
 
