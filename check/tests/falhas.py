@@ -116,7 +116,7 @@ QUEBRADOS = {
         [("    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;",
           "    const volatile int32_t* depois = &dq->qtd + 3 + sizeof dq->dados / sizeof(int32_t);\n"
           "    return dq->qtd == CAPACIDADE_DEQUE || *depois == 0x7FFFFFFF ? 1 : 0;")],
-        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in Deque_cheio \(read-past-the-block\.cpp:\d+\)$"},
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in Deque_cheio \(read-past-the-block\.cpp:\d+(:\d+)?\)$"},
     ),
     "signed-overflow": (
         [("int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : dq->qtd; }",
