@@ -1,6 +1,7 @@
 #include "isolamento.h"
 #include "harness/sinais.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -35,6 +36,47 @@ constexpr rlim_t ARQUIVO = rlim_t{16} << 20; // largest file it may write, bytes
 // a range of ids that no account has.
 constexpr uid_t PRIMEIRO_UID = 61000;
 constexpr uid_t UIDS = 1000;
+
+// A running process as /proc tells it (zombies, which only wait to be
+// collected, are left out).
+struct Processo {
+    pid_t pid;
+    uid_t uid;
+    pid_t pai;
+};
+
+std::vector<Processo> processos_Vivos() {
+    std::vector<Processo> vivos;
+    DIR* proc = opendir("/proc");
+    if (proc == nullptr) {
+        return vivos;
+    }
+    while (const dirent* entrada = readdir(proc)) {
+        struct stat st {};
+        if (entrada->d_name[0] < '1' || entrada->d_name[0] > '9' ||
+            fstatat(dirfd(proc), entrada->d_name, &st, 0) != 0) {
+            continue;
+        }
+        char linha[512] = {};
+        const int fd =
+            openat(dirfd(proc), (std::string(entrada->d_name) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        const ssize_t n = read(fd, linha, sizeof linha - 1);
+        close(fd);
+        // "pid (name) S ppid ...": the state and the parent follow the last
+        // parenthesis.
+        const char* fecha = n > 0 ? std::strrchr(linha, ')') : nullptr;
+        if (fecha == nullptr || fecha[1] != ' ' || fecha[2] == '\0' || fecha[2] == 'Z' || fecha[2] == 'X') {
+            continue;
+        }
+        vivos.push_back({static_cast<pid_t>(std::atol(entrada->d_name)), st.st_uid,
+                         static_cast<pid_t>(std::atol(fecha + 4))});
+    }
+    closedir(proc);
+    return vivos;
+}
 
 // deque-check adopts the processes its runs leave behind (prctl below), so
 // that they are collected when they die rather than left to an init that
@@ -126,36 +168,12 @@ private:
     std::vector<pid_t> filhos_Alheios() {
         std::vector<pid_t> achados;
         const pid_t eu = getpid();
-        DIR* proc = opendir("/proc");
-        if (proc == nullptr) {
-            return achados;
-        }
-        while (const dirent* entrada = readdir(proc)) {
-            if (entrada->d_name[0] < '1' || entrada->d_name[0] > '9') {
-                continue;
-            }
-            char linha[512] = {};
-            const int fd =
-                openat(dirfd(proc), (std::string(entrada->d_name) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) {
-                continue;
-            }
-            const ssize_t n = read(fd, linha, sizeof linha - 1);
-            close(fd);
-            // "pid (name) S ppid ...": the parent follows the state.
-            const char* fecha = n > 0 ? std::strrchr(linha, ')') : nullptr;
-            if (fecha == nullptr || fecha[1] == '\0' || fecha[2] == 'Z') {
-                continue;
-            }
-            const pid_t pid = static_cast<pid_t>(std::atol(entrada->d_name));
-            if (static_cast<pid_t>(std::atol(fecha + 4)) == eu) {
-                std::lock_guard<std::mutex> trava(m_);
-                if (ativos_.count(pid) == 0) {
-                    achados.push_back(pid);
-                }
+        for (const Processo& p : processos_Vivos()) {
+            std::lock_guard<std::mutex> trava(m_);
+            if (p.pai == eu && ativos_.count(p.pid) == 0) {
+                achados.push_back(p.pid);
             }
         }
-        closedir(proc);
         return achados;
     }
 
@@ -163,35 +181,10 @@ private:
     std::set<pid_t> ativos_;
 };
 
-// Whether a process of uid is running (a zombie is not: it is only waiting
-// for its parent to collect it).
+// Whether a process of uid is running.
 bool vivos(uid_t uid) {
-    bool algum = false;
-    if (DIR* proc = opendir("/proc")) {
-        while (const dirent* entrada = readdir(proc)) {
-            struct stat st {};
-            if (entrada->d_name[0] < '1' || entrada->d_name[0] > '9' ||
-                fstatat(dirfd(proc), entrada->d_name, &st, 0) != 0 || st.st_uid != uid) {
-                continue;
-            }
-            char linha[512] = {};
-            const int fd =
-                openat(dirfd(proc), (std::string(entrada->d_name) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) {
-                continue;
-            }
-            const ssize_t n = read(fd, linha, sizeof linha - 1);
-            close(fd);
-            // "pid (name) S ...": the state follows the last parenthesis.
-            const char* fecha = n > 0 ? std::strrchr(linha, ')') : nullptr;
-            if (fecha != nullptr && fecha[1] == ' ' && fecha[2] != 'Z' && fecha[2] != 'X') {
-                algum = true;
-                break;
-            }
-        }
-        closedir(proc);
-    }
-    return algum;
+    const std::vector<Processo> todos = processos_Vivos();
+    return std::any_of(todos.begin(), todos.end(), [uid](const Processo& p) { return p.uid == uid; });
 }
 
 std::string procura_No_Path(const std::string& nome) {
@@ -330,18 +323,11 @@ private:
 // a user of the run's own gets it on top of what they already run.
 rlim_t processos_Do_Usuario() {
     static const rlim_t contagem = [] {
-        rlim_t n = 0;
-        if (DIR* proc = opendir("/proc")) {
-            while (const dirent* entrada = readdir(proc)) {
-                struct stat st {};
-                if (entrada->d_name[0] >= '1' && entrada->d_name[0] <= '9' &&
-                    fstatat(dirfd(proc), entrada->d_name, &st, 0) == 0 && st.st_uid == getuid()) {
-                    ++n;
-                }
-            }
-            closedir(proc);
-        }
-        return n + 64;
+        const std::vector<Processo> todos = processos_Vivos();
+        const uid_t eu = getuid();
+        return static_cast<rlim_t>(std::count_if(todos.begin(), todos.end(),
+                                                 [eu](const Processo& p) { return p.uid == eu; })) +
+               64;
     }();
     return contagem;
 }
