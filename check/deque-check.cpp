@@ -779,10 +779,7 @@ void avalia(Contexto& c, Submissao& s, unsigned indice) {
                            pasta);
         }).share();
 
-    const std::vector<std::string> env = {"PATH=/usr/bin:/bin",
-                                          "LC_ALL=C",
-                                          "HOME=/tmp",
-                                          "TMPDIR=/tmp",
+    const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LC_ALL=C",
                                           "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=0:"
                                           "allocator_may_return_null=1:handle_segv=1:handle_abort=1",
                                           "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};

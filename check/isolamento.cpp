@@ -457,6 +457,13 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
         return r;
     }
     std::vector<std::string> ambiente = env;
+    if (limites.isolado) {
+        // The scratch directory is the program's home and its place for
+        // temporary files; the sandbox shows it as /tmp.
+        const std::string casa = com_Bwrap ? "/tmp" : pasta;
+        ambiente.push_back("HOME=" + casa);
+        ambiente.push_back("TMPDIR=" + casa);
+    }
     std::vector<char*> c_argv = ponteiros(argv);
     std::vector<char*> c_env = ponteiros(ambiente);
 

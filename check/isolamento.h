@@ -39,7 +39,7 @@ const std::string& descricao_Do_Isolamento();
 // pasta, which is the only place it may write; programas, a directory
 // holding the program, is visible read-only in the sandbox under
 // pasta/bin, and comando[0] is named relative to it there. env is the whole
-// environment.
+// environment, but for HOME and TMPDIR, which name the scratch directory.
 Execucao executa(const std::vector<std::string>& comando, const std::string& pasta,
                  const std::string& programas, const std::vector<std::string>& env, const Limites& limites);
 

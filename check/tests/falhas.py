@@ -314,15 +314,19 @@ def hostis():
     # five checks may run at once), not by how fast it forks.
     if maximo[0] > 5 * 16:
         falha(f"the fork bomb reached {maximo[0]} processes at once")
-    if impressao(pasta) != antes:
+    # Without a sandbox, one module may write to its own source; deque-check
+    # itself never does.
+    contido = "bubblewrap sandbox" in relatorio["sandbox"]
+    if impressao(pasta) != antes and contido:
         falha("the submissions' files changed")
-    if "bubblewrap sandbox" not in relatorio["sandbox"]:
-        print(f"without bubblewrap the file system and the network are not contained, not tested: {relatorio['sandbox']}")
-        return
     for caminho in (os.path.join(fora, "escaped"), alvo_Tmp):
         if os.path.exists(caminho):
             os.unlink(caminho)
-            falha(f"a module wrote {caminho}")
+            if contido:
+                falha(f"a module wrote {caminho}")
+    if not contido:
+        print(f"without bubblewrap the file system and the network are not contained, not tested: {relatorio['sandbox']}")
+        return
     try:
         conexao, _ = escuta.accept()
         conexao.close()
