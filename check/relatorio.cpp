@@ -130,8 +130,8 @@ std::string em_Texto(const Relatorio& r) {
     for (const Relatorio_Submissao& s : r.submissoes) {
         t += "\n" + limpo(s.arquivo) + " (" + s.linguagem + ", with " + s.cabecalho + ")\n";
         for (const Resultado_Verificacao& v : s.resultados) {
-            // Several submissions: only what needs looking at.
-            if (varias && v.veredito == Veredito::Passou) {
+            // Several submissions: only what failed.
+            if (varias && v.veredito != Veredito::Falhou) {
                 continue;
             }
             const char* rotulo = v.veredito == Veredito::Passou   ? "PASS"
@@ -142,7 +142,7 @@ std::string em_Texto(const Relatorio& r) {
                           v.verificacao->titulo);
             t += linha;
             if (v.veredito == Veredito::Pulou) {
-                if (!v.falhas.empty() && !varias) {
+                if (!v.falhas.empty()) {
                     t += "        " + recuado(v.falhas[0].obtido, "        ") + "\n";
                 }
                 continue;
