@@ -1,6 +1,7 @@
 // Unit tests of the deque through its public interface.
 #include "DequeEstatico.h"
 #include "alocacao.h"
+#include "casos.h"
 #include "modelo.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+// Found by argument-dependent lookup, beside Sequencia.
+void PrintTo(const Sequencia& caso, std::ostream* os);
+void PrintTo(const Sequencia& caso, std::ostream* os) { *os << caso.script; }
 
-aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 1.0F, float n2 = 2.0F,
-               float n3 = 3.0F) {
-    aluno al{};
-    al.matricula = matricula;
-    std::strncpy(al.nome, nome, sizeof al.nome);
-    al.n1 = n1;
-    al.n2 = n2;
-    al.n3 = n3;
-    return al;
-}
+namespace {
 
 // The matriculas of the listing, from start to end.
 std::vector<int> ordem(Deque* dq) {
@@ -48,20 +42,8 @@ protected:
     void SetUp() override { ASSERT_NE(dq, nullptr); }
     void TearDown() override { libera_Deque(dq); }
 
-    // Plays a script: 'I' and 'F' insert the next matricula (1, 2, ...) at
-    // the start or the end, 'i' and 'f' remove at the start or the end.
-    // Every call must succeed.
-    void joga(const std::string& script) {
-        for (const char op : script) {
-            switch (op) {
-            case 'I': ASSERT_EQ(insereInicio_Deque(dq, registro(++proxima)), 1) << script; break;
-            case 'F': ASSERT_EQ(insereFinal_Deque(dq, registro(++proxima)), 1) << script; break;
-            case 'i': ASSERT_EQ(removeInicio_Deque(dq), 1) << script; break;
-            case 'f': ASSERT_EQ(removeFinal_Deque(dq), 1) << script; break;
-            default: FAIL() << "unknown step " << op;
-            }
-        }
-    }
+    // Plays a script of casos.h; every call must succeed.
+    void joga(const std::string& script) { ASSERT_EQ(joga_Roteiro(dq, script, proxima), ""); }
 
     // The whole contract of an empty deque: it says so, refuses removal and
     // consultation without touching the caller's record, and lists nothing.
@@ -84,19 +66,11 @@ protected:
 };
 
 TEST(NullHandle, EveryOperationRefusesWithoutTouchingTheRecord) {
-    EXPECT_EQ(tamanho_Deque(nullptr), -1);
-    EXPECT_EQ(Deque_cheio(nullptr), -1);
-    EXPECT_EQ(Deque_vazia(nullptr), -1);
-    EXPECT_EQ(insereInicio_Deque(nullptr, registro(1)), 0);
-    EXPECT_EQ(insereFinal_Deque(nullptr, registro(1)), 0);
-    EXPECT_EQ(removeInicio_Deque(nullptr), 0);
-    EXPECT_EQ(removeFinal_Deque(nullptr), 0);
-    aluno al = sentinela();
-    EXPECT_EQ(consultaInicio_Deque(nullptr, &al), 0);
-    EXPECT_EQ(consultaFinal_Deque(nullptr, &al), 0);
-    EXPECT_TRUE(intacto(al));
-    EXPECT_EQ(lista(nullptr), "");
-    libera_Deque(nullptr);
+    for (const Chamada_Nula& caso : chamadas_Nulas()) {
+        aluno al = sentinela();
+        EXPECT_EQ(caso.chama(&al), caso.esperado) << caso.operacao;
+        EXPECT_TRUE(intacto(al)) << caso.operacao;
+    }
 }
 
 TEST_F(DequeTest, FreshDequeIsEmptyAndRefusesRemovalAndConsultation) { confere_Vazia(); }
@@ -120,22 +94,6 @@ TEST_F(DequeTest, OneRecordIsBothEnds) {
     EXPECT_EQ(matricula_Final(dq), 2);
 }
 
-std::string repete(const std::string& passos, int vezes) {
-    std::string script;
-    for (int i = 0; i < vezes; ++i) {
-        script += passos;
-    }
-    return script;
-}
-
-struct Sequencia {
-    const char* nome;
-    std::string script;
-    std::vector<int> esperado; // matriculas from start to end
-};
-
-void PrintTo(const Sequencia& caso, std::ostream* os) { *os << caso.script; }
-
 class SequenceTest : public DequeTest, public ::testing::WithParamInterface<Sequencia> {};
 
 TEST_P(SequenceTest, ListsAndConsultsInDequeOrder) {
@@ -149,23 +107,12 @@ TEST_P(SequenceTest, ListsAndConsultsInDequeOrder) {
     EXPECT_EQ(matricula_Final(dq), caso.esperado.empty() ? -1 : caso.esperado.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Deque, SequenceTest,
-    ::testing::Values(
-        Sequencia{"AlternatingEnds", "IFIF", {3, 1, 2, 4}},
-        Sequencia{"TenAtTheEndWrapTheEndToTheStart", "FFFFFFFFFF", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        Sequencia{"TenAtTheStart", "IIIIIIIIII", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
-        Sequencia{"TenMixed", "FIFIIFFIFI", {10, 8, 5, 4, 2, 1, 3, 6, 7, 9}},
-        Sequencia{"RemovalAtTheStartWrapsPastTheLastSlot", "IIFii", {3}},
-        Sequencia{"RemovalAtTheEndWrapsPastSlotZero", "IIFFfff", {2}},
-        Sequencia{"DrainedAtTheStartThenRefilled", "IIiiFI", {4, 3}},
-        Sequencia{"DrainedAtTheEndThenRefilled", "IIffFI", {4, 3}},
-        Sequencia{"ForwardsAroundTheRingTwice", "FFFFF" + repete("iF", 20), {21, 22, 23, 24, 25}},
-        Sequencia{"BackwardsAroundTheRingTwice", "III" + repete("fI", 20), {23, 22, 21}},
-        Sequencia{"DemonstrationScript", "IFIFiiIFIFff", {7, 5, 2, 4}}),
-    [](const ::testing::TestParamInfo<Sequencia>& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Deque, SequenceTest, ::testing::ValuesIn(sequencias()),
+                         [](const ::testing::TestParamInfo<Sequencia>& caso) {
+                             return std::string(caso.param.nome);
+                         });
 
-class FullDequeTest : public DequeTest, public ::testing::WithParamInterface<const char*> {};
+class FullDequeTest : public DequeTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(FullDequeTest, EleventhInsertionAtEitherEndChangesNothing) {
     joga(GetParam());
@@ -190,8 +137,7 @@ TEST_P(FullDequeTest, EleventhInsertionAtEitherEndChangesNothing) {
     EXPECT_EQ(matricula_Final(dq), proxima);
 }
 
-INSTANTIATE_TEST_SUITE_P(Deque, FullDequeTest,
-                         ::testing::Values("FFFFFFFFFF", "IIIIIIIIII", "IFIFIFIFIF", "FFFiIIIIIIIF"));
+INSTANTIATE_TEST_SUITE_P(Deque, FullDequeTest, ::testing::ValuesIn(enchimentos()));
 
 TEST_F(DequeTest, DrainedDequeIsEmptyAgainAtEitherEnd) {
     joga("IIFFFiifff");
@@ -210,16 +156,7 @@ TEST_F(DequeTest, RemovalExposesTheNeighbourAtThatEnd) {
 }
 
 TEST_F(DequeTest, RecordsAreCopiedWholeAndByValue) {
-    aluno original{};
-    original.matricula = -7;
-    // All 30 bytes, no terminator, and bytes a string copy would stop at.
-    for (size_t i = 0; i < sizeof original.nome; ++i) {
-        original.nome[i] = static_cast<char>(i % 3 == 0 ? '\0' : 'a' + static_cast<char>(i));
-    }
-    const uint32_t nan_com_carga = 0x7FC12345U;
-    std::memcpy(&original.n1, &nan_com_carga, sizeof original.n1);
-    original.n2 = -0.0F;
-    original.n3 = 1e-40F; // subnormal
+    const aluno original = registro_Exigente();
     aluno al = original;
     ASSERT_EQ(insereFinal_Deque(dq, al), 1);
     ASSERT_EQ(insereInicio_Deque(dq, al), 1);

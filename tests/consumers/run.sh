@@ -72,6 +72,17 @@ deb)
     "$3/root/usr/bin/deque-demo" </dev/null | cmp - "$4/transcript.txt"
     com_pkg_config "$3/root/usr" "$3/pkg-config"
     com_find_package "$3/root/usr" "$3/find_package"
+    # The package's deque-check, where it is built, finds its files and
+    # fails a module that lists in slot order, with the check for it.
+    if [[ -x $3/root/usr/bin/deque-check ]]; then
+        test -f "$3/root/usr/share/man/man1/deque-check.1"
+        mkdir -p "$3/quebrado"
+        sed 's/int32_t i = dq->inicio;/int32_t i = 0;/' "$here/../../src/DequeEstatico.cpp" >"$3/quebrado/DequeEstatico.cpp"
+        status=0
+        "$3/root/usr/bin/deque-check" --only listing,fresh "$3/quebrado/DequeEstatico.cpp" >"$3/deque-check.txt" || status=$?
+        [[ $status == 1 ]] && grep -q "FAIL  listing" "$3/deque-check.txt" && grep -q "PASS  fresh" "$3/deque-check.txt" ||
+            { echo "the package's deque-check (exit $status):" >&2; cat "$3/deque-check.txt" >&2; exit 1; }
+    fi
     ;;
 lintian)
     # Debian's own judgement of the package the deb step made in WORK: any
