@@ -75,7 +75,7 @@ deb)
     # The package's deque-check, where it is built, finds its files and
     # fails a module that lists in slot order, with the check for it.
     if [[ -x $3/root/usr/bin/deque-check ]]; then
-        test -f "$3/root/usr/share/man/man1/deque-check.1"
+        test -f "$3/root/usr/share/man/man1/deque-check.1.gz"
         mkdir -p "$3/quebrado"
         sed 's/int32_t i = dq->inicio;/int32_t i = 0;/' "$here/../../src/DequeEstatico.cpp" >"$3/quebrado/DequeEstatico.cpp"
         status=0
