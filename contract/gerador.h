@@ -18,7 +18,9 @@ struct Gerador {
         z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31U);
     }
-    uint32_t ate(uint32_t n) { return static_cast<uint32_t>(proximo() % n); }
+    // A number below n. n is 64-bit so that a size of any host's size_t
+    // goes in as it is.
+    uint32_t ate(uint64_t n) { return static_cast<uint32_t>(proximo() % n); }
 };
 
 // Any bytes at all, padding included; the name is unterminated a third of
@@ -63,7 +65,7 @@ inline Passo proximo_Passo(Gerador& g, uint32_t peso_Insercao, const std::vector
     } else if (sorteio < 90) {
         passo.op = g.ate(2) == 0 ? Operacao::RemoveInicio : Operacao::RemoveFinal;
     } else {
-        passo.op = outras[g.ate(static_cast<uint32_t>(outras.size()))];
+        passo.op = outras[g.ate(outras.size())];
         passo.al = registro_Arbitrario(g);
     }
     return passo;
