@@ -949,6 +949,11 @@ int main(int argc, char** argv) {
     for (std::thread& f : fios) {
         f.join();
     }
+    // A submission that failed to compile leaves its harness compiling, in
+    // the scratch directory and on the vagas: it must end before either goes.
+    for (auto& h : c.harness) {
+        h.second.wait();
+    }
     if (progresso) {
         std::fprintf(stderr, "\r\033[K");
     }
