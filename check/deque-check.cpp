@@ -318,7 +318,7 @@ std::string pasta_Dos_Dados() {
     }
     caminho[n] = '\0';
     const std::string dados = pasta_De(caminho) + "/" DEQUE_CHECK_DADOS;
-    if (!existe(dados + "/harness/verifica.cpp") || !existe(dados + "/transcript.txt")) {
+    if (!existe(dados + "/harness/verifica.cpp") || !existe(dados + "/program/transcript")) {
         erro_Fatal("its files are missing from " + dados);
     }
     return dados;
@@ -869,7 +869,7 @@ int main(int argc, char** argv) {
     Contexto c;
     c.opcoes = le_Opcoes(argc, argv);
     c.dados = pasta_Dos_Dados();
-    c.transcricao = le(c.dados + "/transcript.txt");
+    c.transcricao = le(c.dados + "/program/transcript");
 
     std::vector<Submissao> submissoes;
     for (const std::string& a : c.opcoes.arquivos) {
