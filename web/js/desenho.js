@@ -68,6 +68,8 @@ export function desenhaAnel(anel, v, { liberado, t }) {
     el.dataset.matricula = s.escrito ? String(s.registro.matricula) : '';
     el.toggleAttribute('data-ocupado', s.ocupado);
     el.toggleAttribute('data-antigo', s.antigo);
+    el.toggleAttribute('data-com-inicio', s.i === v.inicio);
+    el.toggleAttribute('data-com-final', s.i === v.final);
     el.querySelector('.numero').textContent = t('slot', s.i);
     const matricula = el.querySelector('.matricula');
     matricula.textContent = s.escrito ? String(s.registro.matricula) : '';
