@@ -297,11 +297,12 @@ export async function iniciaPagina({ fonteMain, fonteModulo }) {
 
   mudaLingua(linguaInicial(navigator.language));
   $('resultado').textContent = t('carregando');
-  pagina.total = (await executa(Infinity)).passo;
-  const inicial = await executa(0);
-  desenho.montaAnel(anel, inicial.campo.capacidade);
+  // The whole run counts the steps; the ring's size is the same in every
+  // instance. restaura() then sets the run on screen.
+  const completa = await executa(Infinity);
+  pagina.total = completa.passo;
+  desenho.montaAnel(anel, completa.campo.capacidade);
   desenho.desenhaFonte(painelMain, fonteMain);
-  pagina.ex = inicial;
   await restaura(location.hash);
   desenhaTudo();
 

@@ -115,12 +115,11 @@ class Execucao {
     if (FUNCOES[funcao].insere) {
       escreveAluno(this.memoria(), this.registroPagina, this.campo, registro);
       resultado = m._web_insere(this.dq, op === 'insereInicio' ? 1 : 0, this.registroPagina);
-    } else if (op === 'imprime') {
-      m._imprime_Deque(this.dq);
     } else if (FUNCOES[funcao].copia) {
       resultado = m[`_${funcao}`](this.dq, this.alPagina);
     } else {
-      resultado = m[`_${funcao}`](this.dq);
+      // imprime_Deque returns nothing; it is shown as 0 like a refusal's.
+      resultado = m[`_${funcao}`](this.dq) ?? 0;
     }
     this.proprias++;
     return this.registra({ funcao, linha: null, propria: true, resultado, antes, registro }, this.alPagina);

@@ -26,7 +26,6 @@ export const FUNCOES = {
 export const PROPRIAS = ['insereInicio', 'insereFinal', 'removeInicio', 'removeFinal',
   'consultaInicio', 'consultaFinal', 'imprime'];
 
-export const moveMarcador = (funcao) => FUNCOES[funcao]?.marcador !== undefined;
 export const recusou = (funcao, resultado) => FUNCOES[funcao]?.recusa === true && resultado === 0;
 
 // Slots from the start of the deque to its end.
