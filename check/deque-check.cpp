@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -228,7 +229,9 @@ std::string le(const std::string& caminho) {
 bool grava(const std::string& caminho, const std::string& texto) {
     std::ofstream f(caminho, std::ios::binary);
     f << texto;
-    return static_cast<bool>(f);
+    // A full disk shows only when the buffer is written out.
+    f.close();
+    return !f.fail();
 }
 
 void apaga_Tudo(const std::string& caminho) {
@@ -866,6 +869,13 @@ void avalia(Contexto& c, Submissao& s, unsigned indice) {
 
 int main(int argc, char** argv) {
     umask(022);
+    // A closed standard descriptor would be taken by the first pipe made,
+    // which a child's dup2 onto 0 to 3 then mixes up: hold them open.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1) {
+            static_cast<void>(open("/dev/null", O_RDWR));
+        }
+    }
     Contexto c;
     c.opcoes = le_Opcoes(argc, argv);
     c.dados = pasta_Dos_Dados();
@@ -964,10 +974,9 @@ int main(int argc, char** argv) {
         relatorios.push_back(std::move(s.relatorio));
     }
     const Relatorio relatorio{DEQUE_CHECK_VERSAO, isolamento, relatorios};
-    if (c.opcoes.json) {
-        std::fputs(em_Json(relatorio).c_str(), stdout);
-    } else {
-        std::fputs(em_Texto(relatorio).c_str(), stdout);
+    const std::string texto = c.opcoes.json ? em_Json(relatorio) : em_Texto(relatorio);
+    if (std::fputs(texto.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        erro_Fatal(std::string("cannot write the report: ") + std::strerror(errno));
     }
     if (!c.opcoes.junit.empty() && !grava(c.opcoes.junit, em_Junit(relatorio))) {
         erro_Fatal("cannot write " + c.opcoes.junit);

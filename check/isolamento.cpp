@@ -152,8 +152,16 @@ private:
             const pid_t pid = waitpid(-1, &estado, 0);
             if (pid > 0) {
                 {
+                    // Every fork and its nasceu() happen under garfo, so
+                    // once it is held a run is known. Only runs are kept:
+                    // an adopted orphan's status, never asked for, would
+                    // stay behind and answer for a later run given its
+                    // reused process id.
+                    std::lock_guard<std::mutex> forks(garfo);
                     std::lock_guard<std::mutex> trava(m_);
-                    mortos_[pid] = estado;
+                    if (ativos_.count(pid) != 0) {
+                        mortos_[pid] = estado;
+                    }
                 }
                 cv_.notify_all();
             } else if (errno == ECHILD) {

@@ -371,7 +371,6 @@ Resultado cheia() {
             }
         }
         // The refusals left a ring that still drains and fills at both ends.
-        const std::string resto = script + "ifIF";
         erro = joga_Roteiro(d.dq, "ifIF", proxima);
         aluno al = sentinela();
         if (erro.empty() && (consultaInicio_Deque(d.dq, &al) != 1 || al.matricula != proxima - 1)) {
