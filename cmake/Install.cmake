@@ -44,6 +44,8 @@ install(FILES docs/deque-demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # licence as a machine-readable copyright file, made from LICENSE, and the
 # changelog, whose newest entry must be this version.
 set(DEQUE_MANTENEDOR "The DequeEstatico developers <dequeestatico@example.org>")
+# Both are read here, so editing either configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE cmake/debian/changelog)
 file(READ LICENSE licenca)
 if(NOT licenca MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.+[^\n])\n*$")
     message(FATAL_ERROR "LICENSE: no \"Copyright (c) YEAR HOLDER\" line followed by the licence's terms")

@@ -10,7 +10,9 @@ slots inside one heap block, behind a C interface: a header, a library, a
 CMake package and a pkg-config file. Records go in and come out by copy at
 either end; a full or empty deque refuses instead of growing or failing.
 Also deque-demo, a console program that plays a fixed script against one
-deque and prints its transcript, with its manual page.")
+deque and prints its transcript, and, on Linux, deque-check, which holds a
+learner's own module to the same contract in a sandbox; with their manual
+pages.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_SOURCE_GENERATOR "")
