@@ -71,4 +71,21 @@ inline Passo proximo_Passo(Gerador& g, uint32_t peso_Insercao, const std::vector
     return passo;
 }
 
+// A seeded sequence of random steps. It drifts between filling and
+// draining, so that the full and the empty deque, and every wrap between,
+// come up again and again.
+inline std::vector<Passo> passos_Aleatorios(uint64_t semente, int quantos,
+                                            const std::vector<Operacao>& outras) {
+    Gerador g{semente};
+    std::vector<Passo> passos;
+    uint32_t peso = 45;
+    for (int i = 0; i < quantos; ++i) {
+        if (i % 64 == 0) {
+            peso = 20 + g.ate(60);
+        }
+        passos.push_back(proximo_Passo(g, peso, outras));
+    }
+    return passos;
+}
+
 #endif // GERADOR_H

@@ -13,19 +13,13 @@ namespace {
 
 // Returns an empty string, or where and how the module parted from the model.
 std::string executa(uint64_t semente, int passos) {
-    Gerador g{semente};
     Comparador comparador;
     if (!comparador.criado()) {
         return "cria_Deque failed";
     }
-    uint32_t peso = 45;
+    const std::vector<Passo> sequencia = passos_Aleatorios(semente, passos, passos_Do_Projeto());
     for (int i = 0; i < passos; ++i) {
-        // Drift between filling and draining so that both the full and the
-        // empty deque, and every wrap between, come up again and again.
-        if (i % 64 == 0) {
-            peso = 20 + g.ate(60);
-        }
-        const std::string erro = comparador.aplica(proximo_Passo(g, peso, passos_Do_Projeto()), i % 8 == 0);
+        const std::string erro = comparador.aplica(sequencia[static_cast<size_t>(i)], i % 8 == 0);
         if (!erro.empty()) {
             return "seed " + std::to_string(semente) + ", step " + std::to_string(i) + ": " + erro;
         }

@@ -822,17 +822,7 @@ std::vector<Passo> encolhe(std::vector<Passo> passos, std::string& erro, bool is
 }
 
 Resultado modelo(uint64_t semente, int quantos, bool isolado) {
-    Gerador g{semente};
-    std::vector<Passo> passos;
-    uint32_t peso = 45;
-    for (int i = 0; i < quantos; ++i) {
-        // Drift between filling and draining so that the full and the empty
-        // deque, and every wrap between, come up again and again.
-        if (i % 64 == 0) {
-            peso = 20 + g.ate(60);
-        }
-        passos.push_back(proximo_Passo(g, peso, passos_Do_Contrato()));
-    }
+    std::vector<Passo> passos = passos_Aleatorios(semente, quantos, passos_Do_Contrato());
     // The long run compares the listing every eighth step, as it is the
     // slow part; the replays compare it after every step.
     size_t onde = passos.size();
