@@ -23,7 +23,7 @@ compartilhada=OFF
 # library is found through the library path, as an installed one would be.
 com_pkg_config() {
     local pc
-    pc=$(find "$1" -type d -name pkgconfig | head -n 1)
+    pc=$(find "$1" -type d -name pkgconfig -print -quit)
     mkdir -p "$2"
     # shellcheck disable=SC2046,SC2086 # the flags are meant to split into words
     "$cc" ${CFLAGS:-} -std=c11 -Wall -Wextra -Werror "$here/consumidor.c" -o "$2/consumidor" \
@@ -64,7 +64,7 @@ deb)
     # program must print the transcript.
     rm -rf "$3" && mkdir -p "$3/root"
     "${CPACK_COMMAND:-cpack}" -G DEB -B "$3" --config "$2/CPackConfig.cmake" >/dev/null
-    deb=$(find "$3" -maxdepth 1 -name '*.deb' | head -n 1)
+    deb=$(find "$3" -maxdepth 1 -name '*.deb' -print -quit)
     dpkg-deb -x "$deb" "$3/root"
     depende=$(dpkg-deb -f "$deb" Depends)
     [[ $depende =~ ^libc6( \(.*\))?$ ]] || { echo "the package depends on more than the C library: $depende" >&2; exit 1; }
@@ -87,7 +87,7 @@ deb)
 lintian)
     # Debian's own judgement of the package the deb step made in WORK: any
     # error or warning fails; the pedantic and informational tags show.
-    deb=$(find "$2" -maxdepth 1 -name '*.deb' | head -n 1)
+    deb=$(find "$2" -maxdepth 1 -name '*.deb' -print -quit)
     [[ -n $deb ]] || { echo "no package in $2" >&2; exit 1; }
     lintian --fail-on error,warning --pedantic --display-info "$deb"
     ;;
