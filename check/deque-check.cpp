@@ -380,6 +380,7 @@ std::string compila(Contexto& c, const std::vector<std::string>& comando, const 
     Limites limites;
     limites.isolado = false;
     limites.segundos = 120;
+    limites.segundos_Reais = 300;
     const Execucao r = roda(c, comando, pasta, "", c.env_Compilador, limites);
     if (r.saiu && r.codigo == 0) {
         return {};
@@ -505,12 +506,14 @@ std::string faltando(const std::string& ligador) {
     return nomes;
 }
 
-// What killed a run or what it said on descriptor 3, as one failure.
-std::vector<Falha> falha_Da_Execucao(const Execucao& r, int segundos) {
+// What killed a run or what it said on descriptor 3, as one failure; the
+// run had segundos of processor time and reais of real time.
+std::vector<Falha> falha_Da_Execucao(const Execucao& r, int segundos, int reais) {
     // The harness names the operation that was running when it died.
     std::string op;
     std::string sinal;
     bool pendurou = false;
+    bool esperou = false;
     std::stringstream relato(r.relato);
     for (std::string linha; std::getline(relato, linha);) {
         if (linha.rfind("died ", 0) == 0) {
@@ -519,6 +522,9 @@ std::vector<Falha> falha_Da_Execucao(const Execucao& r, int segundos) {
         } else if (linha.rfind("hung ", 0) == 0) {
             pendurou = true;
             op = linha.substr(5);
+        } else if (linha.rfind("waited ", 0) == 0) {
+            esperou = true;
+            op = linha.substr(7);
         }
     }
     if (op == "-") {
@@ -526,8 +532,11 @@ std::vector<Falha> falha_Da_Execucao(const Execucao& r, int segundos) {
     }
     const std::string em = op.empty() ? "" : " in " + op;
     const std::string esperado = "every call returns";
-    if (r.expirou || pendurou) {
+    if (pendurou) {
         return {{esperado, "killed after " + std::to_string(segundos) + " s" + em}};
+    }
+    if (r.expirou || esperou) {
+        return {{esperado, "killed after " + std::to_string(reais) + " s of real time" + em}};
     }
     if (r.transbordou) {
         return {{"output of a bounded size", "printed more than 1 MiB; killed"}};
@@ -569,7 +578,7 @@ std::string texto_Do_Relato(const std::string& s) {
 }
 
 // A harness run's verdict: pass, or its failures.
-Resultado_Verificacao le_Veredito(const char* id, const Execucao& r, int segundos) {
+Resultado_Verificacao le_Veredito(const char* id, const Execucao& r, int segundos, int reais) {
     std::stringstream relato(r.relato);
     bool viu = false;
     bool passou = false;
@@ -585,7 +594,7 @@ Resultado_Verificacao le_Veredito(const char* id, const Execucao& r, int segundo
         }
     }
     if (!viu || !r.saiu) {
-        return resultado(id, Veredito::Falhou, falha_Da_Execucao(r, segundos));
+        return resultado(id, Veredito::Falhou, falha_Da_Execucao(r, segundos, reais));
     }
     return passou ? resultado(id, Veredito::Passou) : resultado(id, Veredito::Falhou, std::move(falhas));
 }
@@ -787,12 +796,16 @@ void avalia(Contexto& c, Submissao& s, unsigned indice) {
                                           "allocator_may_return_null=1:handle_segv=1:handle_abort=1",
                                           "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
     std::atomic<int> proxima_Pasta{0};
-    // Each run gets a scratch directory of its own.
+    // A check is timed by its processor time, so that a loaded machine does
+    // not fail a correct module; three times as much real time bounds one
+    // that waits instead. Each run gets a scratch directory of its own.
+    const int reais = 3 * o.segundos;
     auto corre = [&](const std::string& programa_Nome, std::vector<std::string> args, bool sanitizado_) {
         const std::string trabalho = pasta + "/run-" + std::to_string(proxima_Pasta++);
         mkdir(trabalho.c_str(), 0700);
         Limites limites;
         limites.segundos = o.segundos + 1;
+        limites.segundos_Reais = reais + 2;
         limites.limita_Memoria = !sanitizado_;
         args.insert(args.begin(), programa_Nome);
         const Execucao r = roda(c, args, trabalho, pasta, env, limites);
@@ -803,6 +816,7 @@ void avalia(Contexto& c, Submissao& s, unsigned indice) {
     const std::string semente = std::to_string(o.semente);
     const std::string passos = std::to_string(o.passos);
     const std::string segundos = std::to_string(o.segundos);
+    const std::string segundos_Reais = std::to_string(reais);
     for (const Verificacao& v : verificacoes()) {
         const std::string id = v.id;
         if (id == "compiles" || id == "operations" || !escolhida(v.id)) {
@@ -816,7 +830,7 @@ void avalia(Contexto& c, Submissao& s, unsigned indice) {
                 }
                 const Execucao r = corre("programa", {}, false);
                 if (!r.saiu) {
-                    std::vector<Falha> f = falha_Da_Execucao(r, o.segundos);
+                    std::vector<Falha> f = falha_Da_Execucao(r, o.segundos, reais);
                     f[0].esperado = "the program runs to its end";
                     return resultado(v.id, Veredito::Falhou, std::move(f));
                 }
@@ -846,15 +860,16 @@ void avalia(Contexto& c, Submissao& s, unsigned indice) {
                     return resultado(v.id, Veredito::Falhou,
                                      {{"the module links with the sanitizers", erro}});
                 }
-                const Execucao r = corre("verifica-asan", {"sanitizers", semente, passos, segundos}, true);
+                const Execucao r =
+                    corre("verifica-asan", {"sanitizers", semente, passos, segundos, segundos_Reais}, true);
                 const std::string achado = achado_Dos_Sanitizadores(r.erros, base(s.arquivo));
                 if (!achado.empty()) {
                     return resultado(v.id, Veredito::Falhou, {{"no finding of the sanitizers", achado}});
                 }
-                return le_Veredito(v.id, r, o.segundos);
+                return le_Veredito(v.id, r, o.segundos, reais);
             }
-            const Execucao r = corre("verifica", {id, semente, passos, segundos}, false);
-            return le_Veredito(v.id, r, o.segundos);
+            const Execucao r = corre("verifica", {id, semente, passos, segundos, segundos_Reais}, false);
+            return le_Veredito(v.id, r, o.segundos, reais);
         }));
     }
     for (auto& p : pendentes) {

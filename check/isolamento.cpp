@@ -2,6 +2,7 @@
 #include "harness/sinais.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -409,6 +410,7 @@ const Estado_Bwrap& estado_Bwrap() {
         chmod(pasta.c_str(), 0777);
         Limites limites;
         limites.segundos = 10;
+        limites.segundos_Reais = 10;
         const Execucao prova = executa_Com({"true"}, pasta, "/bin", {"PATH=/usr/bin:/bin"}, limites, true);
         rmdir((pasta + "/bin").c_str());
         rmdir(pasta.c_str());
@@ -517,7 +519,7 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
     Ceifador::um().nasceu(filho);
     garfo.unlock();
 
-    const auto limite = inicio + std::chrono::seconds(limites.segundos);
+    const auto limite = inicio + std::chrono::seconds(limites.segundos_Reais);
     pollfd pfds[3] = {{saida[0], POLLIN, 0}, {erros[0], POLLIN, 0}, {relato[0], POLLIN, 0}};
     std::string* destinos[3] = {&r.saida, &r.erros, &r.relato};
     int estado = 0;
@@ -609,12 +611,25 @@ Execucao executa(const std::vector<std::string>& comando, const std::string& pas
     const bool com_Bwrap = limites.isolado && estado_Bwrap().usavel;
     // A user's process limit is shared by all of the user's runs, so a fork
     // loop in one may leave the sandbox of another no process to start
-    // with until that run has been killed: it is tried again.
-    for (int vez = 0;; ++vez) {
+    // with until that run has been killed. It is tried again for as long as
+    // runs still end, which frees their processes; only ten seconds in which
+    // none ended make it a failure.
+    static std::atomic<unsigned> terminadas{0};
+    unsigned vistas = terminadas;
+    auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
         Execucao r = executa_Com(comando, pasta, programas, env, limites, com_Bwrap);
         const bool sem_Processos = com_Bwrap && r.saiu && r.codigo == 1 && r.erros.rfind("bwrap: ", 0) == 0 &&
                                    r.erros.find("Resource temporarily unavailable") != std::string::npos;
-        if (!sem_Processos || vez == 100) {
+        if (!sem_Processos) {
+            ++terminadas;
+            return r;
+        }
+        const auto agora = std::chrono::steady_clock::now();
+        if (terminadas != vistas) {
+            vistas = terminadas;
+            ate = agora + std::chrono::seconds(10);
+        } else if (agora >= ate) {
             return r;
         }
         usleep(100000);

@@ -13,7 +13,8 @@
 #include <vector>
 
 struct Limites {
-    int segundos = 5;              // wall-clock time before the whole run is killed
+    int segundos = 5;              // processor time of each of its processes (RLIMIT_CPU)
+    int segundos_Reais = 15;       // wall-clock time before the whole run is killed
     bool isolado = true;           // in the sandbox, as an unprivileged user; false for the compilers
     bool limita_Memoria = true;    // address space limit; the sanitizers need theirs unbounded
     size_t maximo_Saida = 1 << 20; // bytes read from stdout or stderr before the run is killed

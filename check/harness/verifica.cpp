@@ -1,12 +1,13 @@
 // The checks of deque-check, linked with the module under test and run by
 // it in a child process, one check per run:
 //
-//     verifica CHECK [SEED STEPS]
+//     verifica CHECK [SEED STEPS [SECONDS [REAL_SECONDS]]]
 //
 // The verdict goes to descriptor 3 (standard error when 3 is not open) as
 // lines "verdict pass|fail", "expected TEXT", "got TEXT"; a fatal signal
-// adds "died SIGNAL OPERATION" and a hang "hung OPERATION", naming the
-// module's operation that was running. Everything the checks see of the
+// adds "died SIGNAL OPERATION", a hang "hung OPERATION" after SECONDS of
+// processor time and "waited OPERATION" after REAL_SECONDS of real time,
+// naming the module's operation that was running. Everything the checks see of the
 // module comes from its twelve operations and what they print.
 #include "DequeEstatico.h"
 #include "sinais.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace marca {
@@ -136,21 +138,37 @@ void escreve_Seguro(const char* texto) {
 
 extern "C" void ao_Morrer(int sinal) {
     const char* op = marca::atual;
-    escreve_Seguro(sinal == SIGALRM ? "hung " : "died ");
-    if (sinal != SIGALRM) {
+    const bool relogio = sinal == SIGPROF || sinal == SIGALRM;
+    escreve_Seguro(sinal == SIGPROF ? "hung " : sinal == SIGALRM ? "waited " : "died ");
+    if (!relogio) {
         escreve_Seguro(nome_Do_Sinal(sinal) != nullptr ? nome_Do_Sinal(sinal) : "a signal");
         escreve_Seguro(" ");
     }
     escreve_Seguro(op != nullptr ? op : "-");
     escreve_Seguro("\n");
-    if (sinal == SIGALRM) {
+    if (relogio) {
         _exit(124);
     }
     std::signal(sinal, SIG_DFL);
     raise(sinal);
 }
 
-void vigia(unsigned segundos, bool sanitizado) {
+// A loop is timed by the processor time it uses, which other work on the
+// machine does not stretch; the real-time clock, set longer, catches a
+// module that sleeps or blocks, or gets too small a share of the
+// processor, as under its own fork bomb. Neither is inherited by a fork.
+void arma_Relogios(unsigned processador, unsigned real) {
+    struct sigaction acao {};
+    acao.sa_handler = ao_Morrer;
+    sigaction(SIGPROF, &acao, nullptr);
+    sigaction(SIGALRM, &acao, nullptr);
+    itimerval cpu{};
+    cpu.it_value.tv_sec = static_cast<time_t>(processador);
+    setitimer(ITIMER_PROF, &cpu, nullptr);
+    alarm(real);
+}
+
+void vigia(unsigned segundos, unsigned reais, bool sanitizado) {
     // The sanitizers report their own crashes, with a stack; a hang is
     // named in every build.
     if (!sanitizado) {
@@ -167,10 +185,7 @@ void vigia(unsigned segundos, bool sanitizado) {
             sigaction(sinal, &acao, nullptr);
         }
     }
-    struct sigaction alarme {};
-    alarme.sa_handler = ao_Morrer;
-    sigaction(SIGALRM, &alarme, nullptr);
-    alarm(segundos);
+    arma_Relogios(segundos, reais);
 }
 
 // --- Words for scripts and records.
@@ -711,7 +726,11 @@ std::string replay(const std::vector<Passo>& passos, size_t* onde) {
 }
 
 // The same replay in a child process, so that a crash or a hang while
-// shrinking is one more failing sequence and not the end of the check.
+// shrinking is one more failing sequence and not the end of the check. A
+// replay is short: it gets this much processor time and three times as
+// much real time.
+constexpr unsigned SEGUNDOS_DO_REPLAY = 2;
+
 std::string replay_Isolado(const std::vector<Passo>& passos, size_t* onde) {
     int canal[2];
     if (pipe(canal) != 0) {
@@ -726,7 +745,7 @@ std::string replay_Isolado(const std::vector<Passo>& passos, size_t* onde) {
     if (filho == 0) {
         close(canal[0]);
         saida = canal[1];
-        alarm(2);
+        arma_Relogios(SEGUNDOS_DO_REPLAY, 3 * SEGUNDOS_DO_REPLAY);
         size_t i = 0;
         const std::string erro = replay(passos, &i);
         escreve(std::to_string(i) + " " + erro);
@@ -747,16 +766,20 @@ std::string replay_Isolado(const std::vector<Passo>& passos, size_t* onde) {
     close(canal[0]);
     int estado = 0;
     waitpid(filho, &estado, 0);
-    // The child's death notice, "died SIGSEGV op" or "hung op", is the
-    // disagreement then; the step it came at is unknown, so the whole
-    // sequence counts.
-    if (texto.rfind("died ", 0) == 0 || texto.rfind("hung ", 0) == 0) {
+    // The child's death notice, "died SIGSEGV op", "hung op" or "waited
+    // op", is the disagreement then; the step it came at is unknown, so the
+    // whole sequence counts.
+    const bool esperou = texto.rfind("waited ", 0) == 0;
+    if (esperou || texto.rfind("died ", 0) == 0 || texto.rfind("hung ", 0) == 0) {
         *onde = passos.empty() ? 0 : passos.size() - 1;
-        const bool pendurou = texto[0] == 'h';
-        std::string resto = texto.substr(5);
+        std::string resto = texto.substr(esperou ? 7 : 5);
         resto.erase(resto.find_last_not_of('\n') + 1);
-        if (pendurou) {
-            return resto + " did not return within 2 s";
+        if (esperou) {
+            return resto + " did not return within " + std::to_string(3 * SEGUNDOS_DO_REPLAY) + " s";
+        }
+        if (texto[0] == 'h') {
+            return resto + " did not return within " + std::to_string(SEGUNDOS_DO_REPLAY) +
+                   " s of processor time";
         }
         const size_t espaco = resto.find(' ');
         return espaco == std::string::npos ? resto
@@ -868,13 +891,14 @@ int main(int argc, char** argv) {
         saida = STDERR_FILENO;
     }
     if (argc < 2) {
-        escreve("usage: verifica CHECK [SEED STEPS]\n");
+        escreve("usage: verifica CHECK [SEED STEPS [SECONDS [REAL_SECONDS]]]\n");
         return 2;
     }
     const std::string id = argv[1];
     const uint64_t semente = argc > 2 ? std::strtoull(argv[2], nullptr, 0) : 1;
     const int quantos = argc > 3 ? std::atoi(argv[3]) : 20000;
     const unsigned segundos = argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : 5;
+    const unsigned reais = argc > 5 ? static_cast<unsigned>(std::atoi(argv[5])) : 3 * segundos;
     const Verificacao verificacoes[] = {
         {"fresh", fresca},
         {"null-handle", nula},
@@ -886,7 +910,7 @@ int main(int argc, char** argv) {
         {"memory", memoria},
         {"model", [&] { return modelo(semente, quantos, true); }},
     };
-    vigia(segundos, id == "sanitizers");
+    vigia(segundos, reais, id == "sanitizers");
     Resultado falhas;
     if (id == "sanitizers") {
         // Every other check's operations, under the sanitizers; what they

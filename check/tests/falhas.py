@@ -292,10 +292,13 @@ def hostis():
     por_Nome = {os.path.basename(s["file"])[:-4]: checks_De(s) for s in relatorio["submissions"]}
     esperado = {
         ("crashes", "empty"): r"^SIGSEGV in removeFinal_Deque$",
-        ("loops", "full"): r"^killed after 2 s in insereFinal_Deque$",
+        # Timed by processor time; a machine so loaded that the loop gets
+        # less than a third of a processor reaches the real-time limit first.
+        ("loops", "full"): r"^killed after (2 s|6 s of real time) in insereFinal_Deque$",
         ("prints-without-end", "listing"): r"^wrote a file of more than 16 MiB in imprime_Deque$",
         ("prints-without-end", "transcript"): r"^printed more than 1 MiB; killed$",
-        ("forks-without-end", "fresh"): r"^killed after 2 s in cria_Deque$",
+        # Its own processes share the processor with it.
+        ("forks-without-end", "fresh"): r"^killed after (2 s|6 s of real time) in cria_Deque$",
     }
     for (nome, id_), padrao in esperado.items():
         c = por_Nome[nome][id_]
