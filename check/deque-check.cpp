@@ -805,7 +805,9 @@ void avalia(Contexto& c, Submissao& s, unsigned indice) {
         mkdir(trabalho.c_str(), 0700);
         Limites limites;
         limites.segundos = o.segundos + 1;
-        limites.segundos_Reais = reais + 2;
+        // The harness's own clocks go off first, to name the operation; the
+        // program has none, so the real-time limit is the sandbox's.
+        limites.segundos_Reais = programa_Nome == "programa" ? reais : reais + 2;
         limites.limita_Memoria = !sanitizado_;
         args.insert(args.begin(), programa_Nome);
         const Execucao r = roda(c, args, trabalho, pasta, env, limites);
