@@ -34,7 +34,7 @@ export async function iniciaPagina({ fonteMain, fonteModulo }) {
     return fila;
   };
 
-  const podeAvancar = () => !pagina.ex.terminou && pagina.ex.proprias === 0;
+  const podeAvancar = () => !pagina.ex.terminou && pagina.ops.length === 0;
 
   async function vaiPara(passo, ops) {
     const ex = await executa(passo);
@@ -231,7 +231,7 @@ export async function iniciaPagina({ fonteMain, fonteModulo }) {
 
   function desenhaCodigo(ex) {
     const chamada = ex.ultima;
-    desenho.marcaLinha(painelMain, chamada.propria ? null : chamada.linha);
+    desenho.marcaLinha(painelMain, chamada.linha);
     const f = funcoes.get(chamada.funcao);
     if (painelFuncao.dataset.funcao !== chamada.funcao) {
       desenho.desenhaFonte(painelFuncao, fonteModulo, f.primeira, f.ultima);
@@ -251,13 +251,13 @@ export async function iniciaPagina({ fonteMain, fonteModulo }) {
     desenho.desenhaAnel(anel, v, { liberado: Boolean(ex.liberado), t });
     $('estado').textContent = t('estado', v, (s) => t('descreveSlot', s.i, s.registro.matricula));
     const primeira = ex.chamadas[ex.passo];
-    $('passo-atual').textContent = ex.proprias > 0 ? t('destacado', ex.passo)
+    $('passo-atual').textContent = ops.length > 0 ? t('destacado', ex.passo)
       : t('passoAtual', ex.passo, total, primeira.funcao, primeira.linha);
     $('proxima').textContent = ex.terminou ? t('fim')
-      : ex.proprias === 0 && ex.proxima ? t('proxima', ex.proxima.funcao, ex.proxima.linha) : '';
+      : ops.length === 0 && ex.proxima ? t('proxima', ex.proxima.funcao, ex.proxima.linha) : '';
     botao('passo').disabled = !podeAvancar();
     botao('tudo').disabled = !podeAvancar();
-    botao('volta').disabled = ex.passo === 0 && ex.proprias === 0;
+    botao('volta').disabled = ex.passo === 0 && ops.length === 0;
     botao('auto').setAttribute('aria-pressed', String(Boolean(pagina.auto)));
     botao('prever').setAttribute('aria-pressed', String(previsao.ligado));
     for (const op of PROPRIAS) botao(op).disabled = Boolean(ex.liberado);
@@ -329,7 +329,8 @@ export async function iniciaPagina({ fonteMain, fonteModulo }) {
     if (slot && pagina.previsao.pergunta) faz(() => respondeCom(Number(slot.dataset.slot)));
   });
   $('ir-passo').addEventListener('change', (e) => {
-    const k = Number(e.target.value);
+    // Empty or unreadable ("-", "1e") is NaN here, never step 0.
+    const k = e.target.valueAsNumber;
     if (Number.isInteger(k) && k >= 0 && k <= pagina.total) {
       faz(() => { interrompe(); return vaiPara(k, []); }).then(mostraPalco);
     } else {

@@ -33,9 +33,7 @@ class Execucao {
     this.terminou = false;  // held at its final pause, after libera_Deque
     this.liberado = null;   // the block's bytes, copied just before libera_Deque
     this.escritos = new Set(); // slots an insertion has written since cria_Deque
-    this.proprias = 0;      // the learner's operations since the program was held
     this.segue = null;      // lets the held program make its next call
-    this.parado = new Promise((r) => { this.parou = r; });
     this.modulo = {
       print: (linha) => this.linhas.push(linha),
       printErr: (linha) => console.error(linha),
@@ -118,10 +116,9 @@ class Execucao {
     } else if (FUNCOES[funcao].copia) {
       resultado = m[`_${funcao}`](this.dq, this.alPagina);
     } else {
-      // imprime_Deque returns nothing; it is shown as 0 like a refusal's.
+      // imprime_Deque returns nothing: 0, as the program's own calls report it.
       resultado = m[`_${funcao}`](this.dq) ?? 0;
     }
-    this.proprias++;
     return this.registra({ funcao, linha: null, propria: true, resultado, antes, registro }, this.alPagina);
   }
 }

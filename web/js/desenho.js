@@ -108,20 +108,25 @@ export function desenhaFonte(painel, texto, primeira = 1, ultima = Infinity) {
   painel.replaceChildren(...els);
 }
 
-// Lights one line and scrolls the panel, not the window, to it.
+// Scrolls the panel, not the window, to centre one of its lines.
+function centra(painel, el) {
+  painel.scrollTop = el.offsetTop - (painel.clientHeight - el.offsetHeight) / 2;
+}
+
+// Lights one line and scrolls the panel to it.
 export function marcaLinha(painel, numero) {
   for (const el of painel.querySelectorAll('[aria-current]')) el.removeAttribute('aria-current');
   const el = numero ? painel.querySelector(`[data-linha="${numero}"]`) : null;
   if (!el) return;
   el.setAttribute('aria-current', 'step');
-  painel.scrollTop = el.offsetTop - (painel.clientHeight - el.offsetHeight) / 2;
+  centra(painel, el);
 }
 
 export function marcaRecusa(painel, linhas, rotulo) {
   for (const el of painel.querySelectorAll('[data-recusou]')) el.removeAttribute('data-recusou');
   for (const n of linhas) painel.querySelector(`[data-linha="${n}"]`)?.setAttribute('data-recusou', rotulo);
   const primeira = painel.querySelector('[data-recusou]');
-  if (primeira) painel.scrollTop = primeira.offsetTop - (painel.clientHeight - primeira.offsetHeight) / 2;
+  if (primeira) centra(painel, primeira);
   else painel.scrollTop = 0;
 }
 

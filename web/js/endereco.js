@@ -20,7 +20,8 @@ export function leEndereco(hash) {
   let passo = null;
   const ops = [];
   for (const parte of texto.split('&')) {
-    const [chave, valor = ''] = parte.split('=', 2);
+    const igual = parte.indexOf('=');
+    const [chave, valor] = igual < 0 ? [parte, ''] : [parte.slice(0, igual), parte.slice(igual + 1)];
     if (chave === 'passo' && passo === null && /^\d+$/.test(valor)) {
       passo = Number(valor);
     } else if (chave === 'op' && passo !== null) {

@@ -106,7 +106,7 @@ test('the address holds the step and the learner\'s own operations, and refuses 
   assert.deepEqual(leEndereco(''), { passo: 0, ops: [] });
   assert.deepEqual(leEndereco('#passo=12'), { passo: 12, ops: [] });
   for (const ruim of ['#passo=x', '#op=imprime', '#passo=1&op=apaga', '#passo=1&op=insereFinal,1', '#outra=1',
-    '#passo=1&op=insereFinal,%E0,a,1,1,1']) {
+    '#passo=1&op=insereFinal,%E0,a,1,1,1', '#passo=3=x']) {
     assert.equal(leEndereco(ruim), null, ruim);
   }
 });

@@ -232,6 +232,12 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
         }, k));
         confere(await estado(aba), TABELA[k], `jumping to step ${k}`);
       }
+      // An emptied field names no step: the page stays where it was.
+      await depois(aba, () => aba.$eval('#ir-passo', (el) => {
+        el.value = '';
+        el.dispatchEvent(new Event('change'));
+      }));
+      confere(await estado(aba), TABELA[13], 'emptying the step field');
       await aba.focus('body');
       await aba.evaluate(() => document.activeElement?.blur());
       for (const k of [14, 15, 16]) {
