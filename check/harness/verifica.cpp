@@ -190,14 +190,13 @@ void vigia(unsigned segundos, unsigned reais, bool sanitizado) {
 
 // --- Words for scripts and records.
 
-const char* curto(const char* op) {
+std::string curto(const char* op) {
     static const std::string sufixo = "_Deque";
-    static thread_local std::string s;
-    s = op;
+    std::string s = op;
     if (s.size() > sufixo.size() && s.compare(s.size() - sufixo.size(), sufixo.size(), sufixo) == 0) {
         s.erase(s.size() - sufixo.size());
     }
-    return s.c_str();
+    return s;
 }
 
 // "insereFinal x3, (insereFinal, removeInicio) x4, insereInicio": a
@@ -216,12 +215,12 @@ std::string descreve(const std::string& script) {
             ++pares;
         }
         if (pares > 1) {
-            junta(std::string("(") + curto(nome_Do_Passo(script[i])) + ", " +
-                  curto(nome_Do_Passo(script[i + 1])) + ") x" + std::to_string(pares));
+            junta("(" + curto(nome_Do_Passo(script[i])) + ", " + curto(nome_Do_Passo(script[i + 1])) + ") x" +
+                  std::to_string(pares));
             i += 2 * pares;
             continue;
         }
-        junta(std::string(curto(nome_Do_Passo(script[i]))) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
+        junta(curto(nome_Do_Passo(script[i])) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
         i = j;
     }
     return texto.empty() ? "nothing" : texto;

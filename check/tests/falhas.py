@@ -62,6 +62,14 @@ QUEBRADOS = {
           "int insereInicio_Deque(Deque* dq, aluno al) {\n    if (dq == nullptr || dq->qtd > CAPACIDADE_DEQUE) {")],
         {"full": r"insereInicio_Deque gave 1"},
     ),
+    # Full only when inicio is back at slot 0: the mixed filling finds it,
+    # and names its pairs of steps.
+    "full-only-from-slot-zero": (
+        [("int insereInicio_Deque(Deque* dq, aluno al) {\n    if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {",
+          "int insereInicio_Deque(Deque* dq, aluno al) {\n"
+          "    if (dq == nullptr || (dq->qtd == CAPACIDADE_DEQUE && dq->inicio == 0)) {")],
+        {"full": r"^after \(insereInicio, insereFinal\) x5: insereInicio_Deque gave 1$"},
+    ),
     "consultation-removes": (
         [("    *al = slot(dq, dq->inicio);\n    return 1;",
           "    *al = slot(dq, dq->inicio);\n    --dq->qtd;\n    dq->inicio = avanca(dq->inicio);\n    return 1;")],
