@@ -275,11 +275,11 @@ std::string confere_Vazia(Deque* dq) {
     if (!erro.empty()) {
         return erro;
     }
-    if (removeInicio_Deque(dq) != 0) {
-        return "removeInicio_Deque gave 1, the contract says 0";
+    if (const int r = removeInicio_Deque(dq); r != 0) {
+        return difere("removeInicio_Deque", r, 0);
     }
-    if (removeFinal_Deque(dq) != 0) {
-        return "removeFinal_Deque gave 1, the contract says 0";
+    if (const int r = removeFinal_Deque(dq); r != 0) {
+        return difere("removeFinal_Deque", r, 0);
     }
     for (const bool inicio : {true, false}) {
         aluno al = sentinela();
@@ -386,14 +386,20 @@ Resultado cheia() {
         }
         // The refusals left a ring that still drains and fills at both ends.
         erro = joga_Roteiro(d.dq, "ifIF", proxima);
-        aluno al = sentinela();
-        if (erro.empty() && (consultaInicio_Deque(d.dq, &al) != 1 || al.matricula != proxima - 1)) {
-            erro = "consultaInicio_Deque gave matricula " + valor(al.matricula) + ", the contract says " +
-                   valor(proxima - 1);
-        }
-        if (erro.empty() && (consultaFinal_Deque(d.dq, &al) != 1 || al.matricula != proxima)) {
-            erro = "consultaFinal_Deque gave matricula " + valor(al.matricula) + ", the contract says " +
-                   valor(proxima);
+        for (const bool inicio : {true, false}) {
+            if (!erro.empty()) {
+                break;
+            }
+            aluno al = sentinela();
+            const char* op = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
+            const int r = inicio ? consultaInicio_Deque(d.dq, &al) : consultaFinal_Deque(d.dq, &al);
+            const int esperada = inicio ? proxima - 1 : proxima;
+            if (r != 1) {
+                erro = difere(op, r, 1);
+            } else if (al.matricula != esperada) {
+                erro = std::string(op) + " gave matricula " + valor(al.matricula) + ", the contract says " +
+                       valor(esperada);
+            }
         }
         if (!erro.empty()) {
             return uma("after refused insertions the deque works as before",
