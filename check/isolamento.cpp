@@ -7,7 +7,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -227,7 +226,12 @@ public:
         }
         for (uid_t i = 0; i < UIDS; ++i) {
             const uid_t candidato = PRIMEIRO_UID + i;
-            if (getpwuid(candidato) != nullptr) {
+            // getpwuid_r, as runs start in several threads at once; an id
+            // that cannot be looked up counts as taken.
+            passwd conta{};
+            passwd* achada = nullptr;
+            char texto[16384];
+            if (getpwuid_r(candidato, &conta, texto, sizeof texto, &achada) != 0 || achada != nullptr) {
                 continue;
             }
             const std::string trava = "/tmp/.deque-check-uid-" + std::to_string(candidato) + ".lock";
@@ -302,10 +306,10 @@ private:
     const rlimit nenhum{0, 0};
     const rlimit arquivo{ARQUIVO, ARQUIVO};
     setrlimit(RLIMIT_CORE, &nenhum);
+    setrlimit(RLIMIT_CPU, &cpu);
     if (limites.isolado) {
         const rlimit processos{limite_Processos, limite_Processos};
         const rlimit memoria{MEMORIA, MEMORIA};
-        setrlimit(RLIMIT_CPU, &cpu);
         setrlimit(RLIMIT_NPROC, &processos);
         setrlimit(RLIMIT_FSIZE, &arquivo);
         if (limites.limita_Memoria) {
@@ -318,7 +322,6 @@ private:
     } else {
         // The compilers: a bound on time and output, nothing else.
         const rlimit compilador{ARQUIVO * 16, ARQUIVO * 16};
-        setrlimit(RLIMIT_CPU, &cpu);
         setrlimit(RLIMIT_FSIZE, &compilador);
     }
     if (chdir(pasta) != 0) {
@@ -406,7 +409,6 @@ const Estado_Bwrap& estado_Bwrap() {
             return e;
         }
         const std::string pasta = modelo;
-        mkdir((pasta + "/bin").c_str(), 0755);
         chmod(pasta.c_str(), 0777);
         Limites limites;
         limites.segundos = 10;
@@ -448,7 +450,7 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
     Ceifador::um();
     const Usuario usuario(limites.isolado);
     std::vector<std::string> argv;
-    if (limites.isolado && com_Bwrap) {
+    if (com_Bwrap) {
         argv = prefixo_Bwrap(pasta, programas);
         argv.push_back("/tmp/bin/" + comando[0]);
         mkdir((pasta + "/bin").c_str(), 0755);
@@ -543,6 +545,8 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
                 mata();
                 fim_Da_Leitura = agora + std::chrono::seconds(1);
             } else if (agora >= limite) {
+                // Killed again on every pass until the reaper has the
+                // program: a fork loop makes new processes between kills.
                 r.expirou = true;
                 mata();
             }
@@ -580,16 +584,12 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
             close(p.fd);
         }
     }
-    if (!terminou) {
-        Ceifador::um().espera(filho, estado);
-    }
-    r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     if (WIFEXITED(estado)) {
         r.saiu = true;
         r.codigo = WEXITSTATUS(estado);
         // bubblewrap passes on a signal that ended the program as 128 + its
         // number.
-        if (com_Bwrap && limites.isolado && r.codigo > 128 && r.codigo < 128 + 65) {
+        if (com_Bwrap && r.codigo > 128 && r.codigo < 128 + 65) {
             r.saiu = false;
             r.sinal = r.codigo - 128;
         }

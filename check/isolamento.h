@@ -30,7 +30,6 @@ struct Execucao {
     std::string saida;        // standard output
     std::string erros;        // standard error
     std::string relato;       // what it wrote to descriptor 3
-    double segundos = 0;      // wall-clock time taken
 };
 
 // The sandbox in use, in one line ("bubblewrap: ..." or why there is none).
@@ -40,7 +39,8 @@ const std::string& descricao_Do_Isolamento();
 // pasta, which is the only place it may write; programas, a directory
 // holding the program, is visible read-only in the sandbox under
 // pasta/bin, and comando[0] is named relative to it there. env is the whole
-// environment, but for HOME and TMPDIR, which name the scratch directory.
+// environment, but for HOME and TMPDIR, which a sandboxed run gets naming
+// the scratch directory.
 Execucao executa(const std::vector<std::string>& comando, const std::string& pasta,
                  const std::string& programas, const std::vector<std::string>& env, const Limites& limites);
 

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <string>
 
@@ -132,7 +131,7 @@ public:
 
     // Plays one step on both and compares everything observable afterwards
     // (the listing only when asked, as it is the slow part). Returns an
-    // empty string when they agree, else what differed, in the words
+    // empty string when they agree, else what differed, mostly in the words
     // "op gave X, the contract says Y".
     std::string aplica(const Passo& passo, bool confere_Listagem) {
         switch (passo.op) {
