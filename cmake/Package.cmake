@@ -22,7 +22,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # The packages' files as Debian's tools judge them, from every install
 # rule: programs and shared libraries stripped, manual pages and changelogs
 # compressed, archives left with their machine code only.
-set(CPACK_STRIP_FILES ON)
 find_program(DEQUE_GZIP gzip REQUIRED)
 set(CPACK_DEQUE_GZIP ${DEQUE_GZIP})
 set(CPACK_DEQUE_STRIP ${CMAKE_STRIP})

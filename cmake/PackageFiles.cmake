@@ -6,8 +6,8 @@
 #   under share/doc/*/ is compressed with gzip -9n (no name, no time stamp).
 # - Static archives keep their machine code only: no debugging information,
 #   compiler notes or link-time-optimisation sections.
-# - Programs and shared libraries, which cpack has stripped already
-#   (CPACK_STRIP_FILES), lose their compiler notes too.
+# - Programs and shared libraries lose every symbol (strip given no option
+#   of what to keep strips them all) and their compiler notes.
 file(GLOB_RECURSE arquivos LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")
 
 foreach(arquivo IN LISTS arquivos)

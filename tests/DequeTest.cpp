@@ -2,7 +2,6 @@
 #include "DequeEstatico.h"
 #include "alocacao.h"
 #include "casos.h"
-#include "modelo.h"
 
 #include <gtest/gtest.h>
 
