@@ -1,5 +1,6 @@
 #include "relatorio.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -25,6 +26,13 @@ std::string limpo(const std::string& s) {
         bool valido = n > 0 && i + n <= s.size();
         for (size_t k = 1; valido && k < n; ++k) {
             valido = (static_cast<unsigned char>(s[i + k]) & 0xC0U) == 0x80U;
+        }
+        // The second byte also rules out overlong forms, surrogates and
+        // code points past U+10FFFF.
+        if (valido && n > 2) {
+            const auto segundo = static_cast<unsigned char>(s[i + 1]);
+            valido = !(u == 0xE0 && segundo < 0xA0) && !(u == 0xED && segundo > 0x9F) &&
+                     !(u == 0xF0 && segundo < 0x90) && !(u == 0xF4 && segundo > 0x8F);
         }
         if (valido) {
             r.append(s, i, n);
@@ -104,15 +112,20 @@ std::string xml(const std::string& s) {
     return r;
 }
 
+// Left-aligned in a column of largura bytes.
+std::string coluna(const std::string& texto, size_t largura) {
+    return texto + std::string(largura > texto.size() ? largura - texto.size() : 0, ' ');
+}
+
 std::string numero(double s) {
     char b[32];
     std::snprintf(b, sizeof b, "%.3f", s);
     return b;
 }
 
-} // namespace
-
 bool passou(const Relatorio_Submissao& s) { return conta(s, Veredito::Falhou) == 0; }
+
+} // namespace
 
 bool todas_Passaram(const Relatorio& r) {
     for (const Relatorio_Submissao& s : r.submissoes) {
@@ -167,12 +180,9 @@ std::string em_Texto(const Relatorio& r) {
     if (varias) {
         size_t largura = 10;
         for (const Relatorio_Submissao& s : r.submissoes) {
-            largura = s.arquivo.size() > largura ? s.arquivo.size() : largura;
+            largura = std::max(largura, limpo(s.arquivo).size());
         }
-        char linha[512];
-        std::snprintf(linha, sizeof linha, "\n%-*s  %-6s  %s\n", static_cast<int>(largura), "submission",
-                      "passed", "failed checks");
-        t += linha;
+        t += "\n" + coluna("submission", largura) + "  " + coluna("passed", 6) + "  failed checks\n";
         int aprovadas = 0;
         for (const Relatorio_Submissao& s : r.submissoes) {
             std::string falhas;
@@ -183,9 +193,8 @@ std::string em_Texto(const Relatorio& r) {
             }
             const std::string placar =
                 std::to_string(conta(s, Veredito::Passou)) + "/" + std::to_string(s.resultados.size());
-            std::snprintf(linha, sizeof linha, "%-*s  %-6s  %s\n", static_cast<int>(largura),
-                          limpo(s.arquivo).c_str(), placar.c_str(), falhas.empty() ? "-" : falhas.c_str());
-            t += linha;
+            t += coluna(limpo(s.arquivo), largura) + "  " + coluna(placar, 6) + "  " +
+                 (falhas.empty() ? "-" : falhas) + "\n";
             aprovadas += passou(s) ? 1 : 0;
         }
         t += std::to_string(aprovadas) + " of " + std::to_string(r.submissoes.size()) +

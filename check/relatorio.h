@@ -40,7 +40,6 @@ struct Relatorio {
     std::vector<Relatorio_Submissao> submissoes;
 };
 
-bool passou(const Relatorio_Submissao& s);
 bool todas_Passaram(const Relatorio& r);
 
 std::string em_Texto(const Relatorio& r);

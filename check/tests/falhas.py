@@ -377,6 +377,23 @@ def uso():
     # No progress line when the output is not a terminal.
     if "\r" in r.stderr:
         falha("a progress line went to a pipe")
+    # A file name that is not UTF-8 (an overlong form, a surrogate, a code
+    # point past U+10FFFF) is shown as \xNN, and every report stays valid.
+    bytes_Ruins = b"\xe0\x80\x80\xed\xa0\x80\xf4\x90\x80\x80"
+    estranho = os.path.join(os.fsencode(trabalho), b"nome" + bytes_Ruins + b".cpp")
+    shutil.copyfile(modulo_Ok, estranho)
+    junit = os.path.join(trabalho, "estranho.xml")
+    r = subprocess.run([deque_check, "--json", "--junit", junit, "--only", "fresh", estranho], capture_output=True)
+    try:
+        relatorio = json.loads(r.stdout.decode("utf-8"))
+        texto = subprocess.run([deque_check, "--only", "fresh", estranho], capture_output=True).stdout.decode("utf-8")
+    except UnicodeDecodeError as e:
+        falha(f"a report on a file name that is not UTF-8 is not UTF-8 either: {e}")
+    else:
+        escapado = "".join(f"\\x{b:02x}" for b in bytes_Ruins)
+        if r.returncode != 0 or escapado not in relatorio["submissions"][0]["file"] or escapado not in texto:
+            falha(f"a file name that is not UTF-8: exit {r.returncode}, reported as {relatorio['submissions'][0]['file']!r}")
+        valida(relatorio, junit)
 
 
 {"correct": correto, "broken": quebrados, "hostile": hostis, "usage": uso}[modo]()
