@@ -16,10 +16,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
-#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -219,10 +219,14 @@ std::string linguagem(const std::string& caminho) {
     return {};
 }
 
-std::string le(const std::string& caminho) {
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> le(const std::string& caminho) {
     std::ifstream f(caminho, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
+    if (!f.is_open() || f.bad()) {
+        return std::nullopt;
+    }
     return s.str();
 }
 
@@ -297,20 +301,6 @@ std::vector<std::string> compilador(const char* variavel, const char* padrao) {
     return partes;
 }
 
-bool no_Path(const std::string& nome) {
-    if (nome.find('/') != std::string::npos) {
-        return access(nome.c_str(), X_OK) == 0;
-    }
-    const char* path = std::getenv("PATH");
-    std::stringstream s(path != nullptr ? path : "");
-    for (std::string pasta; std::getline(s, pasta, ':');) {
-        if (access(((pasta.empty() ? "." : pasta) + "/" + nome).c_str(), X_OK) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Where the harness, the header, main.cpp and the transcript are: at the
 // same place relative to the program installed and in the build.
 std::string pasta_Dos_Dados() {
@@ -363,7 +353,6 @@ struct Contexto {
     // The harness, compiled once per distinct header and language.
     std::mutex m_Harness;
     std::map<std::string, std::shared_future<std::string>> harness;
-    int proximo_Harness = 0;
 };
 
 Execucao roda(Contexto& c, const std::vector<std::string>& comando, const std::string& pasta,
@@ -393,7 +382,7 @@ std::string compila(Contexto& c, const std::vector<std::string>& comando, const 
     if (!r.iniciou) {
         texto = "could not start " + comando[0] + ": " + texto;
     } else if (r.expirou) {
-        texto += "\n(the compiler was stopped after 120 s)";
+        texto += "\n(the compiler was stopped after " + std::to_string(limites.segundos_Reais) + " s)";
     } else if (r.sinal != 0) {
         texto += "\n(the compiler was killed by " + descreve_Sinal(r.sinal) + ")";
     }
@@ -421,7 +410,7 @@ const std::vector<std::string> SANITIZADORES = {"-fsanitize=address,undefined", 
 const std::vector<std::string> EMBRULHOS = {
     "-Wl,--wrap=malloc,--wrap=calloc,--wrap=realloc,--wrap=free,--wrap=aligned_alloc,--wrap=posix_memalign"};
 
-// The harness objects (plain and sanitized) for one header and language;
+// The harness objects for one header and language;
 // the directory that holds them, or "!" and the compiler's message.
 std::shared_future<std::string> harness_Para(Contexto& c, const std::string& cabecalho,
                                              const std::string& ling) {
@@ -431,7 +420,7 @@ std::shared_future<std::string> harness_Para(Contexto& c, const std::string& cab
     if (achado != c.harness.end()) {
         return achado->second;
     }
-    const std::string pasta = c.scratch + "/harness-" + std::to_string(c.proximo_Harness++);
+    const std::string pasta = c.scratch + "/harness-" + std::to_string(c.harness.size());
     mkdir(pasta.c_str(), 0755);
     mkdir((pasta + "/inc").c_str(), 0755);
     grava(pasta + "/inc/modulo.h", cabecalho);
@@ -459,10 +448,9 @@ std::shared_future<std::string> harness_Para(Contexto& c, const std::string& cab
             auto heap = em(mais(c.cc.empty() ? mais(c.cxx, {"-x", "c"}) : c.cc,
                                 {"-g", "-O1", "-c", "-fdiagnostics-color=never", "-I", c.dados + "/contract",
                                  c.dados + "/contract/alocacao.c", "-o", "alocacao.o"}));
-            auto programa = em(mais(c.cxx, {"-std=c++17", "-g", "-c", "-fdiagnostics-color=never", "-I",
-                                            pasta + "/inc", c.dados + "/program/main.cpp", "-o", "main.o"}));
-            auto pausa = em(mais(c.cxx, {"-std=c++17", "-g", "-c", "-fdiagnostics-color=never",
-                                         c.dados + "/program/Pausa.cpp", "-o", "pausa.o"}));
+            auto programa =
+                em(mais(base_Cxx, {"-I", pasta + "/inc", c.dados + "/program/main.cpp", "-o", "main.o"}));
+            auto pausa = em(mais(base_Cxx, {c.dados + "/program/Pausa.cpp", "-o", "pausa.o"}));
             const std::string r1 = simples.get();
             const std::string r3 = heap.get();
             const std::string r4 = programa.get();
@@ -601,6 +589,17 @@ Resultado_Verificacao le_Veredito(const char* id, const Execucao& r, int segundo
 
 // The sanitizers' first finding in their report: what, and where.
 std::string achado_Dos_Sanitizadores(const std::string& erros, const std::string& arquivo) {
+    // A frame in the module's own file, not in a harness file whose name
+    // ends the same (a.cpp and verifica.cpp).
+    auto no_Modulo = [&](const std::string& linha) {
+        const std::string alvo = arquivo + ":";
+        for (size_t p = linha.find(alvo); p != std::string::npos; p = linha.find(alvo, p + 1)) {
+            if (p > 0 && (linha[p - 1] == '/' || linha[p - 1] == ' ')) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::stringstream s(erros);
     std::string tipo;
     std::string onde;
@@ -622,7 +621,7 @@ std::string achado_Dos_Sanitizadores(const std::string& erros, const std::string
         }
         // The first frame in the module: "    #3 0x... in removeFinal_Deque /.../x.c:40".
         if (!tipo.empty() && onde.empty() && linha.find(" in ") != std::string::npos &&
-            linha.find("#") != std::string::npos && linha.find(arquivo) != std::string::npos) {
+            linha.find("#") != std::string::npos && no_Modulo(linha)) {
             std::stringstream q(linha.substr(linha.find(" in ") + 4));
             std::string funcao;
             std::string lugar;
@@ -703,19 +702,26 @@ void avalia(Contexto& c, Submissao& s, unsigned indice) {
     const std::string pasta = c.scratch + "/" + std::to_string(indice);
     mkdir(pasta.c_str(), 0755);
     const std::string proprio = pasta_De(s.arquivo) + "/DequeEstatico.h";
-    const std::string cabecalho = le(existe(proprio) ? proprio : c.dados + "/include/DequeEstatico.h");
+    const bool tem_Proprio = existe(proprio);
+    const std::string de_Cabecalho = tem_Proprio ? proprio : c.dados + "/include/DequeEstatico.h";
+    const std::optional<std::string> cabecalho = le(de_Cabecalho);
+    const std::optional<std::string> codigo = le(s.arquivo);
     const std::string fonte = pasta + "/" + base(s.arquivo);
-    if (!grava(fonte, le(s.arquivo)) || !grava(pasta + "/DequeEstatico.h", cabecalho)) {
-        pula_Resto({resultado("compiles", Veredito::Falhou,
-                              {{"the module can be read", "cannot copy " + s.arquivo}})},
+    std::string sem_Copia;
+    if (!codigo || !cabecalho) {
+        sem_Copia = "cannot read " + (!codigo ? s.arquivo : de_Cabecalho);
+    } else if (!grava(fonte, *codigo) || !grava(pasta + "/DequeEstatico.h", *cabecalho)) {
+        sem_Copia = "cannot copy " + s.arquivo;
+    }
+    if (!sem_Copia.empty()) {
+        pula_Resto({resultado("compiles", Veredito::Falhou, {{"the module can be read", sem_Copia}})},
                    "not run: the module could not be copied");
         return;
     }
-    rel.cabecalho = existe(proprio) ? "its own DequeEstatico.h" : "the project's DequeEstatico.h";
-    auto harness = harness_Para(c, cabecalho, s.ling);
+    rel.cabecalho = tem_Proprio ? "its own DequeEstatico.h" : "the project's DequeEstatico.h";
+    auto harness = harness_Para(c, *cabecalho, s.ling);
     const std::vector<std::string> base_Modulo =
-        s.ling == "C" ? mais(c.cc, {"-g", "-fdiagnostics-color=never", "-c", base(s.arquivo)})
-                      : mais(c.cxx, {"-g", "-fdiagnostics-color=never", "-c", base(s.arquivo)});
+        mais(s.ling == "C" ? c.cc : c.cxx, {"-g", "-fdiagnostics-color=never", "-c", base(s.arquivo)});
     auto simples = std::async(std::launch::async, [&] {
         return compila(c, mais(base_Modulo, {"-O0", "-o", "modulo.o"}), pasta);
     });
@@ -896,7 +902,11 @@ int main(int argc, char** argv) {
     Contexto c;
     c.opcoes = le_Opcoes(argc, argv);
     c.dados = pasta_Dos_Dados();
-    c.transcricao = le(c.dados + "/program/transcript");
+    const std::optional<std::string> transcricao = le(c.dados + "/program/transcript");
+    if (!transcricao) {
+        erro_Fatal("cannot read the transcript " + c.dados + "/program/transcript");
+    }
+    c.transcricao = *transcricao;
 
     std::vector<Submissao> submissoes;
     for (const std::string& a : c.opcoes.arquivos) {
@@ -921,14 +931,14 @@ int main(int argc, char** argv) {
 
     c.cxx = compilador("CXX", "c++");
     c.cc = compilador("CC", "cc");
-    if (c.cxx.empty() || !no_Path(c.cxx[0])) {
+    if (c.cxx.empty() || procura_No_Path(c.cxx[0]).empty()) {
         erro_Fatal("no C++ compiler (" +
                    (c.cxx.empty() ? std::string("CXX is empty") : c.cxx[0] + " not found") +
                    "): install g++ or set CXX");
     }
     const bool precisa_C =
         std::any_of(submissoes.begin(), submissoes.end(), [](const auto& s) { return s.ling == "C"; });
-    if (c.cc.empty() || !no_Path(c.cc[0])) {
+    if (c.cc.empty() || procura_No_Path(c.cc[0]).empty()) {
         if (precisa_C) {
             erro_Fatal("no C compiler (" +
                        (c.cc.empty() ? std::string("CC is empty") : c.cc[0] + " not found") +

@@ -195,27 +195,6 @@ bool vivos(uid_t uid) {
     return std::any_of(todos.begin(), todos.end(), [uid](const Processo& p) { return p.uid == uid; });
 }
 
-std::string procura_No_Path(const std::string& nome) {
-    if (nome.find('/') != std::string::npos) {
-        return nome;
-    }
-    const char* path = std::getenv("PATH");
-    std::string resto = path != nullptr ? path : "/usr/bin:/bin";
-    for (size_t inicio = 0; inicio <= resto.size();) {
-        size_t fim = resto.find(':', inicio);
-        if (fim == std::string::npos) {
-            fim = resto.size();
-        }
-        const std::string pasta = fim > inicio ? resto.substr(inicio, fim - inicio) : ".";
-        const std::string caminho = pasta + "/" + nome;
-        if (access(caminho.c_str(), X_OK) == 0) {
-            return caminho;
-        }
-        inicio = fim + 1;
-    }
-    return {};
-}
-
 // An unprivileged user held for one run: a lock file per id keeps two runs,
 // of this process or of another deque-check, from sharing one.
 class Usuario {
@@ -605,6 +584,27 @@ Execucao executa_Com(const std::vector<std::string>& comando, const std::string&
 } // namespace
 
 const std::string& descricao_Do_Isolamento() { return estado_Bwrap().descricao; }
+
+std::string procura_No_Path(const std::string& nome) {
+    if (nome.find('/') != std::string::npos) {
+        return access(nome.c_str(), X_OK) == 0 ? nome : std::string();
+    }
+    const char* path = std::getenv("PATH");
+    std::string resto = path != nullptr ? path : "/usr/bin:/bin";
+    for (size_t inicio = 0; inicio <= resto.size();) {
+        size_t fim = resto.find(':', inicio);
+        if (fim == std::string::npos) {
+            fim = resto.size();
+        }
+        const std::string pasta = fim > inicio ? resto.substr(inicio, fim - inicio) : ".";
+        const std::string caminho = pasta + "/" + nome;
+        if (access(caminho.c_str(), X_OK) == 0) {
+            return caminho;
+        }
+        inicio = fim + 1;
+    }
+    return {};
+}
 
 Execucao executa(const std::vector<std::string>& comando, const std::string& pasta,
                  const std::string& programas, const std::vector<std::string>& env, const Limites& limites) {

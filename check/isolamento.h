@@ -44,6 +44,11 @@ const std::string& descricao_Do_Isolamento();
 Execucao executa(const std::vector<std::string>& comando, const std::string& pasta,
                  const std::string& programas, const std::vector<std::string>& env, const Limites& limites);
 
+// The program a command names: itself when it holds a '/', else the first
+// executable of that name in PATH (/usr/bin:/bin when PATH is unset); empty
+// when there is none.
+std::string procura_No_Path(const std::string& nome);
+
 // The name of a signal, "SIGSEGV", or "signal 40".
 std::string descreve_Sinal(int sinal);
 
