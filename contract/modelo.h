@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <initializer_list>
 #include <string>
 
 enum class Operacao : uint8_t {
@@ -95,6 +96,38 @@ inline std::string confere_Estado(Deque* dq, int n) {
         return difere("Deque_vazia", Deque_vazia(dq), n == 0 ? 1 : 0);
     }
     return {};
+}
+
+// The whole contract of an empty deque: it says so, refuses removal and
+// consultation without touching the caller's record, and lists nothing.
+// Empty string when all of it holds.
+inline std::string confere_Vazia(Deque* dq) {
+    std::string erro = confere_Estado(dq, 0);
+    if (!erro.empty()) {
+        return erro;
+    }
+    if (const int r = removeInicio_Deque(dq); r != 0) {
+        return difere("removeInicio_Deque", r, 0);
+    }
+    if (const int r = removeFinal_Deque(dq); r != 0) {
+        return difere("removeFinal_Deque", r, 0);
+    }
+    for (const bool inicio : {true, false}) {
+        aluno al = sentinela();
+        const char* op = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
+        const int r = inicio ? consultaInicio_Deque(dq, &al) : consultaFinal_Deque(dq, &al);
+        if (r != 0) {
+            return difere(op, r, 0);
+        }
+        if (!intacto(al)) {
+            return std::string(op) + " refused but wrote to the caller's record";
+        }
+    }
+    const std::string texto = lista(dq);
+    if (!texto.empty()) {
+        return "imprime_Deque printed \"" + texto.substr(0, 80) + "\", the contract says nothing";
+    }
+    return confere_Estado(dq, 0);
 }
 
 // The first line where two texts part, quoted.

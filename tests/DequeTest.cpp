@@ -2,6 +2,7 @@
 #include "DequeEstatico.h"
 #include "alocacao.h"
 #include "casos.h"
+#include "modelo.h"
 
 #include <gtest/gtest.h>
 
@@ -44,21 +45,7 @@ protected:
     // Plays a script of casos.h; every call must succeed.
     void joga(const std::string& script) { ASSERT_EQ(joga_Roteiro(dq, script, proxima), ""); }
 
-    // The whole contract of an empty deque: it says so, refuses removal and
-    // consultation without touching the caller's record, and lists nothing.
-    void confere_Vazia() {
-        EXPECT_EQ(tamanho_Deque(dq), 0);
-        EXPECT_EQ(Deque_vazia(dq), 1);
-        EXPECT_EQ(Deque_cheio(dq), 0);
-        EXPECT_EQ(removeInicio_Deque(dq), 0);
-        EXPECT_EQ(removeFinal_Deque(dq), 0);
-        aluno al = sentinela();
-        EXPECT_EQ(consultaInicio_Deque(dq, &al), 0);
-        EXPECT_EQ(consultaFinal_Deque(dq, &al), 0);
-        EXPECT_TRUE(intacto(al));
-        EXPECT_EQ(lista(dq), "");
-        EXPECT_EQ(tamanho_Deque(dq), 0);
-    }
+    void confere_Vazia() { EXPECT_EQ(::confere_Vazia(dq), ""); }
 
     Deque* dq = cria_Deque();
     int proxima = 0;

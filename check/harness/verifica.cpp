@@ -269,36 +269,6 @@ struct Dono {
 
 std::string valor(int n) { return std::to_string(n); }
 
-// The whole refusal of an empty deque; empty string when right.
-std::string confere_Vazia(Deque* dq) {
-    std::string erro = confere_Estado(dq, 0);
-    if (!erro.empty()) {
-        return erro;
-    }
-    if (const int r = removeInicio_Deque(dq); r != 0) {
-        return difere("removeInicio_Deque", r, 0);
-    }
-    if (const int r = removeFinal_Deque(dq); r != 0) {
-        return difere("removeFinal_Deque", r, 0);
-    }
-    for (const bool inicio : {true, false}) {
-        aluno al = sentinela();
-        const char* op = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
-        const int r = inicio ? consultaInicio_Deque(dq, &al) : consultaFinal_Deque(dq, &al);
-        if (r != 0) {
-            return difere(op, r, 0);
-        }
-        if (!intacto(al)) {
-            return std::string(op) + " refused but wrote to the caller's record";
-        }
-    }
-    const std::string texto = lista(dq);
-    if (!texto.empty()) {
-        return "imprime_Deque printed \"" + texto.substr(0, 80) + "\", the contract says nothing";
-    }
-    return confere_Estado(dq, 0);
-}
-
 Resultado uma(const std::string& esperado, const std::string& obtido) { return {Falha{esperado, obtido}}; }
 
 // --- The checks.
