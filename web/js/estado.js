@@ -26,6 +26,10 @@ export const FUNCOES = {
 export const PROPRIAS = ['insereInicio', 'insereFinal', 'removeInicio', 'removeFinal',
   'consultaInicio', 'consultaFinal', 'imprime'];
 
+// The function an operation of the learner's calls: its name and _Deque,
+// but for the two predicates, whose names put Deque_ first.
+export const funcaoDaPropria = (op) => (op === 'cheio' || op === 'vazia' ? `Deque_${op}` : `${op}_Deque`);
+
 export const recusou = (funcao, resultado) => FUNCOES[funcao]?.recusa === true && resultado === 0;
 
 // Slots from the start of the deque to its end.
