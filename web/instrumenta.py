@@ -222,6 +222,10 @@ class Instrumentador:
         filhos = list(c.get_children())
         fim = self.token_em(c.extent.end.offset)
         ident, args = self.instrucao("devolve", c.extent.start.offset, fim.extent.end.offset, escopo)
+        # What the hook's value means: devolve() in instrucoes.h.
+        tipo = self.funcao["cursor"].result_type.get_canonical()
+        self.instrucoes[ident]["devolve"] = "nada" if tipo.kind == ci.TypeKind.VOID else \
+            "referencia" if eh_referencia(tipo) else "ponteiro" if tipo.kind == ci.TypeKind.POINTER else "numero"
         if not filhos:
             self.insere(fim.extent.start.offset, f" {NS}passo({args})")
             return

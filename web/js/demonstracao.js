@@ -136,6 +136,7 @@ class Execucao {
     const { capacidade } = this.campo;
     chamada.depois = this.deque();
     chamada.antes ??= chamada.depois;
+    chamada.escritosAntes = new Set(this.escritos);
     if (FUNCOES[chamada.funcao].copia && chamada.resultado === 1) {
       chamada.al = leAluno(new DataView(this.memoria().buffer), al, this.campo);
     }

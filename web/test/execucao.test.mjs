@@ -1,0 +1,167 @@
+// The page's runner in node, on the real WebAssembly the build made: the
+// line mode's sub-steps (every statement of the module's functions reached,
+// each with what it read from the module's memory).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { register } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { leRegistro } from '../js/entrada.js';
+import { linhasComInstrucao, linhasDaInstrucao, subpasso } from '../js/instrucoes.js';
+
+register('./apelidos.mjs', import.meta.url);
+const { executa } = await import('../js/demonstracao.js');
+const tabela = JSON.parse(readFileSync(process.env.DEQUE_INSTRUCOES, 'utf8'));
+const golden = readFileSync(process.env.DEQUE_GOLDEN, 'utf8');
+const fonte = readFileSync(join(process.env.DEQUE_SRC, 'DequeEstatico.cpp'), 'utf8').split('\n');
+
+const REGISTRO = leRegistro({ matricula: '7', nome: 'Ana', n1: '9', n2: '8,5', n3: '10' }).registro;
+const contadores = (d) => d && { inicio: d.inicio, final: d.final, qtd: d.qtd };
+
+// The source text of a statement, its lines joined.
+const texto = (id) => {
+  const [l0, c0, l1, c1] = tabela.instrucoes[id].onde;
+  const linhas = fonte.slice(l0 - 1, l1);
+  linhas[linhas.length - 1] = linhas[linhas.length - 1].slice(0, c1 - 1);
+  linhas[0] = linhas[0].slice(c0 - 1);
+  return linhas.join('\n');
+};
+const instrucao = (funcao, trecho) => {
+  const id = tabela.instrucoes.findIndex((s, k) => s.funcao === funcao && texto(k).includes(trecho));
+  assert.ok(id >= 0, `${funcao}: no statement holding ${trecho}`);
+  return id;
+};
+
+// Every call a run can make: the program's, then the learner's own on its
+// deque: full, refused at both ends, emptied, refused again, and the three
+// queries on each; and the program with no memory for its deque, with the
+// queries on the null handle.
+async function todasAsChamadas() {
+  const ex = await executa(29);
+  for (const op of ['insereFinal', 'insereInicio', 'insereFinal', 'insereInicio', 'insereFinal', 'insereInicio',
+    'consultaFinal', 'tamanho', 'cheio', 'vazia', 'imprime', 'insereFinal', 'insereInicio', 'cheio']) {
+    ex.propria(op, REGISTRO);
+  }
+  for (let i = 0; i < 5; i++) ex.propria('removeFinal');
+  for (let i = 0; i < 5; i++) ex.propria('removeInicio');
+  for (const op of ['removeInicio', 'removeFinal', 'consultaInicio', 'consultaFinal', 'imprime', 'vazia', 'cheio']) {
+    ex.propria(op);
+  }
+  const fim = await executa(Infinity);
+  const semMemoria = await executa(29, { semMemoria: true });
+  for (const op of ['cheio', 'vazia', 'insereInicio', 'removeFinal']) semMemoria.propria(op, REGISTRO);
+  await semMemoria.avanca(Infinity);
+  return { ex, fim, semMemoria, chamadas: [...ex.chamadas, ...fim.chamadas, ...semMemoria.chamadas] };
+}
+const { ex, fim, semMemoria, chamadas } = await todasAsChamadas();
+
+test('the table holds every function of the module, each statement inside its function', () => {
+  for (const nome of ['cria_Deque', 'libera_Deque', 'tamanho_Deque', 'Deque_cheio', 'Deque_vazia', 'consultaInicio_Deque',
+    'consultaFinal_Deque', 'insereFinal_Deque', 'insereInicio_Deque', 'removeInicio_Deque', 'removeFinal_Deque',
+    'imprime_Deque', 'avanca', 'recua']) {
+    const f = tabela.funcoes[nome];
+    assert.ok(f && f.instrucoes.length > 0, nome);
+    assert.match(fonte[f.primeira - 1], new RegExp(`\\b${nome}\\(`));
+    for (const id of f.instrucoes) {
+      assert.equal(tabela.instrucoes[id].funcao, nome);
+      const [l0, , l1] = tabela.instrucoes[id].onde;
+      assert.ok(l0 >= f.primeira && l1 <= f.ultima, `statement ${id} inside ${nome}`);
+    }
+  }
+  // Not a line of comment or a brace alone: each starts a statement.
+  for (let id = 0; id < tabela.instrucoes.length; id++) {
+    assert.match(texto(id), /^[A-Za-z_*+\-(]/, `statement ${id}: ${texto(id)}`);
+  }
+  assert.equal(texto(instrucao('insereInicio_Deque', 'slot(dq, inicio)')), 'slot(dq, inicio) = al;');
+  assert.equal(texto(instrucao('imprime_Deque', 'n < dq->qtd')), 'n < dq->qtd');
+});
+
+test('every statement of the module\'s functions is reached as a sub-step, and every line that holds one', () => {
+  const alcancadas = new Set(chamadas.flatMap((c) => c.passos.map((p) => p.id)));
+  const faltam = tabela.instrucoes.map((_, id) => id).filter((id) => !alcancadas.has(id));
+  assert.deepEqual(faltam.map((id) => `${tabela.instrucoes[id].funcao}: ${texto(id)}`), []);
+  const linhas = new Set([...alcancadas].flatMap((id) => linhasDaInstrucao(tabela.instrucoes[id])));
+  assert.deepEqual([...linhas].sort((a, b) => a - b), linhasComInstrucao(tabela));
+});
+
+test('the instrumented module still plays the program: the exact transcript, thirty steps', () => {
+  assert.equal(fim.passo, 30);
+  assert.equal(fim.linhas.map((l) => `${l}\n`).join(''), golden);
+});
+
+test('each sub-step holds the block as the statement left it, read from the module', () => {
+  const campo = ex.campo;
+  for (const c of [...ex.chamadas, ...fim.chamadas].filter((c) => c.funcao !== 'cria_Deque')) {
+    const primeiro = subpasso(tabela, c, 1, campo);
+    const ultimo = subpasso(tabela, c, c.passos.length, campo);
+    assert.deepEqual(contadores(primeiro.deque), contadores(c.antes), `${c.funcao}: its first statement changes nothing`);
+    assert.deepEqual(contadores(ultimo.deque), contadores(c.depois), `${c.funcao}: its last statement leaves the block`);
+    if (c.funcao !== 'libera_Deque' && c.funcao !== 'imprime_Deque') {
+      assert.equal(ultimo.tipo, 'devolve');
+      assert.equal(ultimo.valor, c.resultado, `${c.funcao}: the return statement's value is the call's result`);
+    }
+  }
+  // insereInicio_Deque on a fresh deque, statement by statement.
+  const insere = fim.chamadas[2];
+  assert.equal(insere.funcao, 'insereInicio_Deque');
+  const passos = insere.passos.map((_, k) => subpasso(tabela, insere, k + 1, campo));
+  const de = (id) => passos.find((p) => p.id === id);
+  const recua = de(tabela.funcoes.recua.instrucoes[0]);
+  assert.deepEqual([recua.locais, recua.valor], [[{ nome: 'i', valor: 0 }], 9], 'recua(0) returns 9');
+  assert.deepEqual(de(instrucao('insereInicio_Deque', 'const int32_t inicio')).locais, [{ nome: 'inicio', valor: 9 }]);
+  const escreve = de(instrucao('insereInicio_Deque', 'slot(dq, inicio)'));
+  assert.deepEqual(escreve.acessos, [{ slot: 9, tipo: 'escreve' }]);
+  assert.equal(escreve.deque.slots[9].matricula, 2, 'the record is in slot 9');
+  assert.deepEqual(contadores(escreve.deque), { inicio: 0, final: 0, qtd: 0 }, 'before anything is counted');
+  assert.ok(escreve.escritos.has(9) && !subpasso(tabela, insere, 1, campo).escritos.has(9));
+  assert.deepEqual(contadores(de(instrucao('insereInicio_Deque', '++dq->qtd')).deque), { inicio: 0, final: 0, qtd: 1 });
+  assert.deepEqual(contadores(de(instrucao('insereInicio_Deque', 'dq->inicio = inicio')).deque),
+    { inicio: 9, final: 0, qtd: 1 });
+  // consultaFinal_Deque reads the slot a step behind final.
+  const consulta = fim.chamadas[5];
+  assert.equal(consulta.funcao, 'consultaFinal_Deque');
+  const copia = subpasso(tabela, consulta, consulta.passos.findIndex((p) => p.id === instrucao('consultaFinal_Deque', '*al')) + 1,
+    campo);
+  assert.deepEqual(copia.acessos, [{ slot: 0, tipo: 'le' }]);
+});
+
+test('a listing\'s sub-steps walk its loop and print as they go', () => {
+  const lista = fim.chamadas.find((c) => c.funcao === 'imprime_Deque');
+  const passos = lista.passos.map((_, k) => subpasso(tabela, lista, k + 1, fim.campo));
+  const testes = passos.filter((p) => p.id === instrucao('imprime_Deque', 'n < dq->qtd'));
+  assert.deepEqual(testes.map((p) => p.valor), [1, 1, 1, 1, 0], 'four records, then the loop ends');
+  assert.deepEqual(testes.map((p) => p.locais.map((l) => l.valor)), [[8, 0], [9, 1], [0, 2], [1, 3], [2, 4]], 'i and n');
+  const leituras = passos.filter((p) => p.funcao === 'imprime_Deque').flatMap((p) => p.acessos);
+  assert.deepEqual(leituras, [8, 9, 0, 1].map((slot) => ({ slot, tipo: 'le' })), 'in deque order, across the wrap');
+  const impressao = passos.filter((p) => p.funcao === 'imprime_Aluno').map((p) => p.impressas - passos[0].impressas);
+  assert.deepEqual(impressao, [3, 4, 7, 8, 11, 12, 15, 16], 'three lines per record, then the row of hyphens');
+});
+
+test('a failed allocation runs every call on a null handle, with no block to read', () => {
+  const cria = semMemoria.chamadas[0];
+  assert.equal(cria.resultado, 0);
+  assert.deepEqual(cria.passos.map((p) => texto(p.id)), ['auto* dq = static_cast<Deque*>(std::malloc(sizeof(Deque)));',
+    'dq == nullptr', 'return nullptr;']);
+  for (const c of semMemoria.chamadas.slice(1)) {
+    assert.ok(c.passos.every((p) => p.bloco === null), `${c.funcao}: nothing read`);
+    const [primeiro] = c.passos;
+    if (tabela.instrucoes[primeiro.id].tipo === 'teste') assert.equal(primeiro.valor, 1, `${c.funcao} finds the handle null`);
+  }
+  assert.equal(semMemoria.linhas.filter((l) => l.startsWith('Tamanho: ')).join(), 'Tamanho: -1,'.repeat(5).slice(0, -1));
+});
+
+test('the statements are found by the parser, and a statement it cannot step stops the build', { skip: !process.env.DEQUE_PYTHON_CLANG }, () => {
+  const pasta = mkdtempSync(join(tmpdir(), 'deque-instrumenta-'));
+  try {
+    const modulo = join(pasta, 'm.cpp');
+    writeFileSync(modulo, 'int f(int n) {\n    int s = 0;\n    while (n > 0) {\n        s += n--;\n    }\n    return s;\n}\n');
+    const r = spawnSync(process.env.DEQUE_PYTHON_CLANG, [process.env.DEQUE_INSTRUMENTA, modulo, pasta, join(pasta, 'c.cpp'),
+      join(pasta, 't.json')], { encoding: 'utf8' });
+    assert.notEqual(r.status, 0);
+    assert.match(r.stderr, /line 3: .*WHILE_STMT/);
+  } finally {
+    rmSync(pasta, { recursive: true, force: true });
+  }
+});
