@@ -49,6 +49,14 @@ export function subpasso(tabela, chamada, j, campo) {
   };
 }
 
+// The records a call's own statements read or wrote (not its helpers'),
+// as the module reached them: the slot a consultation copied, the slot an
+// insertion wrote.
+export function registrosDaChamada(tabela, chamada) {
+  const proprias = chamada.passos.filter((p) => tabela.instrucoes[p.id].funcao === chamada.funcao);
+  return proprias.flatMap((p) => acessosDe(tabela, p));
+}
+
 // The lines a statement spans, from its first to its last.
 export const linhasDaInstrucao = ({ onde }) => Array.from({ length: onde[2] - onde[0] + 1 }, (_, k) => onde[0] + k);
 

@@ -1,6 +1,7 @@
 // The page's runner in node, on the real WebAssembly the build made: the
 // line mode's sub-steps (every statement of the module's functions reached,
-// each with what it read from the module's memory).
+// each with what it read from the module's memory), and the exercises'
+// model against what the module does.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -8,8 +9,11 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { register } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { corrigeParte } from '../js/correcao.js';
 import { leRegistro } from '../js/entrada.js';
-import { linhasComInstrucao, linhasDaInstrucao, subpasso } from '../js/instrucoes.js';
+import * as exercicio from '../js/exercicio.js';
+import { linhasComInstrucao, linhasDaInstrucao, registrosDaChamada, subpasso } from '../js/instrucoes.js';
+import { geraExercicio, OPERACOES, SITUACOES } from '../js/sorteio.js';
 
 register('./apelidos.mjs', import.meta.url);
 const { executa } = await import('../js/demonstracao.js');
@@ -56,6 +60,13 @@ async function todasAsChamadas() {
   return { ex, fim, semMemoria, chamadas: [...ex.chamadas, ...fim.chamadas, ...semMemoria.chamadas] };
 }
 const { ex, fim, semMemoria, chamadas } = await todasAsChamadas();
+
+// A run at step 0 brought to the exercise's start by its preparation.
+async function preparado(ex) {
+  const run = await executa(0);
+  for (const { op, campos } of ex.preparo) run.propria(op, campos && leRegistro(campos).registro);
+  return run;
+}
 
 test('the table holds every function of the module, each statement inside its function', () => {
   for (const nome of ['cria_Deque', 'libera_Deque', 'tamanho_Deque', 'Deque_cheio', 'Deque_vazia', 'consultaInicio_Deque',
@@ -150,6 +161,66 @@ test('a failed allocation runs every call on a null handle, with no block to rea
     if (tabela.instrucoes[primeiro.id].tipo === 'teste') assert.equal(primeiro.valor, 1, `${c.funcao} finds the handle null`);
   }
   assert.equal(semMemoria.linhas.filter((l) => l.startsWith('Tamanho: ')).join(), 'Tamanho: -1,'.repeat(5).slice(0, -1));
+});
+
+test('the exercises\' model does what the module does, and meets every situation over the seeds', () => {
+  const vistas = new Set();
+  return (async () => {
+    for (let semente = 1; semente <= 60; semente++) {
+      const gerado = geraExercicio(semente);
+      const run = await preparado(gerado);
+      assert.deepEqual([run.deque().inicio, run.deque().qtd], [gerado.inicio, gerado.qtd], `start of seed ${semente}`);
+      for (const [k, { op, campos, modelo, situacoes }] of gerado.operacoes.entries()) {
+        const c = run.propria(op, campos && leRegistro(campos).registro);
+        const caso = `seed ${semente}, operation ${k + 1} (${op})`;
+        assert.deepEqual(contadores(c.antes), modelo.antes, caso);
+        assert.deepEqual(contadores(c.depois), modelo.depois, caso);
+        assert.equal(c.resultado, modelo.resultado, caso);
+        situacoes.forEach((s) => vistas.add(s));
+      }
+    }
+    assert.deepEqual([...vistas].sort(), [...SITUACOES].sort());
+  })();
+});
+
+test('an exercise answered right on the real module scores N/N; wrong answers are named from what it did', async () => {
+  for (const semente of [3, 17, 2024]) {
+    let ex = exercicio.comeca(semente);
+    const run = await preparado(ex.exercicio);
+    ex = exercicio.abreResposta(ex, run.deque());
+    for (let k = 0; k < OPERACOES; k++) {
+      const { op, campos, modelo } = exercicio.tarefa(ex);
+      // Right answers, from the model; wrong ones on the odd operations of
+      // seed 17: final one slot short.
+      const errada = semente === 17 && k % 2 === 1;
+      const final = errada ? (modelo.depois.final + 9) % 10 : modelo.depois.final;
+      ex = exercicio.poe(exercicio.marca(ex, 'inicio'), modelo.depois.inicio);
+      ex = exercicio.poe(exercicio.marca(ex, 'final'), final);
+      ex = exercicio.escolheResultado(exercicio.escreveQtd(ex, String(modelo.depois.qtd)), modelo.resultado);
+      ex = exercicio.confirma(ex, run.propria(op, campos && leRegistro(campos).registro));
+      const [correcao] = ex.correcoes.slice(-1);
+      assert.equal(correcao.acertou, !errada, `seed ${semente}, operation ${k + 1}`);
+      if (errada) {
+        const parte = correcao.partes.find((p) => p.parte === 'final');
+        assert.ok(['finalLivre', 'recusaNadaMuda', 'consultaCopia', 'zeroParaNove', 'fica', 'bytesFicam']
+          .includes(parte.motivo), `seed 17, operation ${k + 1} (${op}): ${parte.motivo}`);
+      }
+      ex = exercicio.segue(ex, run.deque());
+    }
+    assert.equal(exercicio.placar(ex), semente === 17 ? `${OPERACOES / 2}/${OPERACOES}` : `${OPERACOES}/${OPERACOES}`);
+  }
+});
+
+test('the slot a consultation reads is the one the module read, and scores', async () => {
+  const run = await executa(9);
+  for (const [op, certo] of [['consultaInicio', 8], ['consultaFinal', 1]]) {
+    const c = run.propria(op);
+    const [lido] = registrosDaChamada(tabela, c).filter((r) => r.tipo === 'le');
+    const real = { ...contadores(c.depois), resultado: c.resultado, slot: lido.slot };
+    assert.equal(lido.slot, certo, op);
+    assert.equal(corrigeParte('slot', certo, { op, antes: contadores(c.antes), real }).acertou, true);
+    assert.equal(corrigeParte('slot', 2, { op, antes: contadores(c.antes), real }).acertou, false);
+  }
 });
 
 test('the statements are found by the parser, and a statement it cannot step stops the build', { skip: !process.env.DEQUE_PYTHON_CLANG }, () => {

@@ -121,4 +121,113 @@ export default {
   acertou: (marcador, slot, x) => `Right: ${marcador} stands at slot ${slot}. ${x.recusa ? porque.recusa(x) : porque[x.funcao](x)}`,
   errou: (marcador, slot, resposta, x) => `Not quite: you said slot ${resposta}, and ${marcador} stands at slot ${slot}. ` +
     (x.recusa ? porque.recusa(x) : porque[x.funcao](x)),
+
+  // --- Practice: line mode, exercises, wider predictions -----------------
+  // One statement of the module at a time.
+  linhas: 'Line by line',
+  passoLinha: (k, j, n, funcao, linha) => `Step ${k}, statement ${j} of ${n}: ${funcao}, line ${linha} of ` +
+    'DequeEstatico.cpp.',
+  subpasso: (v) => {
+    const partes = [];
+    if (v.tipo === 'teste') partes.push(`The test is ${v.valor ? 'true' : 'false'}.`);
+    if (v.devolve === 'numero') partes.push(`It returns ${v.valor}.`);
+    if (v.devolve === 'ponteiro') partes.push(v.valor ? 'It returns the block\'s handle.' : 'It returns null.');
+    if (v.devolve === 'nada') partes.push('It returns, with no result.');
+    if (!v.deque) partes.push('dq is null: there is no block to read.');
+    else if (v.liberado) partes.push('The block has been released; as it was just before:');
+    if (v.deque) partes.push(`qtd = ${v.deque.qtd}, inicio = ${v.deque.inicio}, final = ${v.deque.final}.`);
+    const tipo = { le: 'read', escreve: 'written', aponta: 'referred to' };
+    for (const a of v.acessos) partes.push(`Slot ${a.slot} ${tipo[a.tipo]}.`);
+    if (v.locais.length) partes.push(`${v.locais.map((l) => `${l.nome} = ${l.valor}`).join(', ')}.`);
+    if (v.deque && !v.liberado && (v.deque.inicio + v.deque.qtd) % 10 !== v.deque.final) {
+      partes.push('For now final is not (inicio + qtd) % 10: the call has not finished.');
+    }
+    return partes.join(' ');
+  },
+  // Carrying out an operation oneself.
+  exercicio: 'Exercise',
+  tExercicio: 'Exercise',
+  instrucoesExercicio: 'Carry out each call yourself before the module runs it: place `inicio` and `final` where ' +
+    'they will stand (pick the marker, then a slot, by click or digit key), set `qtd`, and say what the call ' +
+    'returns. Then confirm.',
+  tarefa: (k, n, funcao, c) => `Operation ${k} of ${n}: ${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})` +
+    (c ? ` with al = matricula ${c.matricula}, nome "${c.nome}".` : '.'),
+  marcar: (m) => `Place ${m}`,
+  respostaQtd: 'qtd after',
+  resultado1: 'returns 1 (done)',
+  resultado0: 'returns 0 (refused)',
+  confirmar: 'Confirm',
+  proximaTarefa: 'Next operation',
+  placarExercicio: 'Exercise',
+  falta: (f) => ({
+    semTarefa: 'There is no operation waiting for an answer.',
+    resultado: 'Say what the call returns, 1 or 0.',
+    'qtd-vazio': 'Set qtd: it is empty.',
+    'qtd-inteiro': 'qtd is a whole number from 0 to 10.',
+    'qtd-intervalo': 'qtd goes from 0 to 10.',
+  }[f]),
+  corrigiuCerto: (funcao) => `Right: ${funcao} did just that.`,
+  corrigiuErrado: (funcao) => `Not quite: ${funcao} did otherwise.`,
+  parteCerta: (p, certo) => `${p === 'resultado' ? 'result' : p}: ${p === 'inicio' || p === 'final' || p === 'slot' ? `slot ${certo}` : certo}, right.`,
+  parteErrada: (p, certo, dado) => {
+    const nome = p === 'resultado' ? 'result' : p;
+    const valor = (x) => (x === null ? 'none' : p === 'inicio' || p === 'final' || p === 'slot' ? `slot ${x}` : x);
+    return `${nome}: you said ${valor(dado)}, it is ${valor(certo)}.`;
+  },
+  'motivo.finalLivre': (x) => (x.parte === 'slot'
+    ? `final names the free slot after the last record; consultaFinal_Deque reads the one before it, slot ${x.certo}.`
+    : x.real.qtd === 0 ? `final names the free slot after the last record; with the deque empty, final stands with inicio at slot ${x.real.final}.`
+      : `final names the free slot after the last record, not the last record: that one is at slot ${(x.real.final + 9) % 10}, so final stands at slot ${x.real.final}.`),
+  'motivo.inicioRecuaAntes': (x) => `inicio moves back one slot before the record is written: the new record goes into slot ${x.real.inicio}, before the first one, and inicio stands there.`,
+  'motivo.iguaisQtd': (x) => (x.parte === 'resultado'
+    ? `inicio == final means empty or full, and qtd tells which: qtd was ${x.antes.qtd}, so the deque was ${x.antes.qtd === 0 ? 'empty' : 'full'} and ${x.funcao} did its work.`
+    : x.parte === 'qtd' ? `inicio == final means empty or full, and qtd tells which: here it holds ${x.real.qtd} records.`
+      : `With the deque ${x.real.qtd === 0 ? 'empty' : 'full'}, inicio and final stand on the same slot (${x.real.inicio}); only qtd (${x.real.qtd}) tells which it is.`),
+  'motivo.bytesFicam': (x) => (x.parte === x.move
+    ? `A removal leaves the bytes in place and only moves the index: ${x.move} moves to slot ${x.certo}.`
+    : `A removal leaves the bytes in place: nothing shifts, so final stays at slot ${x.certo}; only inicio moves on.`),
+  'motivo.zeroParaNove': (x) => (x.parte === 'slot'
+    ? 'final stands at slot 0, and the slot before 0 is 9: consultaFinal_Deque reads slot 9.'
+    : `Slot 0 steps back to 9: ${x.parte} goes from slot 0 to slot 9.`),
+  'motivo.noveParaZero': (x) => `Slot 9 steps on to 0: ${x.parte} goes from slot 9 to slot 0.`,
+  'motivo.nadaDesloca': (x) => `An insertion at the start shifts nothing: the records stay where they are, final stays at slot ${x.certo}, and only inicio moves back.`,
+  'motivo.recusaNadaMuda': (x) => `The call was refused (the deque is ${x.antes.qtd === 0 ? 'empty' : 'full'}), so nothing changed: ${x.parte} stays ${x.parte === 'qtd' ? `at ${x.certo}` : `at slot ${x.certo}`}.`,
+  'motivo.consultaCopia': (x) => `A consultation copies the record into al and removes nothing: ${x.parte} stays ${x.parte === 'qtd' ? `at ${x.certo}` : `at slot ${x.certo}`}.`,
+  'motivo.recusaCheio': (x) => `The deque was full (qtd 10): ${x.funcao} refuses and returns 0.`,
+  'motivo.recusaVazio': (x) => (x.parte === 'slot' ? 'The deque was empty: no slot is read, and the call returns 0.'
+    : `The deque was empty (qtd 0): ${x.funcao} refuses and returns 0.`),
+  'motivo.aceita': (x) => `qtd was ${x.antes.qtd}: the deque was not ${x.op.startsWith('insere') ? 'full' : 'empty'}, so ${x.funcao} did its work and returned 1.`,
+  'motivo.fica': (x) => `${x.funcao} moves only ${x.move}; ${x.parte} stays at slot ${x.certo}.`,
+  'motivo.passo': (x) => ({
+    insereInicio: `inicio steps back one slot, from ${x.antes.inicio} to ${x.real.inicio}, and the record goes there.`,
+    insereFinal: `The record goes into slot final, and final steps on one slot, from ${x.antes.final} to ${x.real.final}.`,
+    removeInicio: `inicio steps on one slot, from ${x.antes.inicio} to ${x.real.inicio}.`,
+    removeFinal: `final steps back one slot, from ${x.antes.final} to ${x.real.final}.`,
+  }[x.op]),
+  'motivo.conta': (x) => `${x.op.startsWith('insere') ? 'An insertion adds' : 'A removal takes away'} one record: qtd goes from ${x.antes.qtd} to ${x.real.qtd}.`,
+  'motivo.leInicio': (x) => `consultaInicio_Deque reads the slot inicio names: slot ${x.certo}, the first record.`,
+  tResumo: 'How the exercise went',
+  resumoTudoCerto: (n) => `Every operation right: ${n}/${n}.`,
+  resumoMotivo: (nome, vezes) => `${nome}: ${vezes} operation${vezes === 1 ? '' : 's'}.`,
+  'nomeMotivo.finalLivre': 'final is the free slot after the last record',
+  'nomeMotivo.inicioRecuaAntes': 'inicio moves back before the record is written',
+  'nomeMotivo.iguaisQtd': 'inicio == final is empty or full; qtd tells which',
+  'nomeMotivo.bytesFicam': 'a removal leaves the bytes in place',
+  'nomeMotivo.zeroParaNove': 'slot 0 steps back to 9',
+  'nomeMotivo.noveParaZero': 'slot 9 steps on to 0',
+  'nomeMotivo.nadaDesloca': 'an insertion at the start shifts nothing',
+  'nomeMotivo.recusaNadaMuda': 'a refused call changes nothing',
+  'nomeMotivo.consultaCopia': 'a consultation removes nothing',
+  'nomeMotivo.recusaCheio': 'a full deque refuses an insertion',
+  'nomeMotivo.recusaVazio': 'an empty deque refuses a removal or a consultation',
+  'nomeMotivo.aceita': 'neither full nor empty, the call does its work',
+  'nomeMotivo.fica': 'each operation moves one marker only',
+  'nomeMotivo.passo': 'the marker moves one slot',
+  'nomeMotivo.conta': 'qtd goes up or down by one',
+  'nomeMotivo.leInicio': 'consultaInicio reads the slot inicio names',
+  // More to predict than the markers.
+  perguntaResultado: (funcao) => `What will ${funcao} return?`,
+  perguntaQtd: (funcao) => `What will qtd be after ${funcao}?`,
+  perguntaSlot: (funcao) => `Which slot will ${funcao} read?`,
+  nenhumSlot: 'none (refused)',
 };

@@ -125,4 +125,113 @@ export default {
   acertou: (marcador, slot, x) => `Certo: ${marcador} fica na posição ${slot}. ${x.recusa ? porque.recusa(x) : porque[x.funcao](x)}`,
   errou: (marcador, slot, resposta, x) => `Não exatamente: você disse a posição ${resposta}, e ${marcador} fica na ` +
     `posição ${slot}. ${x.recusa ? porque.recusa(x) : porque[x.funcao](x)}`,
+
+  // --- Praticar: linha a linha, exercícios, previsões mais amplas ----------
+  // Uma instrução do módulo por vez.
+  linhas: 'Linha a linha',
+  passoLinha: (k, j, n, funcao, linha) => `Passo ${k}, instrução ${j} de ${n}: ${funcao}, linha ${linha} de ` +
+    'DequeEstatico.cpp.',
+  subpasso: (v) => {
+    const partes = [];
+    if (v.tipo === 'teste') partes.push(`O teste deu ${v.valor ? 'verdadeiro' : 'falso'}.`);
+    if (v.devolve === 'numero') partes.push(`Ela devolve ${v.valor}.`);
+    if (v.devolve === 'ponteiro') partes.push(v.valor ? 'Ela devolve o handle do bloco.' : 'Ela devolve null.');
+    if (v.devolve === 'nada') partes.push('Ela volta sem devolver nada.');
+    if (!v.deque) partes.push('dq é null: não há bloco para ler.');
+    else if (v.liberado) partes.push('O bloco foi liberado; como estava logo antes:');
+    if (v.deque) partes.push(`qtd = ${v.deque.qtd}, inicio = ${v.deque.inicio}, final = ${v.deque.final}.`);
+    const tipo = { le: 'lida', escreve: 'escrita', aponta: 'referida' };
+    for (const a of v.acessos) partes.push(`Posição ${a.slot} ${tipo[a.tipo]}.`);
+    if (v.locais.length) partes.push(`${v.locais.map((l) => `${l.nome} = ${l.valor}`).join(', ')}.`);
+    if (v.deque && !v.liberado && (v.deque.inicio + v.deque.qtd) % 10 !== v.deque.final) {
+      partes.push('Por enquanto final não é (inicio + qtd) % 10: a chamada ainda não terminou.');
+    }
+    return partes.join(' ');
+  },
+  // Fazer a operação você mesmo.
+  exercicio: 'Exercício',
+  tExercicio: 'Exercício',
+  instrucoesExercicio: 'Faça cada chamada você mesmo antes de o módulo rodá-la: ponha `inicio` e `final` onde ' +
+    'vão ficar (escolha o marcador e depois a posição, com clique ou com a tecla do dígito), escreva `qtd` e diga ' +
+    'o que a chamada devolve. Depois confirme.',
+  tarefa: (k, n, funcao, c) => `Operação ${k} de ${n}: ${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})` +
+    (c ? ` com al = matricula ${c.matricula}, nome "${c.nome}".` : '.'),
+  marcar: (m) => `Pôr ${m}`,
+  respostaQtd: 'qtd depois',
+  resultado1: 'devolve 1 (feito)',
+  resultado0: 'devolve 0 (recusado)',
+  confirmar: 'Confirmar',
+  proximaTarefa: 'Próxima operação',
+  placarExercicio: 'Exercício',
+  falta: (f) => ({
+    semTarefa: 'Não há operação esperando resposta.',
+    resultado: 'Diga o que a chamada devolve, 1 ou 0.',
+    'qtd-vazio': 'Escreva qtd: está vazio.',
+    'qtd-inteiro': 'qtd é um número inteiro de 0 a 10.',
+    'qtd-intervalo': 'qtd vai de 0 a 10.',
+  }[f]),
+  corrigiuCerto: (funcao) => `Certo: ${funcao} fez exatamente isso.`,
+  corrigiuErrado: (funcao) => `Não exatamente: ${funcao} fez outra coisa.`,
+  parteCerta: (p, certo) => `${p === 'resultado' ? 'resultado' : p}: ${p === 'inicio' || p === 'final' || p === 'slot' ? `posição ${certo}` : certo}, certo.`,
+  parteErrada: (p, certo, dado) => {
+    const nome = p === 'slot' ? 'posição lida' : p;
+    const valor = (x) => (x === null ? 'nenhuma' : p === 'inicio' || p === 'final' || p === 'slot' ? `posição ${x}` : x);
+    return `${nome}: você disse ${valor(dado)}, é ${valor(certo)}.`;
+  },
+  'motivo.finalLivre': (x) => (x.parte === 'slot'
+    ? `final nomeia a posição livre depois do último registro; consultaFinal_Deque lê a anterior, a posição ${x.certo}.`
+    : x.real.qtd === 0 ? `final nomeia a posição livre depois do último registro; com o deque vazio, final fica junto de inicio, na posição ${x.real.final}.`
+      : `final nomeia a posição livre depois do último registro, não o último registro: este está na posição ${(x.real.final + 9) % 10}, então final fica na posição ${x.real.final}.`),
+  'motivo.inicioRecuaAntes': (x) => `inicio recua uma posição antes de o registro ser escrito: o novo registro entra na posição ${x.real.inicio}, antes do primeiro, e inicio fica ali.`,
+  'motivo.iguaisQtd': (x) => (x.parte === 'resultado'
+    ? `inicio == final quer dizer vazio ou cheio, e qtd diz qual: qtd era ${x.antes.qtd}, então o deque estava ${x.antes.qtd === 0 ? 'vazio' : 'cheio'} e ${x.funcao} fez seu trabalho.`
+    : x.parte === 'qtd' ? `inicio == final quer dizer vazio ou cheio, e qtd diz qual: aqui ele guarda ${x.real.qtd} registros.`
+      : `Com o deque ${x.real.qtd === 0 ? 'vazio' : 'cheio'}, inicio e final ficam na mesma posição (${x.real.inicio}); só qtd (${x.real.qtd}) diz qual dos dois é.`),
+  'motivo.bytesFicam': (x) => (x.parte === x.move
+    ? `Uma remoção deixa os bytes no lugar e só move o índice: ${x.move} vai para a posição ${x.certo}.`
+    : `Uma remoção deixa os bytes no lugar: nada se desloca, então final fica na posição ${x.certo}; só inicio avança.`),
+  'motivo.zeroParaNove': (x) => (x.parte === 'slot'
+    ? 'final está na posição 0, e a posição antes da 0 é a 9: consultaFinal_Deque lê a posição 9.'
+    : `A posição 0 recua para a 9: ${x.parte} vai da posição 0 para a posição 9.`),
+  'motivo.noveParaZero': (x) => `A posição 9 avança para a 0: ${x.parte} vai da posição 9 para a posição 0.`,
+  'motivo.nadaDesloca': (x) => `Inserir no início não desloca nada: os registros ficam onde estão, final fica na posição ${x.certo}, e só inicio recua.`,
+  'motivo.recusaNadaMuda': (x) => `A chamada foi recusada (o deque está ${x.antes.qtd === 0 ? 'vazio' : 'cheio'}), então nada mudou: ${x.parte} ${x.parte === 'qtd' ? `continua ${x.certo}` : `continua na posição ${x.certo}`}.`,
+  'motivo.consultaCopia': (x) => `Uma consulta copia o registro em al e não remove nada: ${x.parte} ${x.parte === 'qtd' ? `continua ${x.certo}` : `continua na posição ${x.certo}`}.`,
+  'motivo.recusaCheio': (x) => `O deque estava cheio (qtd 10): ${x.funcao} recusa e devolve 0.`,
+  'motivo.recusaVazio': (x) => (x.parte === 'slot' ? 'O deque estava vazio: nenhuma posição é lida, e a chamada devolve 0.'
+    : `O deque estava vazio (qtd 0): ${x.funcao} recusa e devolve 0.`),
+  'motivo.aceita': (x) => `qtd era ${x.antes.qtd}: o deque não estava ${x.op.startsWith('insere') ? 'cheio' : 'vazio'}, então ${x.funcao} fez seu trabalho e devolveu 1.`,
+  'motivo.fica': (x) => `${x.funcao} só move ${x.move}; ${x.parte} continua na posição ${x.certo}.`,
+  'motivo.passo': (x) => ({
+    insereInicio: `inicio recua uma posição, da ${x.antes.inicio} para a ${x.real.inicio}, e o registro entra ali.`,
+    insereFinal: `O registro entra na posição final, e final avança uma posição, da ${x.antes.final} para a ${x.real.final}.`,
+    removeInicio: `inicio avança uma posição, da ${x.antes.inicio} para a ${x.real.inicio}.`,
+    removeFinal: `final recua uma posição, da ${x.antes.final} para a ${x.real.final}.`,
+  }[x.op]),
+  'motivo.conta': (x) => `${x.op.startsWith('insere') ? 'Uma inserção acrescenta' : 'Uma remoção tira'} um registro: qtd vai de ${x.antes.qtd} para ${x.real.qtd}.`,
+  'motivo.leInicio': (x) => `consultaInicio_Deque lê a posição que inicio nomeia: a posição ${x.certo}, o primeiro registro.`,
+  tResumo: 'Como foi o exercício',
+  resumoTudoCerto: (n) => `Todas as operações certas: ${n}/${n}.`,
+  resumoMotivo: (nome, vezes) => `${nome}: ${vezes} ${vezes === 1 ? 'operação' : 'operações'}.`,
+  'nomeMotivo.finalLivre': 'final é a posição livre depois do último registro',
+  'nomeMotivo.inicioRecuaAntes': 'inicio recua antes de o registro ser escrito',
+  'nomeMotivo.iguaisQtd': 'inicio == final é vazio ou cheio; qtd diz qual',
+  'nomeMotivo.bytesFicam': 'uma remoção deixa os bytes no lugar',
+  'nomeMotivo.zeroParaNove': 'a posição 0 recua para a 9',
+  'nomeMotivo.noveParaZero': 'a posição 9 avança para a 0',
+  'nomeMotivo.nadaDesloca': 'inserir no início não desloca nada',
+  'nomeMotivo.recusaNadaMuda': 'uma chamada recusada não muda nada',
+  'nomeMotivo.consultaCopia': 'uma consulta não remove nada',
+  'nomeMotivo.recusaCheio': 'um deque cheio recusa a inserção',
+  'nomeMotivo.recusaVazio': 'um deque vazio recusa remoção e consulta',
+  'nomeMotivo.aceita': 'sem estar cheio nem vazio, a chamada é feita',
+  'nomeMotivo.fica': 'cada operação move um marcador só',
+  'nomeMotivo.passo': 'o marcador move uma posição',
+  'nomeMotivo.conta': 'qtd sobe ou desce um',
+  'nomeMotivo.leInicio': 'consultaInicio lê a posição de inicio',
+  // Mais para prever que os marcadores.
+  perguntaResultado: (funcao) => `O que ${funcao} vai devolver?`,
+  perguntaQtd: (funcao) => `Quanto vai valer qtd depois de ${funcao}?`,
+  perguntaSlot: (funcao) => `Que posição ${funcao} vai ler?`,
+  nenhumSlot: 'nenhuma (recusa)',
 };
