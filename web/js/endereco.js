@@ -1,29 +1,46 @@
 // The page's state in its address: #passo=K for the program held after K
 // steps, then one op=... per operation of the learner's own since, in
 // order: op=removeFinal, or for an insertion the five fields as typed,
-// op=insereInicio,5,Ana,9,8%2C5,10.
+// op=insereInicio,5,Ana,9,8%2C5,10. In line mode, linhas comes last: alone
+// when the last call has returned, linhas=J when J of its statements have
+// run. An exercise is #exercicio=SEED alone.
 import { CAMPOS } from './entrada.js';
 import { FUNCOES, PROPRIAS } from './estado.js';
+import { leSemente } from './sorteio.js';
 
 const insere = (op) => FUNCOES[`${op}_Deque`]?.insere === true;
 
-export function escreveEndereco({ passo, ops }) {
+export function escreveEndereco({ passo, ops, linhas = false, linha = null, exercicio = null }) {
+  if (exercicio !== null) return `#exercicio=${exercicio}`;
   const partes = [`passo=${passo}`, ...ops.map(({ op, campos }) =>
     `op=${[op, ...(insere(op) ? CAMPOS.map((c) => encodeURIComponent(campos[c])) : [])].join(',')}`)];
+  if (linhas) partes.push(linha === null ? 'linhas' : `linhas=${linha}`);
   return `#${partes.join('&')}`;
 }
 
 // The state an address names, or null when it names none this page has.
+// Whether line J exists is the run's to say.
 export function leEndereco(hash) {
   const texto = hash.replace(/^#/, '');
-  if (texto === '') return { passo: 0, ops: [] };
+  if (texto === '') return { passo: 0, ops: [], linhas: false, linha: null };
+  const exercicio = /^exercicio=(.*)$/.exec(texto);
+  if (exercicio) {
+    const semente = leSemente(exercicio[1]);
+    return semente === null ? null : { exercicio: semente };
+  }
   let passo = null;
+  let linhas = false;
+  let linha = null;
   const ops = [];
   for (const parte of texto.split('&')) {
     const igual = parte.indexOf('=');
     const [chave, valor] = igual < 0 ? [parte, ''] : [parte.slice(0, igual), parte.slice(igual + 1)];
+    if (linhas) return null; // linhas is the last part
     if (chave === 'passo' && passo === null && /^\d+$/.test(valor)) {
       passo = Number(valor);
+    } else if (chave === 'linhas' && passo !== null && (igual < 0 || /^[1-9]\d*$/.test(valor))) {
+      linhas = true;
+      linha = igual < 0 ? null : Number(valor);
     } else if (chave === 'op' && passo !== null) {
       const [op, ...campos] = valor.split(',');
       if (!PROPRIAS.includes(op) || campos.length !== (insere(op) ? CAMPOS.length : 0)) return null;
@@ -37,5 +54,5 @@ export function leEndereco(hash) {
       return null;
     }
   }
-  return passo === null ? null : { passo, ops };
+  return passo === null ? null : { passo, ops, linhas, linha };
 }

@@ -96,17 +96,30 @@ test('every module function is found in DequeEstatico.cpp, refusals on their ret
   }
 });
 
-test('the address holds the step and the learner\'s own operations, and refuses what it cannot hold', () => {
+test('the address holds the step, the learner\'s own operations, the line mode or an exercise, and refuses what it cannot hold', () => {
   const estado = {
     passo: 7,
     ops: [{ op: 'insereInicio', campos: { matricula: '5', nome: 'Zé, & 😀=?', n1: '8,5', n2: '1e3', n3: '10' } },
       { op: 'removeFinal' }, { op: 'imprime' }],
+    linhas: false,
+    linha: null,
   };
   assert.deepEqual(leEndereco(escreveEndereco(estado)), estado);
-  assert.deepEqual(leEndereco(''), { passo: 0, ops: [] });
-  assert.deepEqual(leEndereco('#passo=12'), { passo: 12, ops: [] });
+  for (const [linhas, linha, fim] of [[true, null, '&linhas'], [true, 3, '&linhas=3']]) {
+    const comLinhas = { ...estado, linhas, linha };
+    assert.ok(escreveEndereco(comLinhas).endsWith(`&op=imprime${fim}`));
+    assert.deepEqual(leEndereco(escreveEndereco(comLinhas)), comLinhas);
+  }
+  const semLinhas = { linhas: false, linha: null };
+  assert.deepEqual(leEndereco(''), { passo: 0, ops: [], ...semLinhas });
+  assert.deepEqual(leEndereco('#passo=12'), { passo: 12, ops: [], ...semLinhas });
+  assert.deepEqual(leEndereco('#passo=0&linhas=1'), { passo: 0, ops: [], linhas: true, linha: 1 });
+  assert.equal(escreveEndereco({ exercicio: 4294967295 }), '#exercicio=4294967295');
+  assert.deepEqual(leEndereco('#exercicio=17'), { exercicio: 17 });
   for (const ruim of ['#passo=x', '#op=imprime', '#passo=1&op=apaga', '#passo=1&op=insereFinal,1', '#outra=1',
-    '#passo=1&op=insereFinal,%E0,a,1,1,1', '#passo=3=x']) {
+    '#passo=1&op=insereFinal,%E0,a,1,1,1', '#passo=3=x', '#linhas', '#passo=1&linhas=0', '#passo=1&linhas=x',
+    '#passo=1&linhas&op=imprime', '#passo=1&linhas&linhas', '#exercicio=', '#exercicio=-1', '#exercicio=4294967296',
+    '#exercicio=3&passo=1', '#passo=1&exercicio=3']) {
     assert.equal(leEndereco(ruim), null, ruim);
   }
 });
