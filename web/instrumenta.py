@@ -115,6 +115,17 @@ class Instrumentador:
                 return t
         raise Erro(f"no token after offset {offset}")
 
+    def fim(self, c):
+        """Where a statement ends: past its ';' where its extent stops short
+        of it (an expression, a return), past its last part for an if or a
+        for."""
+        if c.kind in (K.IF_STMT, K.FOR_STMT):
+            return self.fim(list(c.get_children())[-1])
+        if c.kind in (K.COMPOUND_STMT, K.DECL_STMT, K.NULL_STMT):
+            return c.extent.end.offset
+        t = self.token_em(c.extent.end.offset)
+        return t.extent.end.offset if t.spelling == ";" else c.extent.end.offset
+
     def insere(self, offset, texto, ordem=0):
         self.edicoes.append((offset, offset, ordem, texto))
 
@@ -285,7 +296,7 @@ class Instrumentador:
         _, args = self.instrucao("preparo", ini_a, pontos[0], escopo)
         self.troca(ini_a, ini_b, ";")
         self.insere(c.extent.start.offset, "{ " + texto_init + f" {NS}passo({args}); ", ordem=-1000)
-        self.insere(c.extent.end.offset, " }", ordem=1000)
+        self.insere(self.fim(c), " }", ordem=1000)
         self.teste(partes["teste"], escopo)
         passo = partes["passo"]
         ident, args = self.instrucao("incremento", passo.extent.start.offset, passo.extent.end.offset, escopo)

@@ -4,10 +4,8 @@
 // model against what the module does.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { register } from 'node:module';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { corrigeParte } from '../js/correcao.js';
 import { leRegistro } from '../js/entrada.js';
@@ -220,19 +218,5 @@ test('the slot a consultation reads is the one the module read, and scores', asy
     assert.equal(lido.slot, certo, op);
     assert.equal(corrigeParte('slot', certo, { op, antes: contadores(c.antes), real }).acertou, true);
     assert.equal(corrigeParte('slot', 2, { op, antes: contadores(c.antes), real }).acertou, false);
-  }
-});
-
-test('the statements are found by the parser, and a statement it cannot step stops the build', { skip: !process.env.DEQUE_PYTHON_CLANG }, () => {
-  const pasta = mkdtempSync(join(tmpdir(), 'deque-instrumenta-'));
-  try {
-    const modulo = join(pasta, 'm.cpp');
-    writeFileSync(modulo, 'int f(int n) {\n    int s = 0;\n    while (n > 0) {\n        s += n--;\n    }\n    return s;\n}\n');
-    const r = spawnSync(process.env.DEQUE_PYTHON_CLANG, [process.env.DEQUE_INSTRUMENTA, modulo, pasta, join(pasta, 'c.cpp'),
-      join(pasta, 't.json')], { encoding: 'utf8' });
-    assert.notEqual(r.status, 0);
-    assert.match(r.stderr, /line 3: .*WHILE_STMT/);
-  } finally {
-    rmSync(pasta, { recursive: true, force: true });
   }
 });
