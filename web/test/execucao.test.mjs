@@ -12,6 +12,7 @@ import { leRegistro } from '../js/entrada.js';
 import * as exercicio from '../js/exercicio.js';
 import { linhasComInstrucao, linhasDaInstrucao, registrosDaChamada, subpasso } from '../js/instrucoes.js';
 import { geraExercicio, OPERACOES, SITUACOES } from '../js/sorteio.js';
+import { TABELAS } from '../js/textos.js';
 
 register('./apelidos.mjs', import.meta.url);
 const { executa } = await import('../js/demonstracao.js');
@@ -146,6 +147,21 @@ test('a listing\'s sub-steps walk its loop and print as they go', () => {
   assert.deepEqual(leituras, [8, 9, 0, 1].map((slot) => ({ slot, tipo: 'le' })), 'in deque order, across the wrap');
   const impressao = passos.filter((p) => p.funcao === 'imprime_Aluno').map((p) => p.impressas - passos[0].impressas);
   assert.deepEqual(impressao, [3, 4, 7, 8, 11, 12, 15, 16], 'three lines per record, then the row of hyphens');
+});
+
+test('every sub-step is put in words in both languages', () => {
+  for (const c of chamadas) {
+    for (let j = 1; j <= c.passos.length; j++) {
+      const v = subpasso(tabela, c, j, ex.campo);
+      for (const [lingua, t] of Object.entries(TABELAS)) {
+        const texto = t.subpasso(v);
+        assert.ok(texto.length > 0 && !/undefined|NaN|\[object/.test(texto), `${lingua}, ${c.funcao} ${j}: ${texto}`);
+      }
+    }
+  }
+  const v = subpasso(tabela, fim.chamadas[2], 5, ex.campo); // insereInicio_Deque: the record written, not counted
+  assert.match(TABELAS.en.subpasso(v), /qtd = 0, inicio = 0, final = 0\. Slot 9 written\. inicio = 9\./);
+  assert.match(TABELAS.pt.subpasso(v), /Posição 9 escrita\./);
 });
 
 test('a failed allocation runs every call on a null handle, with no block to read', () => {
