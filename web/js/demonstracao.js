@@ -60,7 +60,7 @@ class Execucao {
       if (this.passo >= this.alvo) await new Promise((segue) => { this.segue = segue; this.parou(); });
       this.proxima = null;
     }
-    this.emCurso = { linha, funcao, antes: dq ? this.deque() : null };
+    this.emCurso = { linha, funcao, antes: dq ? this.deque() : null, inicioLinhas: this.linhas.length };
   }
 
   depois(resultado, al) {
@@ -109,6 +109,7 @@ class Execucao {
     this.registroPagina ??= m._malloc(this.campo.aluno);
     this.alPagina ??= m._malloc(this.campo.aluno);
     const antes = this.deque();
+    const inicioLinhas = this.linhas.length;
     let resultado = 0;
     if (FUNCOES[funcao].insere) {
       escreveAluno(this.memoria(), this.registroPagina, this.campo, registro);
@@ -119,7 +120,7 @@ class Execucao {
       // imprime_Deque returns nothing: 0, as the program's own calls report it.
       resultado = m[`_${funcao}`](this.dq) ?? 0;
     }
-    return this.registra({ funcao, linha: null, propria: true, resultado, antes, registro }, this.alPagina);
+    return this.registra({ funcao, linha: null, propria: true, resultado, antes, registro, inicioLinhas }, this.alPagina);
   }
 }
 
