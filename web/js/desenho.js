@@ -2,7 +2,7 @@
 // plain description (dom.js applies it to the document) and never reads the
 // document, so that node can check what it draws.
 //
-// A description is { nos, efeitos, vistos }:
+// A description is { nos, efeitos, vistos, fixo }:
 // - nos: selector -> what that element shows: texto (its text), partes
 //   (text and elements, see dom.js), atributos (a string, true for a bare
 //   attribute, null or false for none), propriedades (value, disabled,
@@ -13,6 +13,7 @@
 //   a code line centred, the new transcript lines revealed, the focus, the
 //   window scrolled to what the last action concerns.
 // - vistos: what this drawing showed, that the next one compares against.
+// - fixo: the element that may be held at the top of the screen.
 import { partesDoNome, nomeComoTexto } from './bloco.js';
 import { BYTES_DO_NOME, bytesDe, CAMPOS, notaCurta } from './entrada.js';
 import { efeito, FUNCOES, PROPRIAS, recusou, vista } from './estado.js';
@@ -24,9 +25,11 @@ import { TABELAS, tradutor } from './textos.js';
 // A text of the tables, `name` drawn as code.
 export const comCodigo = (texto) => texto.split('`').map((parte, i) => (i % 2 ? { tag: 'code', texto: parte } : parte));
 
-// The controls that step the program, and what each action brings into view
-// besides the ring and the messages beside it.
+// The controls that step the program; the actions that run a call, and so
+// may print; and what each action brings into view besides the ring and the
+// messages beside it.
 const DE_PASSO = ['volta', 'passo', 'tudo', 'auto', 'novo'];
+const CHAMAM = new Set([...DE_PASSO, 'responde', 'irPasso', 'restaura']);
 const CONTROLE = {
   irPasso: ['#ir-passo'],
   recusaPasso: ['#ir-passo', '#erro-ir-passo'],
@@ -188,7 +191,7 @@ function desenhaMensagens(no, e, v, t) {
   const { pergunta, resposta } = previsao;
   if (pergunta) {
     const respostas = Array.from({ length: programa.capacidade }, (_, i) => ({
-      tag: 'button', atributos: { type: 'button', 'data-resposta': String(i) }, texto: t('slot', i),
+      tag: 'button', atributos: { type: 'button', 'data-resposta': String(i), 'aria-label': t('slot', i) }, texto: String(i),
     }));
     no('#pergunta', {
       chave: `${e.lingua}:${pergunta.chave}`,
@@ -265,13 +268,15 @@ function desenhaCodigo(no, e, vistos, t) {
   return { main: acesa && `${main} [data-linha="${acesa}"]`, modulo: recusas[0] && `${modulo} ${recusas[0]}` };
 }
 
-function desenhaTranscricao(no, programa, vistos) {
+// The transcript, what the last call printed set apart; --novas makes room
+// for those lines when the learner's last action made that call.
+function desenhaTranscricao(no, programa, chamou, vistos) {
   const { linhas, novas } = programa;
   const texto = (ls) => ls.map((l) => `${l}\n`).join('');
   const antigas = texto(linhas.slice(0, linhas.length - novas));
   no('#transcricao', {
     partes: [antigas, { tag: 'span', classe: 'novas', texto: texto(linhas.slice(linhas.length - novas)) }],
-    estilo: { '--novas': String(novas) },
+    estilo: { '--novas': String(chamou ? novas : 0) },
   });
   vistos.transcricao = `${linhas.length}:${novas}`;
 }
@@ -310,7 +315,9 @@ export function descreve(e, anterior = null) {
   desenhaCampos(no, e, t);
   desenhaMensagens(no, e, v, t);
   const acesas = desenhaCodigo(no, e, vistos, t);
-  desenhaTranscricao(no, programa, vistos);
+  const { ultima } = e;
+  const chamou = CHAMAM.has(ultima.acao) || PROPRIAS.includes(ultima.acao);
+  desenhaTranscricao(no, programa, chamou, vistos);
   no('body', { atributos: { 'data-pronto': true } });
 
   efeitos.push({ tipo: 'endereco', valor: enderecoDe(e) });
@@ -318,28 +325,28 @@ export function descreve(e, anterior = null) {
   if (vistos.modulo !== antes.modulo) efeitos.push({ tipo: 'centra', alvo: acesas.modulo, painel: '[data-arquivo="src/DequeEstatico.cpp"]' });
   if (vistos.transcricao !== antes.transcricao) efeitos.push({ tipo: 'revela', alvo: '#transcricao .novas' });
 
-  const { ultima } = e;
   if (ultima.n !== antes.n && ultima.acao) {
     const alvos = controleDe(ultima);
     const foco = focoDe(e);
     if (foco) efeitos.push({ tipo: 'foco', ...foco });
-    const transcricao = programa.novas > 0 && (DE_PASSO.includes(ultima.acao) || ultima.acao === 'imprime' ||
-      ultima.acao === 'irPasso' || ultima.acao === 'responde') ? ['#transcricao'] : [];
+    const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
     efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...transcricao] });
   }
-  return { nos, efeitos, vistos };
+  // #palco, the ring with its messages, may be held at the top of the
+  // screen (on a phone): nothing else is shown under it.
+  return { nos, efeitos, vistos, fixo: '#palco' };
 }
 
 // Where the focus goes after the last action: into a question that opens,
 // onto a field that refused, back to the control that asked once the
-// question is answered, and to the result when the control used has just
-// turned itself off (sePerdido: only if the focus is nowhere else).
+// question is answered (or the question, if that control is off now), and
+// to the result when the control used has just turned itself off.
 function focoDe(e) {
   const { acao, campo, origem } = e.ultima;
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };
   if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
   if (e.previsao.pergunta) return { alvo: '#pergunta' };
-  if (acao === 'responde') return { alvo: `[data-op="${origem}"]`, sePerdido: false, ouEntao: '#pergunta' };
-  if (DE_PASSO.includes(acao) || PROPRIAS.includes(acao)) return { alvo: '#resultado', sePerdido: true };
+  if (acao === 'responde') return { alvo: `[data-op="${origem}"]`, ouEntao: '#pergunta' };
+  if (DE_PASSO.includes(acao) || PROPRIAS.includes(acao)) return { alvo: '#resultado', seDesligado: `[data-op="${acao}"]` };
   return null;
 }

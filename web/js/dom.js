@@ -50,19 +50,26 @@ function revela(alvo) {
 }
 
 // Scrolls the window as little as it takes to show all of `els` at once,
-// or the first of them at the top when they do not fit together.
-function mostra(els) {
-  const caixas = els.map((el) => el.getBoundingClientRect()).filter((r) => r.height > 0);
+// or the first of them at the top when they do not fit together. When
+// `fixo` is held at the top of the screen (position: sticky), what it holds
+// is always in view, and the rest must be below it.
+function mostra(els, fixo) {
+  const preso = fixo && getComputedStyle(fixo).position === 'sticky';
+  const cobre = preso ? fixo.offsetHeight : 0;
+  const caixas = els.filter((el) => !(preso && fixo.contains(el))).map((el) => el.getBoundingClientRect())
+    .filter((r) => r.height > 0);
   if (caixas.length === 0) return;
   const margem = 8;
   const topo = Math.min(...caixas.map((r) => r.top)) - margem;
   const fundo = Math.max(...caixas.map((r) => r.bottom)) + margem;
-  if (fundo - topo > innerHeight || topo < 0) window.scrollBy(0, topo);
+  if (fundo - topo > innerHeight - cobre || topo < cobre) window.scrollBy(0, topo - cobre);
   else if (fundo > innerHeight) window.scrollBy(0, fundo - innerHeight);
 }
 
-const perdido = () => !document.activeElement || document.activeElement === document.body ||
-  document.activeElement.disabled;
+// The control has just turned itself off while it held the focus, which
+// the browser then drops (or leaves on a control that no longer takes keys).
+const desligouComFoco = (controle) => controle?.disabled &&
+  (document.activeElement === controle || !document.activeElement || document.activeElement === document.body);
 
 export function criaDom(raiz = document) {
   const elementos = new Map();
@@ -106,7 +113,7 @@ export function criaDom(raiz = document) {
     if (d.marca) marca(el, d.marca);
   }
 
-  function efeito(e) {
+  function efeito(e, fixo) {
     if (e.tipo === 'endereco') {
       if (location.hash !== e.valor) history.replaceState(null, '', e.valor);
     } else if (e.tipo === 'centra') {
@@ -116,18 +123,23 @@ export function criaDom(raiz = document) {
     } else if (e.tipo === 'revela') {
       revela(acha(e.alvo));
     } else if (e.tipo === 'foco') {
-      if (e.sePerdido && !perdido()) return;
+      if (e.seDesligado && !desligouComFoco(acha(e.seDesligado))) return;
       let alvo = acha(e.alvo);
       if ((!alvo || alvo.disabled) && e.ouEntao) alvo = acha(e.ouEntao);
       if (alvo && !alvo.disabled && document.activeElement !== alvo) alvo.focus({ preventScroll: true });
     } else if (e.tipo === 'mostra') {
-      mostra(e.alvos.map(acha).filter(Boolean));
+      mostra(e.alvos.map(acha).filter(Boolean), fixo);
     }
   }
 
-  return function aplica({ nos, efeitos }) {
+  return function aplica({ nos, efeitos, fixo: seletorFixo }) {
     for (const [seletor, d] of Object.entries(nos)) no(seletor, d);
-    for (const e of efeitos) efeito(e);
+    const fixo = seletorFixo && acha(seletorFixo);
+    // Whatever the browser scrolls into view (the focus moved by Tab) stops
+    // below the element held at the top.
+    const cobre = fixo && getComputedStyle(fixo).position === 'sticky' ? `${fixo.offsetHeight}px` : '';
+    if (document.documentElement.style.scrollPaddingTop !== cobre) document.documentElement.style.scrollPaddingTop = cobre;
+    for (const e of efeitos) efeito(e, fixo);
     // Tests wait on this to know an action has been drawn.
     document.body.dataset.desenhos = String(++desenhos);
   };

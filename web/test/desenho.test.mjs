@@ -99,7 +99,7 @@ describe('after an action', () => {
     const antes = descreve(e);
     const d = descreve(await acoes.passo(e), antes);
     assert.deepEqual(efeito(d, 'mostra'), [{ tipo: 'mostra', alvos: ['#anel', '#mensagens', '[data-op="passo"]', '#transcricao'] }]);
-    assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '#resultado', sePerdido: true }]);
+    assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '#resultado', seDesligado: '[data-op="passo"]' }]);
     assert.deepEqual(efeito(descreve(e, antes), 'mostra'), [], 'drawing the same state again moves nothing');
   });
 
@@ -127,7 +127,7 @@ describe('after an action', () => {
     assert.equal(texto(d, '#pergunta'), 'Not quite: you said slot 4, and inicio stands at slot 9.');
     assert.match(texto(d, '#resultado'), /^insereInicio_Deque returned 1: inicio stepped back from slot 0 to slot 9/);
     assert.equal(texto(d, '#placar'), '0/1');
-    assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '[data-op="passo"]', sePerdido: false, ouEntao: '#pergunta' }]);
+    assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '[data-op="passo"]', ouEntao: '#pergunta' }]);
     const outra = descreve(await faz(acoes, e, ['prever'], ['passo'], ['responde', 9], ['volta'], ['passo'], ['responde', 9]));
     assert.equal(texto(outra, '#pergunta'), 'Right: inicio stands at slot 9. (This question was already scored.)');
     assert.equal(texto(outra, '#placar'), '1/1');
@@ -155,7 +155,7 @@ describe('after an action', () => {
     assert.equal(d.nos['#erro-matricula'].propriedades.hidden, false);
     assert.equal(atributo(d, '#nome', 'aria-describedby'), 'bytes-nome', 'the other fields stay as they are');
     assert.equal(atributo(d, '#nome', 'aria-invalid'), null);
-    assert.match(texto(d, '#resultado'), /^Nothing was inserted: the matricula field/);
+    assert.equal(texto(d, '#resultado'), 'Nothing was inserted: see the matricula field.');
     assert.equal(atributo(d, '#resultado', 'data-campo'), 'matricula');
     assert.equal(atributo(d, '#resultado', 'data-motivo'), 'inteiro');
     assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '#matricula' }]);

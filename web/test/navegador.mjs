@@ -95,4 +95,7 @@ export async function vaiAoPasso(aba, texto) {
 }
 
 // Opens another state in the same page, as a changed address does.
-export const endereco = (aba, hash) => depois(aba, () => aba.evaluate((h) => { location.hash = h; }, hash));
+export async function endereco(aba, hash) {
+  if (await aba.evaluate(() => location.hash) === hash) return;
+  await depois(aba, () => aba.evaluate((h) => { location.hash = h; }, hash));
+}

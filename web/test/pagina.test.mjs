@@ -198,6 +198,8 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
         }
       }
       assert.equal(await aba.$eval('[data-op="passo"]', (b) => b.disabled), true);
+      assert.equal(await aba.evaluate(() => document.activeElement?.id), 'resultado',
+        'next turned itself off: the focus moves on to the result, not to the top of the page');
       assert.equal((await estado(aba)).transcricao, golden);
       assert.equal(await aba.evaluate(() => history.length), historico, 'stepping adds no history entry');
     });
@@ -333,7 +335,7 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       assert.ok(perguntando.linha.visivel);
       const espera = await aba.$eval('[data-op="passo"]', (b) => ({ off: b.disabled, porque: document.getElementById(b.getAttribute('aria-describedby'))?.textContent }));
       assert.equal(espera.off, true, 'next waits for the answer');
-      assert.match(espera.porque, /inicio|pergunta|question/i);
+      assert.match(espera.porque, /resposta|answer/);
       const placar = () => aba.$eval('#placar', (p) => p.textContent);
       await tecla(aba, '9');
       assert.equal(await placar(), '1/1');

@@ -71,11 +71,11 @@ export default {
   passoAtual: (k, n, funcao, linha) => `Step ${k} of ${n}: ${funcao}, line ${linha} of main.cpp.`,
   passoProprio: (k, n, ops) => `Step ${k} of ${n}, then ${ops} operation${ops === 1 ? '' : 's'} of your own.`,
   proxima: (funcao, linha) => `Next: ${funcao}, line ${linha}.`,
-  impedidoPergunta: () => 'Next step and your own operations wait for your answer to the question.',
+  impedidoPergunta: () => 'Next step and your own operations wait for your answer.',
   impedidoFim: () => 'The program has released its deque and ended: there is no next step, and no deque for your ' +
-    'own operations. Go back or start over.',
+    'operations. Go back or start over.',
   impedidoDestacado: (k) => `Next step, Play all and Autoplay wait: your own operations after step ${k} set the ` +
-    'program aside. Go back or start over to play it again.',
+    'program aside. Go back or start over.',
   impedidoInicio: () => 'Back: this is step 0, the start.',
   tCodigo: 'The code that ran',
   tPrograma: 'The program: src/main.cpp',
@@ -108,8 +108,7 @@ export default {
   guardado: (c, bytes) => `Stored: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
     `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
   motivoCampo: (motivo, campo, texto) => `${motivos[motivo](campo, texto)}.`,
-  recusaCampo: (campo) => `Nothing was inserted: the ${campo} field cannot be stored as it stands; why is ` +
-    'said beside it.',
+  recusaCampo: (campo) => `Nothing was inserted: see the ${campo} field.`,
   recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Type a step: a whole number from 0 to ${total}.`
     : `"${texto}" is not a step: type a whole number from 0 to ${total}.`),
   enderecoInvalido: 'The address names a state this page cannot restore; it starts over.',

@@ -75,11 +75,11 @@ export default {
   passoAtual: (k, n, funcao, linha) => `Passo ${k} de ${n}: ${funcao}, linha ${linha} de main.cpp.`,
   passoProprio: (k, n, ops) => `Passo ${k} de ${n}, e depois ${ops} ${ops === 1 ? 'operação sua' : 'operações suas'}.`,
   proxima: (funcao, linha) => `Próxima: ${funcao}, linha ${linha}.`,
-  impedidoPergunta: () => 'Próximo passo e as suas próprias operações esperam a sua resposta à pergunta.',
-  impedidoFim: () => 'O programa liberou o seu deque e terminou: não há próximo passo, nem deque para as suas ' +
-    'próprias operações. Volte ou recomece.',
-  impedidoDestacado: (k) => `Próximo passo, Executar tudo e Reprodução automática esperam: as suas próprias ` +
-    `operações depois do passo ${k} deixaram o programa de lado. Volte ou recomece para executá-lo de novo.`,
+  impedidoPergunta: () => 'Próximo passo e as suas operações esperam a sua resposta.',
+  impedidoFim: () => 'O programa liberou o deque e terminou: não há próximo passo, nem deque para as suas ' +
+    'operações. Volte ou recomece.',
+  impedidoDestacado: (k) => `Próximo passo, Executar tudo e Reprodução automática esperam: suas operações ` +
+    `depois do passo ${k} deixaram o programa de lado. Volte ou recomece.`,
   impedidoInicio: () => 'Voltar: este é o passo 0, o início.',
   tCodigo: 'O código que rodou',
   tPrograma: 'O programa: src/main.cpp',
@@ -112,8 +112,7 @@ export default {
   guardado: (c, bytes) => `Guardado: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
     `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
   motivoCampo: (motivo, campo, texto) => `${motivos[motivo](campo, texto)}.`,
-  recusaCampo: (campo) => `Nada foi inserido: o campo ${campo} não pode ser guardado como está; o motivo está ` +
-    'ao lado dele.',
+  recusaCampo: (campo) => `Nada foi inserido: veja o campo ${campo}.`,
   recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Escreva um passo: um número inteiro de 0 a ${total}.`
     : `"${texto}" não é um passo: escreva um número inteiro de 0 a ${total}.`),
   enderecoInvalido: 'O endereço indica um estado que esta página não sabe restaurar; ela recomeça.',
