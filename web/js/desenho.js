@@ -345,7 +345,7 @@ function focoDe(e) {
   const { acao, campo, origem } = e.ultima;
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };
   if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
-  if (e.previsao.pergunta) return { alvo: '#pergunta' };
+  if (e.previsao.pergunta && (acao === 'passo' || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };
   if (acao === 'responde') return { alvo: `[data-op="${origem}"]`, ouEntao: '#pergunta' };
   if (DE_PASSO.includes(acao) || PROPRIAS.includes(acao)) return { alvo: '#resultado', seDesligado: `[data-op="${acao}"]` };
   return null;
