@@ -49,21 +49,23 @@ function revela(alvo) {
   painel.scrollTop = Math.min(painel.scrollTop + acima, painel.scrollHeight - painel.clientHeight);
 }
 
-// Scrolls the window as little as it takes to show all of `els` at once,
-// or the first of them at the top when they do not fit together. When
-// `fixo` is held at the top of the screen (position: sticky), what it holds
-// is always in view, and the rest must be below it.
+// Scrolls the window as little as it takes to show all of `els` at once.
+// When they do not fit together, the last ones give way, first to last;
+// what still does not fit shows from its top. When `fixo` is held at the
+// top of the screen (position: sticky), what it holds is always in view,
+// and the rest must be below it.
 function mostra(els, fixo) {
   const preso = fixo && getComputedStyle(fixo).position === 'sticky';
   const cobre = preso ? fixo.offsetHeight : 0;
   const caixas = els.filter((el) => !(preso && fixo.contains(el))).map((el) => el.getBoundingClientRect())
     .filter((r) => r.height > 0);
-  if (caixas.length === 0) return;
   const margem = 8;
-  const topo = Math.min(...caixas.map((r) => r.top)) - margem;
-  const fundo = Math.max(...caixas.map((r) => r.bottom)) + margem;
-  if (fundo - topo > innerHeight - cobre || topo < cobre) window.scrollBy(0, topo - cobre);
-  else if (fundo > innerHeight) window.scrollBy(0, fundo - innerHeight);
+  const topo = () => Math.min(...caixas.map((r) => r.top)) - margem;
+  const fundo = () => Math.max(...caixas.map((r) => r.bottom)) + margem;
+  while (caixas.length > 1 && fundo() - topo() > innerHeight - cobre) caixas.pop();
+  if (caixas.length === 0) return;
+  if (fundo() - topo() > innerHeight - cobre || topo() < cobre) window.scrollBy(0, topo() - cobre);
+  else if (fundo() > innerHeight) window.scrollBy(0, fundo() - innerHeight);
 }
 
 // The control has just turned itself off while it held the focus, which

@@ -224,6 +224,9 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         await carrega(enderecoDosMarcadores(3, 3, true));
         await clica(aba, 'insereFinal');
         await confere('own insereFinal refused, full', ['[data-op="insereFinal"]']);
+        // Forty lines: a phone cannot show them with the button, which comes first.
+        await clica(aba, 'imprime');
+        await confere('own imprime, full', ['[data-op="imprime"]'], { impresso: largura > 400 });
         for (const [campo, texto, op] of [['matricula', '', 'insereFinal'], ['n3', 'dez', 'insereInicio']]) {
           await preenche(aba, { [campo]: texto });
           await clica(aba, op);
