@@ -11,13 +11,13 @@ import { novaPrevisao, perguntaPara, pontua } from './previsao.js';
 
 export function criaAcoes(executa) {
   // The state with `ex` as the run on screen.
-  const mostra = (e, ex, muda = {}) => ({ ...e, execucao: ex, programa: retrato(ex), irPasso: String(ex.passo), ...muda });
+  const naTela = (e, ex, muda = {}) => ({ ...e, execucao: ex, programa: retrato(ex), irPasso: String(ex.passo), ...muda });
 
   // A fresh run held at `passo`, with the learner's `ops` made on it.
   async function vaiPara(e, passo, ops) {
     const ex = await executa(passo);
     for (const { op, campos } of ops) ex.propria(op, campos ? leRegistro(campos).registro : undefined);
-    return mostra(e, ex, { ops: [...ops] });
+    return naTela(e, ex, { ops: [...ops] });
   }
 
   // Leaves whatever was under way: a question, autoplay, a message about
@@ -39,10 +39,10 @@ export function criaAcoes(executa) {
   async function corre(e, pendente) {
     if (pendente.tipo === 'passo') {
       await e.execucao.avanca(e.programa.passo + 1);
-      return mostra(e, e.execucao);
+      return naTela(e, e.execucao);
     }
     e.execucao.propria(pendente.op, pendente.registro);
-    return mostra(e, e.execucao, { ops: [...e.ops, pendente.entrada] });
+    return naTela(e, e.execucao, { ops: [...e.ops, pendente.entrada] });
   }
 
   // Asks where the marker of `funcao` will stand, or makes the call now.
@@ -88,7 +88,7 @@ export function criaAcoes(executa) {
       if (!podeAvancar(e)) return e;
       const antes = deixa(e);
       await antes.execucao.avanca(Infinity);
-      return feito(mostra(antes, antes.execucao), 'tudo');
+      return feito(naTela(antes, antes.execucao), 'tudo');
     },
 
     // Starting over also forgets the score and which questions were asked.
@@ -123,7 +123,7 @@ export function criaAcoes(executa) {
       let depois = e;
       if (podeAvancar(e)) {
         await e.execucao.avanca(e.programa.passo + 1);
-        depois = mostra(e, e.execucao);
+        depois = naTela(e, e.execucao);
       }
       return feito({ ...depois, auto: { ...depois.auto, ligado: podeAvancar(depois) } }, 'auto');
     },

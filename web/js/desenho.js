@@ -56,7 +56,7 @@ function anel(capacidade) {
     atributos: { 'data-slot': String(i), 'data-matricula': '' },
     estilo: { '--i': String(i) },
     filhos: [
-      { tag: 'span', classe: 'topo', filhos: [{ tag: 'span', classe: 'numero', texto: String(i) }, { tag: 'span', classe: 'velho' }] },
+      { tag: 'span', classe: 'cabeca', filhos: [{ tag: 'span', classe: 'numero', texto: String(i) }, { tag: 'span', classe: 'velho' }] },
       { tag: 'span', classe: 'matricula' },
       { tag: 'span', classe: 'nome' },
     ],

@@ -3,7 +3,8 @@
 // - each marker reads as its own slot's at every pair of positions;
 // - after every kind of action the ring, qtd, the result and the control
 //   used are on screen together, and what a listing printed too;
-// - axe-core finds nothing in any of those states;
+// - axe-core finds nothing in any of those states, and each control that is
+//   off says why;
 // - nothing scrolls sideways, and on the phone no text is under 12 px.
 // With DEQUE_CAPTURAS_TODAS set, a screenshot of every state goes to
 // DEQUE_CAPTURAS/telas, to look at.
@@ -83,6 +84,15 @@ function foraDaTela(seletores, impresso) {
   return { fora, largura: document.documentElement.scrollWidth };
 }
 
+// Evaluated in the page: each disabled control that does not point to a
+// reason the learner can see.
+function desligadosSemMotivo() {
+  return [...document.querySelectorAll('button:disabled, input:disabled')].filter((el) => {
+    const motivo = document.getElementById(el.getAttribute('aria-describedby') ?? '');
+    return !motivo?.checkVisibility() || motivo.textContent.trim() === '';
+  }).map((el) => el.dataset.op ?? el.id);
+}
+
 // Evaluated in the page: every text drawn under 12 px, generated ones too.
 function letrasPequenas() {
   const pequenas = [];
@@ -131,6 +141,7 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
           ['#anel', '.marcador', '#qtd', '#resultado', ...extra, ...controles], impresso);
         assert.deepEqual(fora, [], `off screen: ${nome}`);
         assert.ok(larga <= largura, `${nome}: the page is ${larga} px wide`);
+        assert.deepEqual(await aba.evaluate(desligadosSemMotivo), [], `off with no reason in sight: ${nome}`);
         assert.deepEqual(await violacoes(aba), [], `axe-core: ${nome}`);
         if (largura < 400) assert.deepEqual(await aba.evaluate(letrasPequenas), [], `under 12 px: ${nome}`);
         if (capturas) writeFileSync(join(capturas, `${largura}-${lang}-${nome.replace(/\W+/g, '-')}.png`), await aba.screenshot());
