@@ -80,7 +80,7 @@ class Execucao {
     } else {
       this.preparaHeap();
     }
-    this.emCurso = { linha, funcao, dq, antes: dq ? this.deque() : null, passos: [] };
+    this.emCurso = { linha, funcao, dq, antes: dq ? this.deque() : null, passos: [], inicioLinhas: this.linhas.length };
   }
 
   // Before cria_Deque: the page's own two records, then for semMemoria
@@ -167,7 +167,8 @@ class Execucao {
     const m = this.modulo;
     const funcao = funcaoDaPropria(op);
     const antes = this.deque();
-    this.emCurso = { funcao, linha: null, propria: true, antes, registro, dq: this.dq, passos: [] };
+    this.emCurso = { funcao, linha: null, propria: true, antes, registro, dq: this.dq, passos: [],
+      inicioLinhas: this.linhas.length };
     let resultado = 0;
     if (FUNCOES[funcao].insere) {
       escreveAluno(this.memoria(), this.registroPagina, this.campo, registro);

@@ -1,139 +1,352 @@
-// Drawing: the ring from a state read out of memory, the code panels, the
-// texts. Every function here only writes the document from what it is given.
-import { partesDoNome } from './bloco.js';
-import { linhasDe } from './fontes.js';
+// The render: the whole screen as a function of the state. It yields a
+// plain description (dom.js applies it to the document) and never reads the
+// document, so that node can check what it draws.
+//
+// A description is { nos, efeitos, vistos, fixo }:
+// - nos: selector -> what that element shows: texto (its text), partes
+//   (text and elements, see dom.js), atributos (a string, true for a bare
+//   attribute, null or false for none), propriedades (value, disabled,
+//   hidden...), estilo (custom properties), filhos (elements built anew
+//   whenever chave changes), marca (attribute -> { valor, alvos }: the
+//   descendants matching alvos carry it, and no other does), porChave.
+// - efeitos: what happens once, after the elements are drawn: the address,
+//   a code line centred, the new transcript lines revealed, the focus, the
+//   window scrolled to what the last action concerns.
+// - vistos: what this drawing showed, that the next one compares against.
+// - fixo: the element that may be held at the top of the screen.
+import { partesDoNome, nomeComoTexto } from './bloco.js';
+import { BYTES_DO_NOME, bytesDe, CAMPOS, notaCurta } from './entrada.js';
+import { efeito, FUNCOES, PROPRIAS, recusou, vista } from './estado.js';
+import { funcoesDe, linhasTraduzidas } from './fontes.js';
+import { enderecoDe, podeAvancar } from './loja.js';
+import { placar } from './previsao.js';
+import { TABELAS, tradutor } from './textos.js';
 
-// A text of the tables, with `name` drawn as code.
-export function escreveTexto(el, texto) {
-  el.replaceChildren(...texto.split('`').map((parte, i) => {
-    if (i % 2 === 0) return document.createTextNode(parte);
-    const code = document.createElement('code');
-    code.textContent = parte;
-    return code;
-  }));
-}
+// A text of the tables, `name` drawn as code.
+export const comCodigo = (texto) => texto.split('`').map((parte, i) => (i % 2 ? { tag: 'code', texto: parte } : parte));
 
-export function textosFixos(raiz, t) {
-  for (const el of raiz.querySelectorAll('[data-texto]')) escreveTexto(el, t(el.dataset.texto));
-}
-
-// A stored name, its stray bytes shown as escapes in their own style.
-export function desenhaNome(el, bytes) {
-  el.replaceChildren(...partesDoNome(bytes).map(({ texto, escape }) => {
-    if (!escape) return document.createTextNode(texto);
-    const span = document.createElement('span');
-    span.className = 'escape';
-    span.textContent = texto;
-    return span;
-  }));
-}
-
-export function montaAnel(anel, capacidade) {
-  for (let i = 0; i < capacidade; i++) {
-    const el = document.createElement('div');
-    el.className = 'slot';
-    el.style.setProperty('--i', String(i));
-    el.dataset.slot = String(i);
-    el.dataset.matricula = '';
-    for (const classe of ['numero', 'matricula', 'nome']) {
-      const parte = document.createElement('span');
-      parte.className = classe;
-      el.append(parte);
-    }
-    anel.append(el);
-  }
-  for (const marca of ['inicio', 'final']) {
-    const el = document.createElement('span');
-    el.className = 'marcador';
-    el.dataset[marca] = '0';
-    el.textContent = marca;
-    anel.append(el);
-  }
-}
+// The controls that step the program; the actions that run a call, and so
+// may print; and what each action brings into view besides the ring and the
+// messages beside it.
+const DE_PASSO = ['volta', 'passo', 'tudo', 'auto', 'novo'];
+const CHAMAM = new Set([...DE_PASSO, 'responde', 'irPasso', 'restaura']);
+const CONTROLE = {
+  irPasso: ['#ir-passo'],
+  recusaPasso: ['#ir-passo', '#erro-ir-passo'],
+  restaura: [],
+};
+const controleDe = ({ acao, campo, op, origem }) => {
+  if (acao === 'recusaCampo') return [`#${campo}`, `#erro-${campo}`, `[data-op="${op}"]`];
+  if (acao === 'responde') return ['#pergunta', `[data-op="${origem}"]`];
+  return CONTROLE[acao] ?? [`[data-op="${acao}"]`];
+};
 
 // The angle of a marker moves the short way round, so that from slot 9 to
 // slot 0 it turns one step on, not nine back.
 function angulo(anterior, slot, capacidade) {
-  const passo = 360 / capacidade;
-  const alvo = slot * passo;
+  const alvo = slot * (360 / capacidade);
   if (anterior === undefined) return alvo;
-  const volta = Math.round((anterior - alvo) / 360);
-  return alvo + 360 * volta;
+  return alvo + 360 * Math.round((anterior - alvo) / 360);
 }
 
-export function desenhaAnel(anel, v, { liberado, t }) {
+function anel(capacidade) {
+  const slots = Array.from({ length: capacidade }, (_, i) => ({
+    tag: 'div',
+    classe: 'slot',
+    atributos: { 'data-slot': String(i), 'data-matricula': '' },
+    estilo: { '--i': String(i) },
+    filhos: [
+      { tag: 'span', classe: 'cabeca', filhos: [{ tag: 'span', classe: 'numero', texto: String(i) }, { tag: 'span', classe: 'velho' }] },
+      { tag: 'span', classe: 'matricula' },
+      { tag: 'span', classe: 'nome' },
+    ],
+  }));
+  const marcadores = ['inicio', 'final'].map((marca) => ({
+    tag: 'span', classe: 'marcador', atributos: { [`data-${marca}`]: '0' }, texto: marca,
+  }));
+  const centro = {
+    tag: 'div', atributos: { id: 'centro' },
+    filhos: [{ tag: 'span', texto: 'qtd' }, { tag: 'output', atributos: { id: 'qtd' }, texto: '0' }],
+  };
+  return [...slots, ...marcadores, centro];
+}
+
+function desenhaAnel(no, v, anteriores, vistos, t) {
   const capacidade = v.slots.length;
+  no('#anel', { chave: `anel:${capacidade}`, filhos: anel(capacidade) });
   for (const s of v.slots) {
-    const el = anel.querySelector(`[data-slot="${s.i}"]`);
-    el.dataset.matricula = s.escrito ? String(s.registro.matricula) : '';
-    el.toggleAttribute('data-ocupado', s.ocupado);
-    el.toggleAttribute('data-antigo', s.antigo);
-    el.toggleAttribute('data-com-inicio', s.i === v.inicio);
-    el.toggleAttribute('data-com-final', s.i === v.final);
-    el.querySelector('.numero').textContent = t('slot', s.i);
-    const matricula = el.querySelector('.matricula');
-    matricula.textContent = s.escrito ? String(s.registro.matricula) : '';
-    if (s.antigo) {
-      const velho = document.createElement('span');
-      velho.className = 'velho';
-      velho.textContent = ` (${t('antigo')})`;
-      matricula.append(velho);
-    }
-    const nome = el.querySelector('.nome');
-    if (s.escrito) desenhaNome(nome, s.registro.nome);
-    else nome.replaceChildren();
+    const el = `[data-slot="${s.i}"]`;
+    no(el, {
+      atributos: {
+        'data-matricula': s.escrito ? String(s.registro.matricula) : '',
+        'data-ocupado': s.ocupado, 'data-antigo': s.antigo,
+        'data-com-inicio': s.i === v.inicio, 'data-com-final': s.i === v.final,
+      },
+    });
+    // The old bytes' mark gives way to the inicio marker in the card's top row.
+    no(`${el} .velho`, { texto: s.antigo && s.i !== v.inicio ? t('antigo') : '' });
+    no(`${el} .matricula`, { texto: s.escrito ? String(s.registro.matricula) : '' });
+    no(`${el} .nome`, { partes: s.escrito ? partesDoNome(s.registro.nome).map(({ texto, escape }) =>
+      (escape ? { tag: 'span', classe: 'escape', texto } : texto)) : [] });
   }
+  vistos.angulos = {};
   for (const marca of ['inicio', 'final']) {
-    const el = anel.querySelector(`.marcador[data-${marca}]`);
-    el.dataset[marca] = String(v[marca]);
-    const a = angulo(el.angulo, v[marca], capacidade);
-    el.angulo = a;
-    el.style.setProperty('--a', `${a}deg`);
+    const a = angulo(anteriores?.[marca], v[marca], capacidade);
+    vistos.angulos[marca] = a;
+    no(`.marcador[data-${marca}]`, { atributos: { [`data-${marca}`]: String(v[marca]) }, estilo: { '--i': String(v[marca]), '--a': `${a}deg` } });
   }
-  document.getElementById('qtd').value = String(v.qtd);
-  anel.toggleAttribute('data-liberado', liberado);
-  document.getElementById('liberado').hidden = !liberado;
+  no('#qtd', { texto: String(v.qtd) });
 }
 
-// A source file as one element per line, each with its number from 1.
-export function desenhaFonte(painel, texto, primeira = 1, ultima = Infinity) {
-  const linhas = linhasDe(texto);
-  const els = [];
-  for (let n = primeira; n <= Math.min(ultima, linhas.length); n++) {
-    const el = document.createElement('div');
-    el.dataset.linha = String(n);
-    el.textContent = linhas[n - 1];
-    els.push(el);
+function resultadoDe(chamada, t) {
+  const { funcao, resultado } = chamada;
+  if (funcao === 'cria_Deque') return resultado === 0 ? t('devolveu', 'null') : t('devolveuPonteiro');
+  if (funcao === 'libera_Deque' || funcao === 'imprime_Deque') return t('devolveuNada');
+  let texto = t('devolveu', resultado);
+  if (FUNCOES[funcao].copia) {
+    texto += ' ' + (chamada.al
+      ? t('copiouAl', chamada.al.matricula, nomeComoTexto(chamada.al.nome), chamada.al.notas.map(notaCurta))
+      : t('alIntacto'));
   }
-  painel.replaceChildren(...els);
+  return texto;
 }
 
-// Scrolls the panel, not the window, to centre one of its lines.
-function centra(painel, el) {
-  painel.scrollTop = el.offsetTop - (painel.clientHeight - el.offsetHeight) / 2;
-}
-
-// Lights one line and scrolls the panel to it.
-export function marcaLinha(painel, numero) {
-  for (const el of painel.querySelectorAll('[aria-current]')) el.removeAttribute('aria-current');
-  const el = numero ? painel.querySelector(`[data-linha="${numero}"]`) : null;
-  if (!el) return;
-  el.setAttribute('aria-current', 'step');
-  centra(painel, el);
-}
-
-export function marcaRecusa(painel, linhas, rotulo) {
-  for (const el of painel.querySelectorAll('[data-recusou]')) el.removeAttribute('data-recusou');
-  for (const n of linhas) painel.querySelector(`[data-linha="${n}"]`)?.setAttribute('data-recusou', rotulo);
-  const primeira = painel.querySelector('[data-recusou]');
-  if (primeira) centra(painel, primeira);
-  else painel.scrollTop = 0;
-}
-
-export function desenhaTranscricao(el, linhas) {
-  const texto = linhas.map((l) => `${l}\n`).join('');
-  if (el.textContent !== texto) {
-    el.textContent = texto;
-    el.scrollTop = el.scrollHeight;
+// What the last call did, in words, and for the learner's insertion what
+// the record now holds.
+function explicacao(chamada, capacidade, t) {
+  let texto = t('explica', efeito(chamada, capacidade));
+  if (chamada.propria && FUNCOES[chamada.funcao].insere && chamada.resultado === 1) {
+    const { registro } = chamada;
+    texto += ' ' + t('guardado', {
+      matricula: registro.matricula, nome: nomeComoTexto(registro.nome),
+      n1: notaCurta(registro.notas[0]), n2: notaCurta(registro.notas[1]), n3: notaCurta(registro.notas[2]),
+    }, registro.nome.length);
   }
+  return texto;
+}
+
+// Why each control that cannot act now is off.
+function impedimentos(e) {
+  const { programa, ops, previsao } = e;
+  const motivos = [];
+  if (previsao.pergunta) motivos.push('impedidoPergunta');
+  if (programa.terminou) motivos.push('impedidoFim');
+  else if (ops.length > 0) motivos.push('impedidoDestacado');
+  if (programa.passo === 0 && ops.length === 0) motivos.push('impedidoInicio');
+  return motivos;
+}
+
+function desenhaControles(no, e, t) {
+  const { programa, ops, previsao, auto } = e;
+  const pergunta = Boolean(previsao.pergunta);
+  const desligado = {
+    passo: pergunta || !podeAvancar(e),
+    tudo: !podeAvancar(e),
+    auto: !podeAvancar(e) && !auto.ligado,
+    volta: programa.passo === 0 && ops.length === 0,
+    novo: false,
+  };
+  for (const op of PROPRIAS) desligado[op] = programa.liberado || pergunta;
+  for (const [op, off] of Object.entries(desligado)) {
+    no(`[data-op="${op}"]`, { propriedades: { disabled: off }, atributos: { 'aria-describedby': off ? 'impedido' : null } });
+  }
+  no('[data-op="auto"]', { atributos: { 'aria-pressed': String(auto.ligado) } });
+  no('[data-op="prever"]', { atributos: { 'aria-pressed': String(previsao.ligado) } });
+  const motivos = impedimentos(e);
+  no('#impedido', { texto: motivos.map((m) => t(m, programa.passo)).join(' '), propriedades: { hidden: motivos.length === 0 } });
+  no('#velocidade', { propriedades: { value: auto.velocidade } });
+  no('#placar', { texto: placar(previsao) });
+  no('#passo-atual', { texto: ops.length > 0 ? t('passoProprio', programa.passo, e.total, ops.length)
+    : t('passoAtual', programa.passo, e.total, programa.doPasso.funcao, programa.doPasso.linha) });
+  no('#proxima', { texto: !pergunta && ops.length === 0 && programa.proxima
+    ? t('proxima', programa.proxima.funcao, programa.proxima.linha) : '' });
+}
+
+// A field: its value, and its error beside it, tied to it for assistive
+// technology.
+function desenhaCampo(no, id, valor, erro, textoErro, descricao = []) {
+  const descrito = [...descricao, ...(erro ? [`erro-${id}`] : [])].join(' ');
+  no(`#${id}`, {
+    propriedades: { value: valor },
+    atributos: { 'aria-invalid': erro ? 'true' : null, 'aria-describedby': descrito || null },
+  });
+  no(`#erro-${id}`, { texto: erro ? textoErro : '', propriedades: { hidden: !erro } });
+}
+
+function desenhaCampos(no, e, t) {
+  for (const c of CAMPOS) {
+    const erro = e.erros[c];
+    desenhaCampo(no, c, e.campos[c], erro, erro && t('motivoCampo', erro.erro, c, erro.texto.trim()),
+      c === 'nome' ? ['bytes-nome'] : []);
+  }
+  const erro = e.erros['ir-passo'];
+  desenhaCampo(no, 'ir-passo', e.irPasso, erro, erro && t('recusaPasso', erro.erro, erro.texto, e.total));
+  no('#ir-passo', { atributos: { max: String(e.total) } });
+  const bytes = t('bytes', bytesDe(e.campos.nome), BYTES_DO_NOME);
+  no('#bytes-nome', { texto: e.nomeCortado ? `${bytes} ${t('cortado', BYTES_DO_NOME)}` : bytes });
+}
+
+function desenhaMensagens(no, e, v, t) {
+  const { programa, previsao } = e;
+  const { pergunta, resposta } = previsao;
+  if (pergunta) {
+    const respostas = Array.from({ length: programa.capacidade }, (_, i) => ({
+      tag: 'button', atributos: { type: 'button', 'data-resposta': String(i), 'aria-label': t('slot', i) }, texto: String(i),
+    }));
+    no('#pergunta', {
+      chave: `${e.lingua}:${pergunta.chave}`,
+      atributos: { 'data-acertou': null },
+      filhos: [{ tag: 'p', texto: t('pergunta', pergunta.funcao, pergunta.marcador) },
+        { tag: 'div', classe: 'respostas', filhos: respostas }],
+    });
+  } else {
+    const texto = resposta ? `${resposta.acertou ? t('acertou', resposta.marcador, resposta.certo)
+      : t('errou', resposta.marcador, resposta.certo, resposta.resposta)}${resposta.jaContada ? ` ${t('jaContada')}` : ''}` : '';
+    no('#pergunta', {
+      chave: `${e.lingua}:${texto}`,
+      atributos: { 'data-acertou': resposta ? (resposta.acertou ? 'sim' : 'nao') : null },
+      filhos: texto ? [{ tag: 'p', texto }] : [],
+    });
+  }
+
+  const recusa = CAMPOS.map((c) => e.erros[c]).find(Boolean);
+  let texto;
+  let classe = null;
+  if (recusa) {
+    [texto, classe] = [t('recusaCampo', recusa.campo), 'recusa'];
+  } else if (e.aviso) {
+    [texto, classe] = [t(e.aviso), 'recusa'];
+  } else if (pergunta) {
+    texto = t('aindaNao', pergunta.funcao, v);
+  } else {
+    const { ultima } = programa;
+    texto = explicacao(ultima, programa.capacidade, t);
+    classe = recusou(ultima.funcao, ultima.resultado) ? 'recusa' : 'feito';
+  }
+  no('#resultado', {
+    texto,
+    atributos: { class: classe, 'data-campo': recusa?.campo ?? null, 'data-motivo': recusa?.erro ?? null },
+  });
+  no('#estado', { texto: t('estado', v, (s) => t('descreveSlot', s.i, s.registro.matricula)) });
+  no('#liberado', { propriedades: { hidden: !programa.liberado } });
+  no('#palco', { atributos: { class: pergunta ? 'respondendo' : null } });
+  no('#anel', { atributos: { 'data-liberado': programa.liberado } });
+}
+
+function desenhaCodigo(no, e, vistos, t) {
+  const { programa, previsao, fontes, lingua } = e;
+  const traducoes = t('comentarios');
+  const pergunta = previsao.pergunta;
+  const main = '[data-arquivo="src/main.cpp"]';
+  const modulo = '[data-arquivo="src/DequeEstatico.cpp"]';
+  const linhas = (texto) => linhasTraduzidas(texto, traducoes);
+  const comoLinhas = (todas, primeira = 1, ultima = todas.length) => todas.slice(primeira - 1, ultima)
+    .map((texto, k) => ({ tag: 'div', atributos: { 'data-linha': String(primeira + k) }, texto }));
+
+  no(main, { chave: `main:${lingua}`, filhos: comoLinhas(linhas(fontes.main)) });
+  // While a question waits, the call about to run; else the step's own.
+  let acesa = null;
+  if (pergunta?.pendente.tipo === 'passo') acesa = programa.proxima.linha;
+  else if (!pergunta && e.ops.length === 0) acesa = programa.doPasso.linha;
+  no(main, { marca: { 'aria-current': { valor: 'step', alvos: acesa ? [`[data-linha="${acesa}"]`] : [] } } });
+
+  const chamada = pergunta ? { funcao: pergunta.funcao } : programa.ultima;
+  const f = funcoesDe(fontes.modulo).get(chamada.funcao);
+  no(modulo, { chave: `${chamada.funcao}:${lingua}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima) });
+  const recusas = !pergunta && recusou(chamada.funcao, chamada.resultado) ? f.recusas.map((n) => `[data-linha="${n}"]`) : [];
+  no(modulo, {
+    marca: {
+      'aria-current': { valor: 'step', alvos: recusas },
+      'data-recusou': { valor: t('recusouAqui'), alvos: recusas },
+    },
+  });
+  no('#t-funcao', { texto: t('tFuncao', chamada.funcao) });
+  no('#devolveu', { texto: pergunta ? t('naoRodou') : resultadoDe(chamada, t) });
+
+  vistos.main = `${lingua}:${acesa}`;
+  vistos.modulo = `${chamada.funcao}:${lingua}:${recusas.join()}`;
+  return { main: acesa && `${main} [data-linha="${acesa}"]`, modulo: recusas[0] && `${modulo} ${recusas[0]}` };
+}
+
+// The transcript, what the last call printed set apart; --novas makes room
+// for those lines when the learner's last action made that call.
+function desenhaTranscricao(no, programa, chamou, vistos) {
+  const { linhas, novas } = programa;
+  const texto = (ls) => ls.map((l) => `${l}\n`).join('');
+  const antigas = texto(linhas.slice(0, linhas.length - novas));
+  no('#transcricao', {
+    partes: [antigas, { tag: 'span', classe: 'novas', texto: texto(linhas.slice(linhas.length - novas)) }],
+    estilo: { '--novas': String(chamou ? novas : 0) },
+  });
+  vistos.transcricao = `${linhas.length}:${novas}`;
+}
+
+// The screen for state `e`; `anterior` is the description drawn before
+// it, if any.
+export function descreve(e, anterior = null) {
+  const t = tradutor(e.lingua);
+  const nos = {};
+  const no = (seletor, mais) => {
+    const atual = nos[seletor] ?? {};
+    nos[seletor] = { ...atual, ...mais };
+    for (const campo of ['atributos', 'propriedades', 'estilo', 'marca']) {
+      if (atual[campo] && mais[campo]) nos[seletor][campo] = { ...atual[campo], ...mais[campo] };
+    }
+  };
+  const efeitos = [];
+  const vistos = { n: e.ultima.n };
+  const antes = anterior?.vistos ?? {};
+
+  no('html', { atributos: { lang: t('lang') } });
+  no('title', { texto: t('titulo') });
+  const fixos = Object.fromEntries(Object.entries(TABELAS[e.lingua])
+    .filter(([, texto]) => typeof texto === 'string').map(([chave, texto]) => [chave, comCodigo(texto)]));
+  no('[data-texto]', { chave: e.lingua, porChave: { atributo: 'data-texto', textos: fixos } });
+  no('[data-op="idioma"]', { texto: t('idioma'), atributos: { lang: t('idiomaLang'), 'aria-label': t('idiomaRotulo') } });
+  if (!e.pronto) {
+    no('#resultado', { texto: t('carregando') });
+    return { nos, efeitos, vistos };
+  }
+
+  const { programa } = e;
+  const v = vista(programa.deque, programa.escritos, programa.capacidade);
+  desenhaAnel(no, v, antes.angulos, vistos, t);
+  desenhaControles(no, e, t);
+  desenhaCampos(no, e, t);
+  desenhaMensagens(no, e, v, t);
+  const acesas = desenhaCodigo(no, e, vistos, t);
+  const { ultima } = e;
+  const chamou = CHAMAM.has(ultima.acao) || PROPRIAS.includes(ultima.acao);
+  desenhaTranscricao(no, programa, chamou, vistos);
+  no('body', { atributos: { 'data-pronto': true } });
+
+  efeitos.push({ tipo: 'endereco', valor: enderecoDe(e) });
+  if (vistos.main !== antes.main && acesas.main) efeitos.push({ tipo: 'centra', alvo: acesas.main });
+  if (vistos.modulo !== antes.modulo) efeitos.push({ tipo: 'centra', alvo: acesas.modulo, painel: '[data-arquivo="src/DequeEstatico.cpp"]' });
+  if (vistos.transcricao !== antes.transcricao) efeitos.push({ tipo: 'revela', alvo: '#transcricao .novas' });
+
+  if (ultima.n !== antes.n && ultima.acao) {
+    const alvos = controleDe(ultima);
+    const foco = focoDe(e);
+    if (foco) efeitos.push({ tipo: 'foco', ...foco });
+    const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
+    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...transcricao] });
+  }
+  // #palco, the ring with its messages, may be held at the top of the
+  // screen (on a phone): nothing else is shown under it.
+  return { nos, efeitos, vistos, fixo: '#palco' };
+}
+
+// Where the focus goes after the last action: into a question that opens,
+// onto a field that refused, back to the control that asked once the
+// question is answered (or the question, if that control is off now), and
+// to the result when the control used has just turned itself off.
+function focoDe(e) {
+  const { acao, campo, origem } = e.ultima;
+  if (acao === 'recusaCampo') return { alvo: `#${campo}` };
+  if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
+  if (e.previsao.pergunta && (acao === 'passo' || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };
+  if (acao === 'responde') return { alvo: `[data-op="${origem}"]`, ouEntao: '#pergunta' };
+  if (DE_PASSO.includes(acao) || PROPRIAS.includes(acao)) return { alvo: '#resultado', seDesligado: `[data-op="${acao}"]` };
+  return null;
 }

@@ -44,8 +44,9 @@ export function ganho(antes, depois, capacidade) {
 }
 
 // Every slot as the ring draws it. A slot no insertion has written since
-// the deque was made holds nothing to show.
-export function vista(deque, escritos, capacidade) {
+// the deque was made (`escritos` lists those written) holds nothing to show.
+export function vista(deque, lista, capacidade) {
+  const escritos = new Set(lista);
   const dentro = ocupados(deque, capacidade);
   const noAnel = new Set(dentro);
   const slots = deque.slots.map((registro, i) => ({
@@ -86,4 +87,25 @@ export function efeito(chamada, capacidade) {
     Object.assign(fato, { qtd: depois.qtd, inicio: depois.inicio });
   }
   return fato;
+}
+
+// The run on screen as plain data, copied out of it: what the page draws
+// after an action, whatever the run does next.
+export function retrato(ex) {
+  const chamada = ({ funcao, linha }) => ({ funcao, linha });
+  const ultima = ex.chamadas[ex.chamadas.length - 1];
+  return {
+    passo: ex.passo,
+    capacidade: ex.campo.capacidade,
+    terminou: ex.terminou,
+    liberado: Boolean(ex.liberado),
+    proxima: ex.proxima ? chamada(ex.proxima) : null,
+    doPasso: chamada(ex.chamadas[ex.passo]),
+    ultima: { ...ultima },
+    deque: ex.deque(),
+    escritos: [...ex.escritos],
+    linhas: [...ex.linhas],
+    // What the last call and the program after it printed.
+    novas: ex.linhas.length - ultima.inicioLinhas,
+  };
 }

@@ -1,7 +1,9 @@
 // The page's entry: the two source files the code panels show, taken from
-// the source tree when the page is built, and the page started on them.
+// the source tree when the page is built, and the program's runs, handed to
+// the page's wiring.
 import fonteModulo from '../../src/DequeEstatico.cpp';
 import fonteMain from '../../src/main.cpp';
-import { iniciaPagina } from './controles.js';
+import { executa } from './demonstracao.js';
+import { iniciaPagina } from './ligacao.js';
 
-iniciaPagina({ fonteMain, fonteModulo }).catch((erro) => console.error(erro));
+iniciaPagina({ fonteMain, fonteModulo, executa }).catch((erro) => console.error(erro));

@@ -1,6 +1,6 @@
-// The page's language: Portuguese when the browser's language is, English
+// The page's languages: Portuguese when the browser's language is, English
 // otherwise, and switched at any time. Every text comes from one table per
-// language.
+// language, looked up by its key.
 import en from './textos/en.js';
 import pt from './textos/pt.js';
 
@@ -8,12 +8,13 @@ export const TABELAS = { pt, en };
 
 export const linguaInicial = (navegador) => (/^pt\b/i.test(navegador ?? '') ? 'pt' : 'en');
 
-let atual = en;
-
-export function usaLingua(lingua) { atual = TABELAS[lingua]; }
-
-// The text under `chave`, with its arguments if it takes any.
-export function t(chave, ...args) {
-  const texto = atual[chave];
-  return typeof texto === 'function' ? texto(...args) : texto;
+// t(key, ...args): the text under `key` in `lingua`'s table, with its
+// arguments if it takes any.
+export function tradutor(lingua) {
+  const tabela = TABELAS[lingua];
+  return (chave, ...args) => {
+    const texto = tabela[chave];
+    if (texto === undefined) throw new Error(`no text "${chave}" in ${lingua}`);
+    return typeof texto === 'function' ? texto(...args) : texto;
+  };
 }

@@ -1,6 +1,7 @@
 // The page's modules on their own, in node: how a stored name is drawn,
-// how each field is read, where the functions lie in the module's source,
-// the address, and the two tables of texts.
+// how each field is read, where the functions lie in the module's source
+// and what its comments say in Portuguese, the address, and the two tables
+// of texts.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -8,9 +9,9 @@ import { join } from 'node:path';
 import { partesDoNome, nomeComoTexto } from '../js/bloco.js';
 import { cortaNome, leMatricula, leNome, leNota, leRegistro, notaCurta } from '../js/entrada.js';
 import { escreveEndereco, leEndereco } from '../js/endereco.js';
-import { funcoesDe, linhasDe } from '../js/fontes.js';
+import { comentariosDe, funcoesDe, linhasDe, linhasTraduzidas, partesDaLinha } from '../js/fontes.js';
 import { FUNCOES } from '../js/estado.js';
-import { TABELAS, linguaInicial } from '../js/textos.js';
+import { TABELAS, linguaInicial, tradutor } from '../js/textos.js';
 
 const utf8 = (s) => new TextEncoder().encode(s);
 const bytes = (...b) => Uint8Array.from(b);
@@ -131,4 +132,43 @@ test('the two tables of texts hold the same texts, and the language follows the 
   assert.equal(TABELAS.en.lang, 'en');
   assert.deepEqual(['pt-BR', 'pt', 'PT-pt', 'en-US', 'es', '', undefined].map(linguaInicial),
     ['pt', 'pt', 'pt', 'en', 'en', 'en', 'en']);
+});
+
+test('a comment is found outside literals, and a run of comment lines is one comment', () => {
+  assert.deepEqual(partesDaLinha('    int32_t qtd;    // records held'), { codigo: '    int32_t qtd;    ', comentario: 'records held' });
+  assert.deepEqual(partesDaLinha('puts("a // b"); // c'), { codigo: 'puts("a // b"); ', comentario: 'c' });
+  assert.deepEqual(partesDaLinha("x = '/'; y = \"\\\"//\";"), { codigo: "x = '/'; y = \"\\\"//\";", comentario: null });
+  const texto = '// one\n//\n//  two\nint a; // three\n// four\n';
+  assert.deepEqual(comentariosDe(texto), [
+    { primeira: 1, ultima: 3, texto: 'one\n\n two' },
+    { primeira: 4, ultima: 4, texto: 'three' },
+    { primeira: 5, ultima: 5, texto: 'four' },
+  ]);
+  assert.deepEqual(linhasTraduzidas(texto, { 'one\n\n two': 'um\n\n dois', three: 'três' }),
+    ['// um', '//', '//  dois', 'int a; // três', '// four']);
+});
+
+test('every comment of both source files reads in Portuguese, line for line, the code untouched', () => {
+  const traducoes = TABELAS.pt.comentarios;
+  const usadas = new Set();
+  for (const nome of ['main.cpp', 'DequeEstatico.cpp']) {
+    const texto = readFileSync(join(process.env.DEQUE_SRC, nome), 'utf8');
+    for (const c of comentariosDe(texto)) {
+      const traducao = traducoes[c.texto];
+      assert.equal(typeof traducao, 'string', `${nome}:${c.primeira} has no Portuguese: ${JSON.stringify(c.texto)}`);
+      assert.equal(traducao.split('\n').length, c.ultima - c.primeira + 1, `${nome}:${c.primeira} keeps its lines`);
+      usadas.add(c.texto);
+    }
+    const originais = linhasDe(texto);
+    linhasTraduzidas(texto, traducoes).forEach((linha, i) => {
+      assert.equal(partesDaLinha(linha).codigo, partesDaLinha(originais[i]).codigo, `${nome}:${i + 1}`);
+    });
+  }
+  assert.deepEqual(Object.keys(traducoes).filter((k) => !usadas.has(k)), [], 'no translation of a comment gone');
+  assert.deepEqual(TABELAS.en.comentarios, {}, 'the files\' own language');
+});
+
+test('a text missing from a table is an error, not a blank', () => {
+  assert.equal(tradutor('pt')('slot', 3), 'posição 3');
+  assert.throws(() => tradutor('en')('nenhum'), /no text "nenhum" in en/);
 });

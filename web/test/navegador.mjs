@@ -56,3 +56,46 @@ export async function violacoes(aba) {
   return aba.evaluate(async () => (await window.axe.run(document)).violations
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
 }
+
+// The page's own hooks for its tests: body[data-pronto] once it has loaded,
+// body[data-desenhos] counting what it has drawn.
+
+// A fresh load: from the page itself, a new address differing only after
+// the # would not load it again.
+export async function carrega(aba, endereco, hash = '') {
+  await aba.goto('about:blank');
+  await aba.goto(`${endereco}${hash}`);
+  await aba.waitForSelector('body[data-pronto]');
+}
+
+// Runs `faz` and waits until the page has drawn what it caused.
+export async function depois(aba, faz) {
+  const antes = await aba.evaluate(() => Number(document.body.dataset.desenhos));
+  await faz();
+  await aba.waitForFunction((n) => Number(document.body.dataset.desenhos) > n, { timeout: 10000 }, antes);
+}
+export const clica = (aba, op) => depois(aba, () => aba.click(`[data-op="${op}"]`));
+export const tecla = (aba, k) => depois(aba, () => aba.keyboard.press(k));
+
+// Types into fields as the learner does, each value at once, as a paste.
+export const preenche = (aba, campos) => depois(aba, () => aba.evaluate((c) => {
+  for (const [id, valor] of Object.entries(c)) {
+    const el = document.getElementById(id);
+    el.value = valor;
+    el.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+}, campos));
+
+// "Go to step": `texto` typed over what the field holds, then Enter.
+export async function vaiAoPasso(aba, texto) {
+  await aba.focus('#ir-passo');
+  await aba.$eval('#ir-passo', (el) => el.select());
+  await depois(aba, () => (texto === '' ? aba.keyboard.press('Backspace') : aba.keyboard.type(texto)));
+  await depois(aba, () => aba.keyboard.press('Enter'));
+}
+
+// Opens another state in the same page, as a changed address does.
+export async function endereco(aba, hash) {
+  if (await aba.evaluate(() => location.hash) === hash) return;
+  await depois(aba, () => aba.evaluate((h) => { location.hash = h; }, hash));
+}

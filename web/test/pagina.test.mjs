@@ -1,16 +1,18 @@
 // The built page in a real browser, opened from file:// as a learner opens
-// it, in Portuguese and in English: the ring, the code panels and the
-// transcript after every step of the program, going back, jumping, the
-// address, autoplay and the keyboard, predicting, the learner's own
-// operations and what they refuse, a phone's screen, and axe-core.
+// it, in Portuguese and in English at a desktop's width: the ring, the code
+// panels and the transcript after every step of the program, going back,
+// jumping, the address, autoplay and the keyboard, predicting, the
+// learner's own operations and what they refuse. telas.test.mjs holds the
+// page to both widths: the markers, what stays on screen, axe-core.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { abreAba, abreNavegador, violacoes } from './navegador.mjs';
+import { partesDaLinha } from '../js/fontes.js';
+import { abreAba, abreNavegador, carrega as carregaPagina, clica, depois, endereco, preenche, tecla, vaiAoPasso } from './navegador.mjs';
 
-const endereco = pathToFileURL(process.env.DEQUE_PAGINA).href;
+const enderecoDaPagina = pathToFileURL(process.env.DEQUE_PAGINA).href;
 const golden = readFileSync(process.env.DEQUE_GOLDEN, 'utf8');
 const fonte = (nome) => readFileSync(join(process.env.DEQUE_SRC, nome), 'utf8').replace(/\n$/, '').split('\n');
 
@@ -112,27 +114,8 @@ function leEstado() {
 }
 
 const estado = (aba) => aba.evaluate(leEstado);
-
-// Runs `faz` and waits until the page has drawn what it caused.
-async function depois(aba, faz) {
-  const antes = await aba.evaluate(() => Number(document.body.dataset.desenhos));
-  await faz();
-  await aba.waitForFunction((n) => Number(document.body.dataset.desenhos) > n, { timeout: 10000 }, antes);
-}
-const clica = (aba, op) => depois(aba, () => aba.click(`[data-op="${op}"]`));
-const tecla = (aba, k) => depois(aba, () => aba.keyboard.press(k));
-const preenche = (aba, campos) => aba.evaluate((c) => {
-  for (const [id, valor] of Object.entries(c)) document.getElementById(id).value = valor;
-}, campos);
 const REGISTRO = { matricula: '5', nome: 'Ana', n1: '9', n2: '8,5', n3: '10' };
-
-// A fresh load: from the page itself, a new address differing only after
-// the # would not load it again.
-async function carrega(aba, hash = '') {
-  await aba.goto('about:blank');
-  await aba.goto(`${endereco}${hash}`);
-  await aba.waitForSelector('body[data-pronto]');
-}
+const carrega = (aba, hash) => carregaPagina(aba, enderecoDaPagina, hash);
 
 function confere(e, linha, contexto = `step ${linha.passo}`) {
   assert.equal(e.slots, 10);
@@ -178,14 +161,25 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       assert.equal(e.hash, '#passo=0');
     });
 
-    test('the code panels hold the source files line for line', async () => {
+    test('the code panels hold the source files line for line, their comments in the page\'s language', async () => {
       const paineis = await aba.evaluate(() => Object.fromEntries([...document.querySelectorAll('[data-arquivo]')]
         .map((p) => [p.dataset.arquivo, [...p.children].map((l) => [Number(l.dataset.linha), l.textContent])])));
+      // The code of each line as it stands in the file, and whether its
+      // comment is the file's own.
+      const confereLinha = (texto, original, contexto) => {
+        const [a, b] = [partesDaLinha(texto), partesDaLinha(original)];
+        assert.equal(a.codigo, b.codigo, contexto);
+        if (lang === 'en') assert.equal(texto, original, contexto);
+        else if (b.comentario && /[a-z]{3}/.test(b.comentario) && !/^(namespace|extern "C")$/.test(b.comentario)) {
+          assert.notEqual(a.comentario, b.comentario, `${contexto}: its comment in Portuguese`);
+        }
+      };
       const main = fonte('main.cpp');
-      assert.deepEqual(paineis['src/main.cpp'], main.map((l, i) => [i + 1, l]));
+      assert.deepEqual(paineis['src/main.cpp'].map(([n]) => n), main.map((l, i) => i + 1));
+      for (const [n, texto] of paineis['src/main.cpp']) confereLinha(texto, main[n - 1], `main.cpp:${n}`);
       const modulo = fonte('DequeEstatico.cpp');
       assert.ok(paineis['src/DequeEstatico.cpp'].length > 0);
-      for (const [n, texto] of paineis['src/DequeEstatico.cpp']) assert.equal(texto, modulo[n - 1], `line ${n}`);
+      for (const [n, texto] of paineis['src/DequeEstatico.cpp']) confereLinha(texto, modulo[n - 1], `DequeEstatico.cpp:${n}`);
     });
 
     test('every step moves the ring, lights its line and prints as the program does', async () => {
@@ -198,13 +192,14 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
         assert.equal(e.irPasso, linha.passo);
         assert.equal(e.hash, `#passo=${linha.passo}`);
         assert.ok(e.linha.visivel, `the panel shows the lit line of step ${linha.passo}`);
-        assert.equal(e.rolagem, 0, 'the panel scrolls, the window does not');
         if (linha.funcao.startsWith('consulta')) {
           const [, m, nome] = /Consulta: (\d+) \t (\S+)\n$/.exec(e.transcricao);
           assert.match(e.devolveu, new RegExp(`al\\b.*matricula ${m}, nome "${nome}"`), `al after step ${linha.passo}`);
         }
       }
       assert.equal(await aba.$eval('[data-op="passo"]', (b) => b.disabled), true);
+      assert.equal(await aba.evaluate(() => document.activeElement?.id), 'resultado',
+        'next turned itself off: the focus moves on to the result, not to the top of the page');
       assert.equal((await estado(aba)).transcricao, golden);
       assert.equal(await aba.evaluate(() => history.length), historico, 'stepping adds no history entry');
     });
@@ -226,18 +221,20 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
 
     test('jumping, the arrow keys and the address reach the states of the table', async () => {
       for (const k of [17, 3, TOTAL, 0, 13]) {
-        await depois(aba, () => aba.$eval('#ir-passo', (el, v) => {
-          el.value = String(v);
-          el.dispatchEvent(new Event('change'));
-        }, k));
+        await vaiAoPasso(aba, String(k));
         confere(await estado(aba), TABELA[k], `jumping to step ${k}`);
       }
-      // An emptied field names no step: the page stays where it was.
-      await depois(aba, () => aba.$eval('#ir-passo', (el) => {
-        el.value = '';
-        el.dispatchEvent(new Event('change'));
-      }));
-      confere(await estado(aba), TABELA[13], 'emptying the step field');
+      // What names no step leaves the page where it was, and says why beside the field.
+      for (const texto of ['', '99', '-1', '2.5']) {
+        await vaiAoPasso(aba, texto);
+        confere(await estado(aba), TABELA[13], `going to step ${JSON.stringify(texto)}`);
+        const campo = await aba.$eval('#ir-passo', (el) => ({
+          invalido: el.getAttribute('aria-invalid'), descrito: el.getAttribute('aria-describedby'),
+          erro: document.getElementById('erro-ir-passo').textContent, foco: document.activeElement === el,
+        }));
+        assert.deepEqual({ ...campo, erro: undefined }, { invalido: 'true', descrito: 'erro-ir-passo', erro: undefined, foco: true });
+        assert.match(campo.erro, new RegExp(`\\b0\\b.*\\b${TOTAL}\\b`), `why ${JSON.stringify(texto)} is no step`);
+      }
       await aba.focus('body');
       await aba.evaluate(() => document.activeElement?.blur());
       for (const k of [14, 15, 16]) {
@@ -260,7 +257,7 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
 
     test('autoplay plays at its speed to the end, and a second press pauses it', async () => {
       await carrega(aba);
-      await aba.$eval('#velocidade', (el) => { el.value = '4'; });
+      await preenche(aba, { velocidade: '4' });
       await clica(aba, 'auto');
       assert.equal(await aba.$eval('[data-op="auto"]', (b) => b.getAttribute('aria-pressed')), 'true');
       await aba.waitForFunction(() => location.hash === '#passo=3', { timeout: 20000 });
@@ -328,13 +325,38 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       assert.equal(await aba.$eval('#placar', (p) => p.textContent), '0/0', 'starting over resets the score');
     });
 
+    test('a question shows the call about to run, and scores once whatever back, a jump or the address do', async () => {
+      await carrega(aba, '#passo=1');
+      await clica(aba, 'prever');
+      await clica(aba, 'passo');
+      const perguntando = await estado(aba);
+      assert.match(perguntando.funcao.split('\n')[0], /\binsereInicio_Deque\(/, 'the function about to be called');
+      assert.match(perguntando.linha.texto, /\binsereInicio_Deque\(/, 'and the line that calls it');
+      assert.ok(perguntando.linha.visivel);
+      const espera = await aba.$eval('[data-op="passo"]', (b) => ({ off: b.disabled, porque: document.getElementById(b.getAttribute('aria-describedby'))?.textContent }));
+      assert.equal(espera.off, true, 'next waits for the answer');
+      assert.match(espera.porque, /resposta|answer/);
+      const placar = () => aba.$eval('#placar', (p) => p.textContent);
+      await tecla(aba, '9');
+      assert.equal(await placar(), '1/1');
+      for (const [como, volta] of [['back', () => clica(aba, 'volta')], ['a jump', () => vaiAoPasso(aba, '1')],
+        ['the address', () => endereco(aba, '#passo=1')]]) {
+        await volta();
+        await clica(aba, 'passo');
+        await tecla(aba, '3');
+        assert.equal(await placar(), '1/1', `answered again after ${como}`);
+        assert.equal(await aba.$eval('#pergunta', (p) => p.dataset.acertou), 'nao');
+      }
+      await clica(aba, 'prever');
+    });
+
     test('play all and autoplay do not ask, with predicting on', async () => {
       await carrega(aba);
       await clica(aba, 'prever');
       await clica(aba, 'tudo');
       confere(await estado(aba), TABELA[TOTAL]);
       await clica(aba, 'novo');
-      await aba.$eval('#velocidade', (el) => { el.value = '4'; });
+      await preenche(aba, { velocidade: '4' });
       await clica(aba, 'auto');
       await aba.waitForFunction((n) => location.hash === `#passo=${n}`, { timeout: 30000 }, TOTAL);
       confere(await estado(aba), TABELA[TOTAL]);
@@ -455,6 +477,12 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
         if (motivo) {
           assert.deepEqual([e.campo, e.motivo, e.qtd], [campo, motivo, 0], caso);
           assert.match(e.resultado, new RegExp(`\\b${campo}\\b`), `${caso}: the result names the field`);
+          const junto = await aba.$eval(`#${campo}`, (el) => ({
+            invalido: el.getAttribute('aria-invalid'), descrito: el.getAttribute('aria-describedby').split(' '),
+            foco: document.activeElement === el, erro: document.getElementById(`erro-${el.id}`).textContent,
+          }));
+          assert.deepEqual([junto.invalido, junto.descrito.includes(`erro-${campo}`), junto.foco], ['true', true, true], caso);
+          assert.match(junto.erro, new RegExp(`^${campo}\\b`), `${caso}: why, beside the field`);
         } else {
           assert.equal(e.campo, null, caso);
           assert.equal(e.qtd, 1, caso);
@@ -476,8 +504,8 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
         await aba.type('#nome', texto);
         assert.equal(await aba.$eval('#nome', (el) => el.value), cabe, `typing ${texto}`);
         const bytes = new TextEncoder().encode(cabe).length;
-        assert.match(await aba.$eval('#bytes-nome', (el) => el.textContent), new RegExp(`^${bytes}\\D+29\\b`));
-        assert.match(await aba.$eval('#resultado', (el) => el.textContent), /29 bytes/);
+        assert.match(await aba.$eval('#bytes-nome', (el) => el.textContent), new RegExp(`^${bytes}\\D+29\\b.*\\b29 bytes`),
+          'the count, and that the name was cut');
         await aba.$eval('#nome', (el, t) => { // a paste: the whole text at once
           el.value = t;
           el.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste' }));
@@ -499,26 +527,10 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       const trocado = await estado(aba);
       assert.notEqual(trocado.lang, lang);
       assert.notEqual(trocado.resultado, antes.resultado, 'the texts changed');
-      const semTextos = { lang: '', resultado: '', devolveu: '', rolagem: 0 };
+      const semTextos = { lang: '', resultado: '', devolveu: '', funcao: '', rolagem: 0 };
       assert.deepEqual({ ...trocado, ...semTextos }, { ...antes, ...semTextos });
       await clica(aba, 'idioma');
       assert.deepEqual({ ...(await estado(aba)), rolagem: 0 }, { ...antes, rolagem: 0 });
-    });
-
-    test('axe-core finds nothing wrong: at rest, asking, after a refusal, and released', async () => {
-      await carrega(aba, '#passo=1');
-      assert.deepEqual(await violacoes(aba), []);
-      await clica(aba, 'prever');
-      await clica(aba, 'passo');
-      assert.deepEqual(await violacoes(aba), []);
-      await depois(aba, () => aba.keyboard.press('3'));
-      assert.deepEqual(await violacoes(aba), []);
-      await preenche(aba, { matricula: '' });
-      await clica(aba, 'prever');
-      await clica(aba, 'insereFinal');
-      assert.deepEqual(await violacoes(aba), []);
-      await carrega(aba, `#passo=${TOTAL}`);
-      assert.deepEqual(await violacoes(aba), []);
     });
 
     test('a screenshot: a prediction answered, its call lit in the code', async () => {
@@ -539,61 +551,3 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
     });
   });
 }
-
-describe('on a phone, 360 x 740', () => {
-  let aba;
-  before(async () => {
-    aba = await abreAba(chromium.navegador, 'pt-BR', { largura: 360, altura: 740 });
-    await carrega(aba);
-  });
-  after(async () => { await aba.close(); });
-
-  // Everything the learner watches after a step, inside the screen.
-  const visiveis = () => {
-    const caixa = (el) => el.getBoundingClientRect();
-    const dentro = (r) => r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
-    const els = [...document.querySelectorAll('[data-slot], .marcador, #qtd, #controles-passo button')];
-    return {
-      largura: document.documentElement.scrollWidth,
-      fora: els.filter((el) => !dentro(caixa(el))).map((el) => el.dataset.slot ?? el.className ?? el.id),
-    };
-  };
-
-  test('nothing scrolls sideways, and after each step the ring and the step controls are on screen', async () => {
-    for (const linha of TABELA.slice(1)) {
-      // From wherever the learner was: the bottom of the page and the arrow
-      // key, or the button (which the click brings into view first).
-      if (linha.passo % 2) {
-        await aba.evaluate(() => {
-          document.activeElement?.blur();
-          window.scrollTo(0, document.body.scrollHeight);
-        });
-        await tecla(aba, 'ArrowRight');
-      } else {
-        await clica(aba, 'passo');
-      }
-      const v = await aba.evaluate(visiveis);
-      assert.ok(v.largura <= 360, `the page is ${v.largura} px wide at step ${linha.passo}`);
-      assert.deepEqual(v.fora, [], `off screen after step ${linha.passo}`);
-    }
-    await aba.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
-    await tecla(aba, 'ArrowLeft');
-    assert.deepEqual((await aba.evaluate(visiveis)).fora, [], 'off screen after going back from the bottom');
-    assert.ok((await aba.evaluate(visiveis)).largura <= 360);
-    if (process.env.DEQUE_CAPTURAS) {
-      // A step from the bottom of the page, in each language; no marker
-      // caught half way through its move.
-      await aba.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
-      for (const nome of ['pt-BR', 'en']) {
-        await aba.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
-        await tecla(aba, 'ArrowRight');
-        writeFileSync(join(process.env.DEQUE_CAPTURAS, `deque-telefone-${nome}.png`), await aba.screenshot());
-        await depois(aba, () => aba.$eval('[data-op="idioma"]', (b) => b.click()));
-      }
-    }
-  });
-
-  test('the page reported no error', () => {
-    assert.deepEqual(aba.erros, []);
-  });
-});

@@ -1,6 +1,6 @@
 // Every text of the page in English. C names (inicio, insereFinal_Deque,
 // ...) stay as they are in the code. `name` marks code in static texts.
-const motivoCampo = {
+const motivos = {
   vazio: (c) => `${c} is empty`,
   inteiro: (c, t) => `${c} "${t}" is not a whole number`,
   intervalo: (c, t) => `${c} ${t} lies outside -2147483648 to 2147483647, what its 32-bit int holds`,
@@ -21,7 +21,7 @@ const recusa = {
 
 const explica = {
   cria_Deque: (x) => (x.resultado === 0 ? 'cria_Deque returned null: the allocation failed.'
-    : 'cria_Deque returned a new handle: an empty deque, inicio = final = 0, qtd = 0.'),
+    : 'cria_Deque returned a pointer to a new, empty deque: inicio = final = 0, qtd = 0.'),
   libera_Deque: () => 'libera_Deque released the block; the ring shows it as it was just before.',
   tamanho_Deque: (x) => `tamanho_Deque returned ${x.resultado}; the size line shows it.`,
   Deque_cheio: (x) => `Deque_cheio returned ${x.resultado}.`,
@@ -39,18 +39,6 @@ const explica = {
   consultaInicio_Deque: (x) => `consultaInicio_Deque returned 1: slot ${x.slot}, the first record, was copied into al.`,
   consultaFinal_Deque: (x) => `consultaFinal_Deque returned 1: slot ${x.slot}, the last record (one before final), ` +
     'was copied into al.',
-};
-
-const porque = {
-  insereInicio_Deque: (x) => `inicio stepped back one slot, onto the new first record${x.volta ? ', wrapping from slot 0 to slot 9' : ''}.`,
-  insereFinal_Deque: (x) => `final stands one past the last record: the record went into slot ${x.slot} and final ` +
-    `moved on${x.volta ? ', wrapping to slot 0' : ''}.`,
-  removeInicio_Deque: (x) => `inicio stepped on past the removed record${x.volta ? ', wrapping to slot 0' : ''}; ` +
-    'its bytes stay in their slot.',
-  removeFinal_Deque: (x) => `final stepped back onto the removed record's slot${x.volta ? ', wrapping to slot 9' : ''}: ` +
-    'it stands one past the last record left.',
-  recusa: (x) => `The call was refused (the deque is ${x.recusa === 'cheio' ? 'full' : 'empty'}), so ${x.marcador} ` +
-    'stayed where it was.',
 };
 
 export default {
@@ -81,16 +69,21 @@ export default {
   placar: 'Right answers',
   novo: 'Start over',
   passoAtual: (k, n, funcao, linha) => `Step ${k} of ${n}: ${funcao}, line ${linha} of main.cpp.`,
+  passoProprio: (k, n, ops) => `Step ${k} of ${n}, then ${ops} operation${ops === 1 ? '' : 's'} of your own.`,
   proxima: (funcao, linha) => `Next: ${funcao}, line ${linha}.`,
-  fim: 'The program has released its deque and reached its final pause: the transcript is its whole output.',
-  destacado: (k) => `Your own operations changed the deque after step ${k}, so the program is set aside: ` +
-    'go back or start over to play it again.',
+  impedidoPergunta: () => 'Next step and your own operations wait for your answer.',
+  impedidoFim: () => 'The program has released its deque and ended: there is no next step, and no deque for your ' +
+    'operations. Go back or start over.',
+  impedidoDestacado: (k) => `Next step, Play all and Autoplay wait: your own operations after step ${k} set the ` +
+    'program aside. Go back or start over.',
+  impedidoInicio: () => 'Back: this is step 0, the start.',
   tCodigo: 'The code that ran',
   tPrograma: 'The program: src/main.cpp',
   tFuncao: (f) => `The function: ${f}, in src/DequeEstatico.cpp`,
   devolveu: (r) => `It returned ${r}.`,
-  devolveuHandle: 'It returned a new handle.',
+  devolveuPonteiro: 'It returned a new pointer.',
   devolveuNada: 'It returns nothing.',
+  naoRodou: 'It has not run yet: answer the question first.',
   recusouAqui: 'refused here',
   copiouAl: (m, nome, notas) => `Copied into al: matricula ${m}, nome "${nome}", notas ${notas.join(' ')}.`,
   alIntacto: 'al is unchanged.',
@@ -98,29 +91,34 @@ export default {
   registroLegenda: 'Record to insert',
   bytes: (n, max) => `${n} of ${max} bytes`,
   cortado: (max) => `Cut to ${max} bytes, at a whole character.`,
-  liberadoProprias: 'The program has released its deque: go back or start over to work on one.',
   tTranscricao: 'What the program prints',
-  transcricaoRotulo: 'transcript',
   tDicas: 'What to watch for',
-  dicas: 'Inserting at the start of a fresh deque moves `inicio` back from slot 0 to slot 9: every step wraps past ' +
-    'the end of the array. When the deque is empty and when it is full, `inicio` and `final` sit on the same slot; ' +
-    'only `qtd` tells the two apart. A removal only moves an index: the record\'s bytes stay in their slot, shown ' +
-    'as old, until an insertion writes over them.',
+  dicas: 'Inserting at the start of a fresh deque moves `inicio` back from slot 0 to slot 9: a step back from slot 0 ' +
+    'wraps round to the end of the array. When the deque is empty and when it is full, `inicio` and `final` sit on ' +
+    'the same slot; only `qtd` tells the two apart. A removal only moves an index: the record\'s bytes stay in ' +
+    'their slot, shown as old, until an insertion writes over them.',
   estado: (v, descreve) => `qtd = ${v.qtd}, inicio = ${v.inicio}, final = ${v.final}` +
     `${v.iguais ? ` (equal: the deque is ${v.iguais === 'vazio' ? 'empty' : 'full'})` : ''}. ` +
     (v.ordem.length ? `From start to end: ${v.ordem.map(descreve).join(', ')}.` : 'No records.') +
     (v.antigos.length ? ` Old bytes left in ${v.antigos.map(descreve).join(', ')}.` : ''),
   descreveSlot: (i, m) => `slot ${i} (matricula ${m})`,
   explica: (x) => (x.recusa ? recusa[x.recusa](x.funcao) : explica[x.funcao](x)),
-  guardado: (c, bytes) => `Stored as typed: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
+  aindaNao: (funcao, v) => `${funcao} has not run yet. As things stand: qtd = ${v.qtd}, inicio = ${v.inicio}, ` +
+    `final = ${v.final}.`,
+  guardado: (c, bytes) => `Stored: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
     `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
-  recusaCampo: (campo, motivo, texto) => `Nothing was inserted: ${motivoCampo[motivo](campo, texto)}.`,
+  motivoCampo: (motivo, campo, texto) => `${motivos[motivo](campo, texto)}.`,
+  recusaCampo: (campo) => `Nothing was inserted: see the ${campo} field.`,
+  recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Type a step: a whole number from 0 to ${total}.`
+    : `"${texto}" is not a step: type a whole number from 0 to ${total}.`),
   enderecoInvalido: 'The address names a state this page cannot restore; it starts over.',
   pergunta: (funcao, marcador) => `Before ${funcao} runs: where will ${marcador} stand after it? ` +
     'Click a slot or press its digit.',
-  acertou: (marcador, slot, x) => `Right: ${marcador} stands at slot ${slot}. ${x.recusa ? porque.recusa(x) : porque[x.funcao](x)}`,
-  errou: (marcador, slot, resposta, x) => `Not quite: you said slot ${resposta}, and ${marcador} stands at slot ${slot}. ` +
-    (x.recusa ? porque.recusa(x) : porque[x.funcao](x)),
+  acertou: (marcador, slot) => `Right: ${marcador} stands at slot ${slot}.`,
+  errou: (marcador, slot, resposta) => `Not quite: you said slot ${resposta}, and ${marcador} stands at slot ${slot}.`,
+  jaContada: '(This question was already scored.)',
+  // The source files are written in English: their comments stand as they are.
+  comentarios: {},
 
   // --- Practice: line mode, exercises, wider predictions -----------------
   // One statement of the module at a time.

@@ -1,7 +1,7 @@
 // Todos os textos da página em português. Os nomes do C (inicio,
 // insereFinal_Deque, ...) ficam como estão no código. `nome` marca código
 // nos textos fixos.
-const motivoCampo = {
+const motivos = {
   vazio: (c) => `${c} está vazio`,
   inteiro: (c, t) => `${c} "${t}" não é um número inteiro`,
   intervalo: (c, t) => `${c} ${t} está fora de -2147483648 a 2147483647, o que cabe no seu int de 32 bits`,
@@ -22,7 +22,7 @@ const recusa = {
 
 const explica = {
   cria_Deque: (x) => (x.resultado === 0 ? 'cria_Deque devolveu null: a alocação falhou.'
-    : 'cria_Deque devolveu um handle novo: um deque vazio, inicio = final = 0, qtd = 0.'),
+    : 'cria_Deque devolveu um ponteiro para um deque novo e vazio: inicio = final = 0, qtd = 0.'),
   libera_Deque: () => 'libera_Deque liberou o bloco; o anel o mostra como estava logo antes.',
   tamanho_Deque: (x) => `tamanho_Deque devolveu ${x.resultado}; a linha de tamanho o mostra.`,
   Deque_cheio: (x) => `Deque_cheio devolveu ${x.resultado}.`,
@@ -42,18 +42,6 @@ const explica = {
     'copiada em al.',
   consultaFinal_Deque: (x) => `consultaFinal_Deque devolveu 1: a posição ${x.slot}, o último registro (uma antes ` +
     'de final), foi copiada em al.',
-};
-
-const porque = {
-  insereInicio_Deque: (x) => `inicio recuou uma posição, para o novo primeiro registro${x.volta ? ', dando a volta da posição 0 para a 9' : ''}.`,
-  insereFinal_Deque: (x) => `final fica uma posição depois do último registro: o registro entrou na posição ${x.slot} ` +
-    `e final avançou${x.volta ? ', dando a volta para a posição 0' : ''}.`,
-  removeInicio_Deque: (x) => `inicio avançou além do registro removido${x.volta ? ', dando a volta para a posição 0' : ''}; ` +
-    'os bytes dele ficam na posição.',
-  removeFinal_Deque: (x) => `final recuou para a posição do registro removido${x.volta ? ', dando a volta para a 9' : ''}: ` +
-    'fica uma depois do último registro que restou.',
-  recusa: (x) => `A chamada foi recusada (o deque está ${x.recusa === 'cheio' ? 'cheio' : 'vazio'}), então ` +
-    `${x.marcador} ficou onde estava.`,
 };
 
 export default {
@@ -85,16 +73,21 @@ export default {
   placar: 'Acertos',
   novo: 'Recomeçar',
   passoAtual: (k, n, funcao, linha) => `Passo ${k} de ${n}: ${funcao}, linha ${linha} de main.cpp.`,
+  passoProprio: (k, n, ops) => `Passo ${k} de ${n}, e depois ${ops} ${ops === 1 ? 'operação sua' : 'operações suas'}.`,
   proxima: (funcao, linha) => `Próxima: ${funcao}, linha ${linha}.`,
-  fim: 'O programa liberou seu deque e chegou à pausa final: a transcrição é toda a sua saída.',
-  destacado: (k) => `Suas próprias operações mudaram o deque depois do passo ${k}, então o programa fica de lado: ` +
-    'volte ou recomece para executá-lo de novo.',
+  impedidoPergunta: () => 'Próximo passo e as suas operações esperam a sua resposta.',
+  impedidoFim: () => 'O programa liberou o deque e terminou: não há próximo passo, nem deque para as suas ' +
+    'operações. Volte ou recomece.',
+  impedidoDestacado: (k) => `Próximo passo, Executar tudo e Reprodução automática esperam: suas operações ` +
+    `depois do passo ${k} deixaram o programa de lado. Volte ou recomece.`,
+  impedidoInicio: () => 'Voltar: este é o passo 0, o início.',
   tCodigo: 'O código que rodou',
   tPrograma: 'O programa: src/main.cpp',
   tFuncao: (f) => `A função: ${f}, em src/DequeEstatico.cpp`,
   devolveu: (r) => `Ela devolveu ${r}.`,
-  devolveuHandle: 'Ela devolveu um handle novo.',
+  devolveuPonteiro: 'Ela devolveu um ponteiro novo.',
   devolveuNada: 'Ela não devolve nada.',
+  naoRodou: 'Ela ainda não rodou: responda antes à pergunta.',
   recusouAqui: 'recusou aqui',
   copiouAl: (m, nome, notas) => `Copiado em al: matricula ${m}, nome "${nome}", notas ${notas.join(' ')}.`,
   alIntacto: 'al não mudou.',
@@ -102,29 +95,95 @@ export default {
   registroLegenda: 'Registro a inserir',
   bytes: (n, max) => `${n} de ${max} bytes`,
   cortado: (max) => `Cortado em ${max} bytes, num caractere inteiro.`,
-  liberadoProprias: 'O programa liberou seu deque: volte ou recomece para trabalhar com um.',
   tTranscricao: 'O que o programa imprime',
-  transcricaoRotulo: 'transcrição',
   tDicas: 'No que prestar atenção',
-  dicas: 'Inserir no início de um deque novo faz `inicio` recuar da posição 0 para a posição 9: todo passo dá a ' +
-    'volta pelo fim do vetor. Quando o deque está vazio e quando está cheio, `inicio` e `final` ficam na mesma ' +
-    'posição; só `qtd` distingue os dois. Uma remoção só move um índice: os bytes do registro ficam na sua ' +
-    'posição, mostrados como antigos, até que uma inserção escreva por cima.',
+  dicas: 'Inserir no início de um deque novo faz `inicio` recuar da posição 0 para a posição 9: um passo para trás ' +
+    'a partir da posição 0 dá a volta até o fim do vetor. Quando o deque está vazio e quando está cheio, `inicio` e ' +
+    '`final` ficam na mesma posição; só `qtd` distingue os dois. Uma remoção só move um índice: os bytes do ' +
+    'registro ficam na sua posição, mostrados como antigos, até que uma inserção escreva por cima.',
   estado: (v, descreve) => `qtd = ${v.qtd}, inicio = ${v.inicio}, final = ${v.final}` +
     `${v.iguais ? ` (iguais: o deque está ${v.iguais === 'vazio' ? 'vazio' : 'cheio'})` : ''}. ` +
     (v.ordem.length ? `Do início ao fim: ${v.ordem.map(descreve).join(', ')}.` : 'Nenhum registro.') +
     (v.antigos.length ? ` Bytes antigos em ${v.antigos.map(descreve).join(', ')}.` : ''),
   descreveSlot: (i, m) => `posição ${i} (matricula ${m})`,
   explica: (x) => (x.recusa ? recusa[x.recusa](x.funcao) : explica[x.funcao](x)),
-  guardado: (c, bytes) => `Guardado como digitado: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
+  aindaNao: (funcao, v) => `${funcao} ainda não rodou. Como está agora: qtd = ${v.qtd}, inicio = ${v.inicio}, ` +
+    `final = ${v.final}.`,
+  guardado: (c, bytes) => `Guardado: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
     `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
-  recusaCampo: (campo, motivo, texto) => `Nada foi inserido: ${motivoCampo[motivo](campo, texto)}.`,
+  motivoCampo: (motivo, campo, texto) => `${motivos[motivo](campo, texto)}.`,
+  recusaCampo: (campo) => `Nada foi inserido: veja o campo ${campo}.`,
+  recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Escreva um passo: um número inteiro de 0 a ${total}.`
+    : `"${texto}" não é um passo: escreva um número inteiro de 0 a ${total}.`),
   enderecoInvalido: 'O endereço indica um estado que esta página não sabe restaurar; ela recomeça.',
   pergunta: (funcao, marcador) => `Antes de ${funcao} rodar: onde ${marcador} vai ficar depois? ` +
     'Clique numa posição ou tecle o seu dígito.',
-  acertou: (marcador, slot, x) => `Certo: ${marcador} fica na posição ${slot}. ${x.recusa ? porque.recusa(x) : porque[x.funcao](x)}`,
-  errou: (marcador, slot, resposta, x) => `Não exatamente: você disse a posição ${resposta}, e ${marcador} fica na ` +
-    `posição ${slot}. ${x.recusa ? porque.recusa(x) : porque[x.funcao](x)}`,
+  acertou: (marcador, slot) => `Certo: ${marcador} fica na posição ${slot}.`,
+  errou: (marcador, slot, resposta) => `Não exatamente: você disse a posição ${resposta}, e ${marcador} fica na ` +
+    `posição ${slot}.`,
+  jaContada: '(Esta pergunta já foi contada nos acertos.)',
+  // Os comentários dos dois arquivos-fonte, pelo seu texto em inglês (as
+  // linhas de um comentário unidas por "\n"), com o mesmo número de linhas:
+  // o painel mostra cada linha no seu número. O código fica como está.
+  comentarios: {
+    ['Demonstration: plays a fixed script of insertions, consultations, listings\nand removals against one deque and ' +
+      'prints the transcript on standard\noutput.']:
+      'Demonstração: executa um roteiro fixo de inserções, consultas, listagens\ne remoções sobre um deque e ' +
+      'imprime a transcrição na saída\npadrão.',
+    ['One filling pass over the roster: even entries go in at the start and odd\nones at the end, each read back ' +
+      'from the end it went to.']:
+      'Uma passada de preenchimento pela turma: as entradas pares entram no início e as\nímpares no fim, cada uma ' +
+      'lida de volta na ponta em que entrou.',
+    namespace: 'namespace',
+    ['Zeroed, so that if the deque could not be created and every\nconsultation is refused, the lines show ' +
+      'matricula 0 and an empty name.']:
+      'Zerado, para que, se o deque não puder ser criado e toda\nconsulta for recusada, as linhas mostrem ' +
+      'matricula 0 e um nome vazio.',
+    ['Buffered output reaches its destination here, ahead of any prompt; a\ntranscript that could not be written is ' +
+      'an error, not a success.']:
+      'A saída guardada no buffer chega ao destino aqui, antes de qualquer aviso; uma\ntranscrição que não pôde ' +
+      'ser escrita é um erro, não um sucesso.',
+    ['Standard error is the last place left to say it; the exit status\ntells the failure even if this line is lost ' +
+      'too.']:
+      'A saída de erro é o último lugar que resta para dizê-lo; o código de saída\nindica a falha mesmo que esta ' +
+      'linha também se perca.',
+    ['The record is part of the interface and crosses into C code, so its\nlayout is pinned here rather than left ' +
+      'to the compiler.']:
+      'O registro faz parte da interface e passa para código C, então o seu\nleiaute é fixado aqui, em vez de ficar ' +
+      'a cargo do compilador.',
+    ['Invariants kept by every operation:\n - the records, from start to end, occupy the slots inicio, inicio+1, ' +
+      '...,\n   inicio+qtd-1, each taken modulo CAPACIDADE_DEQUE;\n - final == (inicio + qtd) % CAPACIDADE_DEQUE, so ' +
+      'an empty and a full deque\n   both have inicio == final and only qtd tells them apart;\n - slots outside the ' +
+      'occupied range hold stale bytes: nothing clears them.\n\nEvery change stores qtd before the index it moves, ' +
+      'the order in which the\nnext operation reads them.']:
+      'Invariantes mantidos por toda operação:\n - os registros, do início ao fim, ocupam as posições inicio, ' +
+      'inicio+1, ...,\n   inicio+qtd-1, cada uma tomada módulo CAPACIDADE_DEQUE;\n - final == (inicio + qtd) % ' +
+      'CAPACIDADE_DEQUE, então um deque vazio e um cheio\n   têm ambos inicio == final, e só qtd os distingue;\n - ' +
+      'as posições fora da faixa ocupada guardam bytes antigos: nada os apaga.\n\nToda mudança grava qtd antes ' +
+      'do índice que ela move, a ordem em que a\npróxima operação os lê.',
+    'slot of the first record': 'posição do primeiro registro',
+    'slot the next record appended at the end goes to': 'posição em que entra o próximo registro inserido no fim',
+    'records held, 0 to CAPACIDADE_DEQUE': 'registros guardados, de 0 a CAPACIDADE_DEQUE',
+    ['cria_Deque takes the block from malloc, which guarantees only the\nalignment of the fundamental types: the ' +
+      'layout must ask for no more, on\nany host.']:
+      'cria_Deque pega o bloco de malloc, que só garante o\nalinhamento dos tipos fundamentais: o leiaute não pode ' +
+      'pedir mais que isso,\nem nenhuma plataforma.',
+    ['The one step forwards and the one step backwards around the ring.']:
+      'O único passo para a frente e o único passo para trás em volta do anel.',
+    ['Indices are 0 to 9; indexing unsigned spares a sign extension on every\naccess.']:
+      'Os índices vão de 0 a 9; indexar sem sinal poupa uma extensão de sinal em todo\nacesso.',
+    ['The precision bounds the name to its 30 bytes even without a NUL.']:
+      'A precisão limita o nome aos seus 30 bytes, mesmo sem um NUL.',
+    ['final is one past the last record; the last one sits a step behind.']:
+      'final fica uma posição depois do último registro; o último está um passo atrás.',
+    ['final names a free slot: write it, then move past it.']:
+      'final indica uma posição livre: escreve nela e depois passa adiante.',
+    ['The new first record goes one step before the current one (or, when\nempty, before the slot that inicio and ' +
+      'final share).']:
+      'O novo primeiro registro vai um passo antes do atual (ou, com o deque\nvazio, antes da posição que inicio e ' +
+      'final dividem).',
+    'extern "C"': 'extern "C"',
+  },
 
   // --- Praticar: linha a linha, exercícios, previsões mais amplas ----------
   // Uma instrução do módulo por vez.

@@ -1,0 +1,184 @@
+// The page's actions. Each takes the state and gives the next one (a
+// promise of it when it runs the program) and none touches the document:
+// the wiring turns events into actions and draws what they leave.
+// `executa(passo)` gives a fresh run of the program held at step `passo`
+// (demonstracao.js); every change to the deque on screen is a real call.
+import { escreveEndereco, leEndereco } from './endereco.js';
+import { cortaNome, leRegistro } from './entrada.js';
+import { FUNCOES, retrato } from './estado.js';
+import { enderecoDe, podeAvancar } from './loja.js';
+import { novaPrevisao, perguntaPara, pontua } from './previsao.js';
+
+export function criaAcoes(executa) {
+  // The state with `ex` as the run on screen.
+  const naTela = (e, ex, muda = {}) => ({ ...e, execucao: ex, programa: retrato(ex), irPasso: String(ex.passo), ...muda });
+
+  // A fresh run held at `passo`, with the learner's `ops` made on it.
+  async function vaiPara(e, passo, ops) {
+    const ex = await executa(passo);
+    for (const { op, campos } of ops) ex.propria(op, campos ? leRegistro(campos).registro : undefined);
+    return naTela(e, ex, { ops: [...ops] });
+  }
+
+  // Leaves whatever was under way: a question, autoplay, a message about
+  // an earlier action.
+  const deixa = (e) => ({
+    ...e,
+    previsao: { ...e.previsao, pergunta: null, resposta: null },
+    auto: { ...e.auto, ligado: false },
+    aviso: null,
+    erros: {},
+    nomeCortado: false,
+  });
+
+  // Marks the state as left by the learner's action `acao`.
+  const feito = (e, acao, detalhe = {}) => ({ ...e, ultima: { acao, n: e.ultima.n + 1, ...detalhe } });
+
+  // Makes the call a question waits for, or that needed none: the
+  // program's next step, or one of the learner's own operations.
+  async function corre(e, pendente) {
+    if (pendente.tipo === 'passo') {
+      await e.execucao.avanca(e.programa.passo + 1);
+      return naTela(e, e.execucao);
+    }
+    e.execucao.propria(pendente.op, pendente.registro);
+    return naTela(e, e.execucao, { ops: [...e.ops, pendente.entrada] });
+  }
+
+  // Asks where the marker of `funcao` will stand, or makes the call now.
+  async function perguntaOuCorre(e, funcao, chave, pendente, acao) {
+    const pergunta = perguntaPara(e.previsao, funcao, chave, pendente);
+    if (pergunta) return feito({ ...e, previsao: { ...e.previsao, pergunta } }, acao);
+    return feito(await corre(e, pendente), acao);
+  }
+
+  async function restaura(e, hash) {
+    if (e.programa && hash === enderecoDe(e)) return e;
+    const alvo = leEndereco(hash);
+    const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
+      alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
+    const antes = deixa(e);
+    if (valido) return feito(await vaiPara(antes, alvo.passo, alvo.ops), 'restaura');
+    return feito({ ...(await vaiPara(antes, 0, [])), aviso: 'enderecoInvalido' }, 'restaura');
+  }
+
+  return {
+    // The whole run counts the steps; then the address sets the state.
+    async inicia(e, hash) {
+      const completa = await executa(Infinity);
+      return restaura({ ...e, total: completa.passo, pronto: true }, hash);
+    },
+
+    restaura,
+
+    passo(e) {
+      if (e.previsao.pergunta || !podeAvancar(e)) return e;
+      const chave = escreveEndereco({ passo: e.programa.passo + 1, ops: [] });
+      return perguntaOuCorre(deixa(e), e.programa.proxima.funcao, chave, { tipo: 'passo' }, 'passo');
+    },
+
+    async volta(e) {
+      const { passo } = e.programa;
+      if (e.ops.length > 0) return feito(await vaiPara(deixa(e), passo, e.ops.slice(0, -1)), 'volta');
+      if (passo > 0) return feito(await vaiPara(deixa(e), passo - 1, []), 'volta');
+      return e;
+    },
+
+    async tudo(e) {
+      if (!podeAvancar(e)) return e;
+      const antes = deixa(e);
+      await antes.execucao.avanca(Infinity);
+      return feito(naTela(antes, antes.execucao), 'tudo');
+    },
+
+    // Starting over also forgets the score and which questions were asked.
+    async novo(e) {
+      const limpo = { ...deixa(e), previsao: { ...novaPrevisao(), ligado: e.previsao.ligado } };
+      return feito(await vaiPara(limpo, 0, []), 'novo');
+    },
+
+    // Jumps to the step the "go to step" field names, or says why it names
+    // none.
+    async irPasso(e) {
+      const texto = e.irPasso.trim();
+      const k = /^\d+$/.test(texto) ? Number(texto) : NaN;
+      if (!(k <= e.total)) {
+        const erro = { campo: 'ir-passo', erro: texto === '' ? 'vazio' : 'passo', texto };
+        return feito({ ...e, erros: { 'ir-passo': erro } }, 'recusaPasso');
+      }
+      return feito(await vaiPara(deixa(e), k, []), 'irPasso');
+    },
+
+    // A second press pauses. The wiring keeps a timer while it is on; each
+    // tick is one step.
+    auto(e) {
+      if (e.auto.ligado) return feito({ ...e, auto: { ...e.auto, ligado: false } }, 'auto');
+      if (!podeAvancar(e)) return e;
+      const antes = deixa(e);
+      return feito({ ...antes, auto: { ...antes.auto, ligado: true } }, 'auto');
+    },
+
+    async tique(e) {
+      if (!e.auto.ligado) return e;
+      let depois = e;
+      if (podeAvancar(e)) {
+        await e.execucao.avanca(e.programa.passo + 1);
+        depois = naTela(e, e.execucao);
+      }
+      return feito({ ...depois, auto: { ...depois.auto, ligado: podeAvancar(depois) } }, 'auto');
+    },
+
+    velocidade(e, valor) {
+      return { ...e, auto: { ...e.auto, velocidade: valor } };
+    },
+
+    prever(e) {
+      const ligado = !e.previsao.ligado;
+      const previsao = ligado ? { ...e.previsao, ligado } : { ...e.previsao, ligado, pergunta: null, resposta: null };
+      return feito({ ...e, previsao }, 'prever');
+    },
+
+    async responde(e, slot) {
+      const { pergunta } = e.previsao;
+      if (!pergunta) return e;
+      const depois = await corre(e, pergunta.pendente);
+      const certo = depois.programa.ultima.depois[pergunta.marcador];
+      const origem = pergunta.pendente.tipo === 'passo' ? 'passo' : pergunta.pendente.op;
+      return feito({ ...depois, previsao: pontua(e.previsao, slot, certo) }, 'responde', { origem });
+    },
+
+    idioma(e) {
+      return feito({ ...e, lingua: e.lingua === 'en' ? 'pt' : 'en' }, 'idioma');
+    },
+
+    // What a field holds, as the learner types it. A name is cut to what
+    // the record holds as it is typed or pasted.
+    digita(e, campo, valor) {
+      const erros = { ...e.erros };
+      delete erros[campo];
+      if (campo === 'ir-passo') return { ...e, irPasso: valor, erros };
+      if (campo === 'nome') {
+        const { texto, cortado } = cortaNome(valor);
+        return { ...e, campos: { ...e.campos, nome: texto }, nomeCortado: cortado, erros };
+      }
+      return { ...e, campos: { ...e.campos, [campo]: valor }, erros };
+    },
+
+    // One of the learner's own operations (PROPRIAS, by its control's
+    // name): the real function on the deque on screen, once the record's
+    // fields are read, or a refusal that names the field.
+    async propria(e, op) {
+      if (e.programa.liberado || e.previsao.pergunta) return e;
+      const antes = deixa(e);
+      const funcao = `${op}_Deque`;
+      let pendente = { tipo: 'propria', op, entrada: { op } };
+      if (FUNCOES[funcao].insere) {
+        const lido = leRegistro(e.campos);
+        if (lido.erro) return feito({ ...antes, erros: { [lido.campo]: lido } }, 'recusaCampo', { campo: lido.campo, op });
+        pendente = { ...pendente, registro: lido.registro, entrada: { op, campos: { ...e.campos } } };
+      }
+      const chave = escreveEndereco({ passo: e.programa.passo, ops: [...e.ops, pendente.entrada] });
+      return perguntaOuCorre(antes, funcao, chave, pendente, op);
+    },
+  };
+}

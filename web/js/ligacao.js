@@ -1,0 +1,68 @@
+// The wiring: the one place that turns what happens on the page (clicks,
+// typing, keys, the address, the autoplay timer) into actions, and the one
+// caller of the render, once after each action.
+import { criaAcoes } from './acoes.js';
+import { descreve } from './desenho.js';
+import { criaDom } from './dom.js';
+import { CAMPOS } from './entrada.js';
+import { PROPRIAS } from './estado.js';
+import { criaLoja, estadoInicial } from './loja.js';
+import { linguaInicial } from './textos.js';
+
+export async function iniciaPagina({ fonteMain, fonteModulo, executa }) {
+  const acoes = criaAcoes(executa);
+  const loja = criaLoja(estadoInicial({ lingua: linguaInicial(navigator.language), fonteMain, fonteModulo }));
+  const aplica = criaDom(document);
+  let desenho = null;
+  const desenha = () => {
+    desenho = descreve(loja.estado, desenho);
+    aplica(desenho);
+  };
+
+  // Autoplay's timer follows the state: on while it says so, at its speed.
+  let relogio = null;
+  let intervalo = null;
+  function segueAuto() {
+    const { ligado, velocidade } = loja.estado.auto;
+    const quer = ligado ? 1000 / Number(velocidade) : null;
+    if (quer === intervalo) return;
+    clearInterval(relogio);
+    intervalo = quer;
+    relogio = quer ? setInterval(() => faz(acoes.tique), quer) : null;
+  }
+
+  const faz = (acao, ...args) => loja.faz(acao, ...args).then(() => {
+    desenha();
+    segueAuto();
+  }).catch((erro) => console.error(erro));
+
+  const $ = (id) => document.getElementById(id);
+  for (const el of document.querySelectorAll('[data-op]')) {
+    const op = el.dataset.op;
+    el.addEventListener('click', () => (PROPRIAS.includes(op) ? faz(acoes.propria, op) : faz(acoes[op])));
+  }
+  $('pergunta').addEventListener('click', (e) => {
+    const alvo = e.target.closest('[data-resposta]');
+    if (alvo) faz(acoes.responde, Number(alvo.dataset.resposta));
+  });
+  $('anel').addEventListener('click', (e) => {
+    const slot = e.target.closest('[data-slot]');
+    if (slot && loja.estado.previsao.pergunta) faz(acoes.responde, Number(slot.dataset.slot));
+  });
+  for (const id of [...CAMPOS, 'ir-passo']) $(id).addEventListener('input', (e) => faz(acoes.digita, id, e.target.value));
+  $('ir-passo').addEventListener('change', () => faz(acoes.irPasso));
+  $('velocidade').addEventListener('input', (e) => faz(acoes.velocidade, e.target.value));
+  window.addEventListener('hashchange', () => faz(acoes.restaura, location.hash));
+  document.addEventListener('keydown', (e) => {
+    if (e.altKey || e.ctrlKey || e.metaKey || e.target.closest?.('input, textarea, select, [contenteditable]')) return;
+    if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
+      e.preventDefault();
+      faz(e.key === 'ArrowRight' ? acoes.passo : acoes.volta);
+    } else if (/^[0-9]$/.test(e.key) && loja.estado.previsao.pergunta) {
+      faz(acoes.responde, Number(e.key));
+    }
+  });
+
+  desenha();
+  await faz(acoes.inicia, location.hash);
+}

@@ -1,0 +1,59 @@
+// The store: the one place the page's state lives. An action takes the
+// state and gives the next one (acoes.js); the store runs actions one at a
+// time, in the order they were asked for, so that each starts from the
+// state the one before it left.
+import { escreveEndereco } from './endereco.js';
+import { novaPrevisao } from './previsao.js';
+
+// What the learner's record fields hold when the page opens.
+export const CAMPOS_INICIAIS = { matricula: '5', nome: 'Ana', n1: '9.0', n2: '8,5', n3: '10' };
+
+export function estadoInicial({ lingua, fonteMain, fonteModulo }) {
+  return {
+    lingua,                 // 'pt' or 'en'
+    fontes: { main: fonteMain, modulo: fonteModulo }, // the two files the code panels show
+    pronto: false,          // the module has loaded and the address has been restored
+    total: 0,               // the steps of the whole demonstration
+    // The run of the program on screen. Only actions use it (to advance it
+    // or call the module); what they read from it is `programa`.
+    execucao: null,
+    programa: null,         // the run as plain data (estado.js, retrato)
+    ops: [],                // the learner's own operations since the program was held: { op, campos }
+    campos: { ...CAMPOS_INICIAIS }, // the record fields, as typed
+    nomeCortado: false,     // the name just typed was cut to fit
+    irPasso: '0',           // the "go to step" field, as typed
+    erros: {},              // a field's id -> why what it holds was refused: { campo, erro, texto }
+    aviso: null,            // the key of a message about the page rather than a call
+    previsao: novaPrevisao(),
+    auto: { ligado: false, velocidade: '1' },
+    // The last action the learner took ({ acao, n }, n counting them): what
+    // the screen brings into view and where the focus goes.
+    ultima: { acao: null, n: 0 },
+  };
+}
+
+// The program can play on: it has not ended, and the learner's own
+// operations have not set it aside.
+export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0;
+
+// The address of the state on screen.
+export const enderecoDe = (e) => escreveEndereco({ passo: e.programa.passo, ops: e.ops });
+
+export function criaLoja(inicial) {
+  let estado = inicial;
+  let fila = Promise.resolve();
+  return {
+    get estado() { return estado; },
+    // Runs `acao(estado, ...args)` after every action asked for before it;
+    // resolves to the state before and after it.
+    faz(acao, ...args) {
+      const feita = fila.then(async () => {
+        const anterior = estado;
+        estado = await acao(estado, ...args);
+        return { anterior, estado };
+      });
+      fila = feita.catch(() => {});
+      return feita;
+    },
+  };
+}

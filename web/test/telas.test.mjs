@@ -1,0 +1,301 @@
+// The built page at a desktop's size (1280 x 900) and a phone's (360 x 740),
+// in Portuguese and in English:
+// - each marker reads as its own slot's at every pair of positions;
+// - after every kind of action the ring, qtd, the result and the control
+//   used are on screen together, and what a listing printed too;
+// - axe-core finds nothing in any of those states, and each control that is
+//   off says why;
+// - nothing scrolls sideways, and on the phone no text is under 12 px.
+// With DEQUE_CAPTURAS_TODAS set, a screenshot of every state goes to
+// DEQUE_CAPTURAS/telas, to look at.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { abreAba, abreNavegador, carrega as carregaPagina, clica, depois, endereco, preenche, tecla, vaiAoPasso, violacoes }
+  from './navegador.mjs';
+
+const pagina = pathToFileURL(process.env.DEQUE_PAGINA).href;
+const capturas = process.env.DEQUE_CAPTURAS_TODAS && process.env.DEQUE_CAPTURAS &&
+  join(process.env.DEQUE_CAPTURAS, 'telas');
+if (capturas) mkdirSync(capturas, { recursive: true });
+const TOTAL = 30;
+
+// From a fresh deque (step 0, everything at slot 0) to inicio at `i` and
+// final at `f`, through the learner's own operations; `cheio` fills it.
+function enderecoDosMarcadores(i, f, cheio = false) {
+  const insere = 'op=insereFinal,1,a,1,1,1';
+  const q = cheio ? 10 : (f - i + 10) % 10;
+  const ops = [...Array(i).fill(insere), ...Array(i).fill('op=removeInicio'), ...Array(q).fill(insere)];
+  return ['#passo=0', ...ops].join('&');
+}
+
+// Evaluated in the page: where each marker stands, and each way it could
+// be read as another slot's.
+function marcadoresLidos() {
+  const caixa = (el) => el.getBoundingClientRect();
+  const slots = [...document.querySelectorAll('.slot[data-slot]')].map(caixa);
+  const distancia = (a, b) => Math.hypot(Math.max(0, a.left - b.right, b.left - a.right),
+    Math.max(0, a.top - b.bottom, b.top - a.bottom));
+  const cruza = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  const marcas = ['inicio', 'final'].map((m) => {
+    const el = document.querySelector(`.marcador[data-${m}]`);
+    return { m, slot: Number(el.dataset[m]), c: caixa(el) };
+  });
+  const falhas = [];
+  for (const { m, slot, c } of marcas) {
+    const propria = distancia(c, slots[slot]);
+    slots.forEach((s, i) => {
+      if (i === slot) return;
+      if (distancia(c, s) <= propria) falhas.push(`${m} at ${slot} is as near slot ${i}`);
+      if (cruza(c, s)) falhas.push(`${m} at ${slot} overlaps slot ${i}`);
+    });
+  }
+  if (cruza(marcas[0].c, marcas[1].c)) falhas.push('the two markers overlap');
+  return { inicio: marcas[0].slot, final: marcas[1].slot, qtd: Number(document.getElementById('qtd').textContent), falhas };
+}
+
+// Evaluated in the page: which of the elements matching `seletores` are
+// not wholly in sight; and, if `impresso`, whether the lines the last step
+// printed are, inside their pane. In sight means on screen, and not under
+// the ring's section where a phone holds it at the top of the screen.
+function foraDaTela(seletores, impresso) {
+  const dentro = (r, t) => r.top >= t.top - 0.5 && r.left >= t.left - 0.5 && r.bottom <= t.bottom + 0.5 && r.right <= t.right + 0.5;
+  const cruza = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  const tela = { top: 0, left: 0, bottom: innerHeight, right: innerWidth };
+  const palco = document.getElementById('palco');
+  const cobre = getComputedStyle(palco).position === 'sticky' ? palco.getBoundingClientRect() : null;
+  const visto = (el, r) => dentro(r, tela) && (!cobre || palco.contains(el) || !cruza(r, cobre));
+  const onde = (r) => `${Math.round(r.top)}..${Math.round(r.bottom)} x ${Math.round(r.left)}..${Math.round(r.right)}`;
+  const fora = [];
+  for (const s of seletores) {
+    const els = [...document.querySelectorAll(s)];
+    if (els.length === 0) fora.push(`${s}: nothing`);
+    for (const el of els) if (!visto(el, el.getBoundingClientRect())) fora.push(`${s} at ${onde(el.getBoundingClientRect())}`);
+  }
+  if (impresso) {
+    const novas = document.querySelector('#transcricao .novas');
+    const r = novas.getBoundingClientRect();
+    if (!novas.textContent || !dentro(r, novas.parentElement.getBoundingClientRect()) || !visto(novas, r)) {
+      fora.push(`what the step printed, at ${onde(r)}`);
+    }
+  }
+  return { fora, largura: document.documentElement.scrollWidth };
+}
+
+// Evaluated in the page: each disabled control that does not point to a
+// reason the learner can see.
+function desligadosSemMotivo() {
+  return [...document.querySelectorAll('button:disabled, input:disabled')].filter((el) => {
+    const motivo = document.getElementById(el.getAttribute('aria-describedby') ?? '');
+    return !motivo?.checkVisibility() || motivo.textContent.trim() === '';
+  }).map((el) => el.dataset.op ?? el.id);
+}
+
+// Evaluated in the page: every text drawn under 12 px, generated ones too.
+function letrasPequenas() {
+  const pequenas = [];
+  const nome = (el) => `${el.tagName.toLowerCase()}${el.id ? `#${el.id}` : ''}${el.className ? `.${el.className}` : ''}`;
+  const andador = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let n = andador.nextNode(); n; n = andador.nextNode()) {
+    const el = n.parentElement;
+    if (!n.textContent.trim() || !el.checkVisibility()) continue;
+    const px = parseFloat(getComputedStyle(el).fontSize);
+    if (px < 12) pequenas.push(`${nome(el)} "${n.textContent.trim().slice(0, 24)}" at ${px} px`);
+  }
+  for (const el of document.body.querySelectorAll('*')) {
+    for (const pseudo of ['::before', '::after']) {
+      const estilo = getComputedStyle(el, pseudo);
+      if (!/^(none|normal)$/.test(estilo.content) && el.checkVisibility() && parseFloat(estilo.fontSize) < 12) {
+        pequenas.push(`${nome(el)}${pseudo} at ${estilo.fontSize}`);
+      }
+    }
+  }
+  return pequenas;
+}
+
+let chromium;
+before(async () => { chromium = await abreNavegador(); });
+after(async () => { await chromium?.fecha(); });
+
+for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 360, altura: 740 }]) {
+  for (const [lingua, lang] of [['pt-BR', 'pt-BR'], ['en-US', 'en']]) {
+    describe(`at ${largura} x ${altura}, in ${lang}`, () => {
+      let aba;
+      const carrega = (hash) => carregaPagina(aba, pagina, hash);
+      before(async () => {
+        aba = await abreAba(chromium.navegador, lingua, { largura, altura });
+        // Boxes measured where the markers come to rest, not half way.
+        await aba.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+        await carrega();
+      });
+      after(async () => { await aba.close(); });
+
+      // The state on screen after an action, whose control is `controles`:
+      // the ring with its markers, qtd and the result on screen with it,
+      // nothing wider than the screen, nothing axe-core objects to, and on
+      // the phone no text under 12 px.
+      async function confere(nome, controles = [], { impresso = false, extra = [] } = {}) {
+        const { fora, largura: larga } = await aba.evaluate(foraDaTela,
+          ['#anel', '.marcador', '#qtd', '#resultado', ...extra, ...controles], impresso);
+        assert.deepEqual(fora, [], `off screen: ${nome}`);
+        assert.ok(larga <= largura, `${nome}: the page is ${larga} px wide`);
+        assert.deepEqual(await aba.evaluate(desligadosSemMotivo), [], `off with no reason in sight: ${nome}`);
+        assert.deepEqual(await violacoes(aba), [], `axe-core: ${nome}`);
+        if (largura < 400) assert.deepEqual(await aba.evaluate(letrasPequenas), [], `under 12 px: ${nome}`);
+        if (capturas) writeFileSync(join(capturas, `${largura}-${lang}-${nome.replace(/\W+/g, '-')}.png`), await aba.screenshot());
+      }
+
+      test('each marker stands nearest its own slot, over no other, at every pair of positions', async () => {
+        const casos = [];
+        for (let i = 0; i < 10; i++) {
+          for (let f = 0; f < 10; f++) casos.push({ i, f, cheio: false });
+          casos.push({ i, f: i, cheio: true });
+        }
+        for (const { i, f, cheio } of casos) {
+          await endereco(aba, enderecoDosMarcadores(i, f, cheio));
+          const lido = await aba.evaluate(marcadoresLidos);
+          assert.deepEqual({ inicio: lido.inicio, final: lido.final, qtd: lido.qtd },
+            { inicio: i, final: f, qtd: cheio ? 10 : (f - i + 10) % 10 });
+          assert.deepEqual(lido.falhas, [], `inicio ${i}, final ${f}${cheio ? ', full' : ''}`);
+        }
+      });
+
+      test('every step: the ring, the result and next on screen, what a listing printed too, and axe-clean', async () => {
+        await carrega();
+        await confere('step 0');
+        for (let k = 1; k <= TOTAL; k++) {
+          // From wherever the learner was: the button, or the arrow key from
+          // the bottom of the page.
+          if (k % 2) {
+            await clica(aba, 'passo');
+          } else {
+            await aba.evaluate(() => {
+              document.activeElement?.blur();
+              window.scrollTo(0, document.body.scrollHeight);
+            });
+            await tecla(aba, 'ArrowRight');
+          }
+          const listou = await aba.$eval('[data-arquivo="src/main.cpp"] [aria-current]', (l) => /imprime_Deque/.test(l.textContent));
+          await confere(`step ${k}`, ['[data-op="passo"]'], { impresso: listou });
+        }
+      });
+
+      test('after each of the program\'s controls', async () => {
+        await clica(aba, 'volta');
+        await confere('back', ['[data-op="volta"]']);
+        await clica(aba, 'novo');
+        await confere('start over', ['[data-op="novo"]']);
+        await clica(aba, 'tudo');
+        await confere('play all, released', ['[data-op="tudo"]', '#liberado']);
+        await vaiAoPasso(aba, '12');
+        await confere('go to step 12', ['#ir-passo']);
+        await vaiAoPasso(aba, '99');
+        await confere('go to step 99, refused', ['#ir-passo', '#erro-ir-passo']);
+        await preenche(aba, { velocidade: '4' });
+        await clica(aba, 'auto');
+        await aba.waitForFunction(() => location.hash !== '#passo=12', { timeout: 5000 });
+        await clica(aba, 'auto');
+        await confere('autoplay, paused', ['[data-op="auto"]']);
+        await clica(aba, 'idioma');
+        await confere('the other language', ['[data-op="idioma"]']);
+        await clica(aba, 'idioma');
+        await carrega('#passo=99');
+        await confere('an address the page cannot restore');
+      });
+
+      test('while asking, and after right and wrong answers by button, digit and slot', async () => {
+        await carrega('#passo=11');
+        await clica(aba, 'prever');
+        await confere('predicting on', ['[data-op="prever"]']);
+        await clica(aba, 'passo');
+        await confere('asking', ['[data-op="passo"]', '#pergunta']);
+        assert.equal(await aba.evaluate(() => document.activeElement?.id), 'pergunta', 'the focus goes to the question');
+        await depois(aba, () => aba.click('#pergunta [data-resposta="9"]'));
+        await confere('answered right, by its button', ['#pergunta', '[data-op="passo"]']);
+        await clica(aba, 'passo');
+        await tecla(aba, '5');
+        await confere('answered wrong, by a digit', ['#pergunta', '[data-op="passo"]']);
+        for (let k = 0; k < 3; k++) await clica(aba, 'passo');
+        await depois(aba, () => aba.click('.slot[data-slot="7"]'));
+        await confere('answered by a slot', ['#pergunta', '.slot[data-slot="7"]']);
+        await clica(aba, 'prever');
+      });
+
+      test('after each of the learner\'s own operations, their refusals, and a field that refuses', async () => {
+        await carrega('#passo=12');
+        for (const op of ['insereInicio', 'insereFinal', 'consultaInicio', 'consultaFinal', 'removeInicio', 'removeFinal', 'imprime']) {
+          await clica(aba, op);
+          await confere(`own ${op}`, [`[data-op="${op}"]`], { impresso: op === 'imprime' });
+        }
+        await carrega('#passo=0');
+        await clica(aba, 'removeInicio');
+        await confere('own removeInicio refused, empty', ['[data-op="removeInicio"]']);
+        await carrega(enderecoDosMarcadores(3, 3, true));
+        await clica(aba, 'insereFinal');
+        await confere('own insereFinal refused, full', ['[data-op="insereFinal"]']);
+        // Forty lines: a phone cannot show them with the button, which comes first.
+        await clica(aba, 'imprime');
+        await confere('own imprime, full', ['[data-op="imprime"]'], { impresso: largura > 400 });
+        for (const [campo, texto, op] of [['matricula', '', 'insereFinal'], ['n3', 'dez', 'insereInicio']]) {
+          await preenche(aba, { [campo]: texto });
+          await clica(aba, op);
+          assert.equal(await aba.evaluate(() => document.activeElement?.id), campo, 'the focus goes to the field');
+          await confere(`${campo} refused`, [`#${campo}`, `#erro-${campo}`, `[data-op="${op}"]`]);
+          await preenche(aba, { [campo]: campo === 'n3' ? '10' : '5' });
+        }
+      });
+
+      test('the page reported no error', () => {
+        assert.deepEqual(aba.erros, []);
+      });
+    });
+  }
+}
+
+test('without JavaScript the page says what it needs, in both languages, and shows no dead controls', async () => {
+  const aba = await abreAba(chromium.navegador, 'pt-BR');
+  await aba.setJavaScriptEnabled(false);
+  await aba.goto(pagina);
+  const visto = await aba.evaluate(() => ({
+    avisos: [...document.querySelectorAll('noscript p, .sem-script')].filter((p) => p.checkVisibility()).map((p) => p.lang),
+    main: document.querySelector('main').checkVisibility(),
+    botoes: [...document.querySelectorAll('button')].filter((b) => b.checkVisibility()).length,
+  }));
+  assert.deepEqual(visto, { avisos: ['pt-BR', 'en'], main: false, botoes: 0 });
+  await aba.close();
+});
+
+test('a back step, timed (reported, not checked)', async (t) => {
+  for (const [largura, altura] of [[1280, 900], [360, 740]]) {
+    const aba = await abreAba(chromium.navegador, 'en-US', { largura, altura });
+    await carregaPagina(aba, pagina, `#passo=${TOTAL}`);
+    // From the click to the page drawn, layout included (the drawing
+    // measures where things stand), over every step back to 0.
+    const tempos = await aba.evaluate(async () => {
+      const ms = [];
+      while (!document.querySelector('[data-op="volta"]').disabled) {
+        const n = Number(document.body.dataset.desenhos);
+        const desenhado = new Promise((pronto) => {
+          const o = new MutationObserver(() => {
+            if (Number(document.body.dataset.desenhos) > n) {
+              o.disconnect();
+              pronto();
+            }
+          });
+          o.observe(document.body, { attributes: true });
+        });
+        const t0 = performance.now();
+        document.querySelector('[data-op="volta"]').click();
+        await desenhado;
+        ms.push(performance.now() - t0);
+      }
+      return ms;
+    });
+    tempos.sort((a, b) => a - b);
+    const [mediana, pior] = [tempos[Math.floor(tempos.length / 2)], tempos[tempos.length - 1]];
+    t.diagnostic(`${largura} x ${altura}: ${tempos.length} back steps, median ${mediana.toFixed(1)} ms, slowest ${pior.toFixed(1)} ms`);
+    await aba.close();
+  }
+});
