@@ -6,12 +6,19 @@
 import { escreveEndereco, leEndereco } from './endereco.js';
 import { cortaNome, leRegistro } from './entrada.js';
 import { FUNCOES, retrato } from './estado.js';
-import { enderecoDe, podeAvancar } from './loja.js';
+import { linhaAntes, linhaDepois } from './instrucoes.js';
+import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
 import { novaPrevisao, perguntaPara, pontua } from './previsao.js';
 
 export function criaAcoes(executa) {
-  // The state with `ex` as the run on screen.
-  const naTela = (e, ex, muda = {}) => ({ ...e, execucao: ex, programa: retrato(ex), irPasso: String(ex.passo), ...muda });
+  // The state with `ex` as the run on screen, its last call returned.
+  const naTela = (e, ex, muda = {}) => ({
+    ...e, execucao: ex, programa: retrato(ex), irPasso: String(ex.passo), linhas: { ...e.linhas, linha: null }, ...muda,
+  });
+
+  // In line mode, sub-step `linha` of the last call on screen.
+  const naLinha = (e, linha) => ({ ...e, linhas: { ...e.linhas, linha } });
+  const passosDaUltima = (e) => e.programa.ultima.passos.length;
 
   // A fresh run held at `passo`, with the learner's `ops` made on it.
   async function vaiPara(e, passo, ops) {
@@ -36,13 +43,17 @@ export function criaAcoes(executa) {
 
   // Makes the call a question waits for, or that needed none: the
   // program's next step, or one of the learner's own operations.
+  // In line mode the call is then shown from its first statement.
   async function corre(e, pendente) {
+    let depois;
     if (pendente.tipo === 'passo') {
       await e.execucao.avanca(e.programa.passo + 1);
-      return naTela(e, e.execucao);
+      depois = naTela(e, e.execucao);
+    } else {
+      e.execucao.propria(pendente.op, pendente.registro);
+      depois = naTela(e, e.execucao, { ops: [...e.ops, pendente.entrada] });
     }
-    e.execucao.propria(pendente.op, pendente.registro);
-    return naTela(e, e.execucao, { ops: [...e.ops, pendente.entrada] });
+    return e.linhas.ligado && passosDaUltima(depois) > 0 ? naLinha(depois, 1) : depois;
   }
 
   // Asks where the marker of `funcao` will stand, or makes the call now.
@@ -55,11 +66,18 @@ export function criaAcoes(executa) {
   async function restaura(e, hash) {
     if (e.programa && hash === enderecoDe(e)) return e;
     const alvo = leEndereco(hash);
+    const antes = deixa(e);
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
-    const antes = deixa(e);
-    if (valido) return feito(await vaiPara(antes, alvo.passo, alvo.ops), 'restaura');
-    return feito({ ...(await vaiPara(antes, 0, [])), aviso: 'enderecoInvalido' }, 'restaura');
+    if (valido) {
+      const restaurado = await vaiPara({ ...antes, linhas: { ligado: alvo.linhas, linha: null } }, alvo.passo, alvo.ops);
+      // Whether the last call ran a statement J is for the run to say.
+      if (alvo.linha === null || alvo.linha <= passosDaUltima(restaurado)) {
+        return feito(naLinha(restaurado, alvo.linha), 'restaura');
+      }
+    }
+    return feito({ ...(await vaiPara({ ...antes, linhas: { ligado: false, linha: null } }, 0, [])),
+      aviso: 'enderecoInvalido' }, 'restaura');
   }
 
   return {
@@ -71,13 +89,24 @@ export function criaAcoes(executa) {
 
     restaura,
 
+    // In line mode, the next statement of the call on screen, the call
+    // returned, or the first statement of the next call.
     passo(e) {
-      if (e.previsao.pergunta || !podeAvancar(e)) return e;
+      if (e.previsao.pergunta) return e;
+      const linha = linhaDe(e);
+      if (linha !== null) return feito(naLinha(deixa(e), linhaDepois(linha, passosDaUltima(e))), 'passo');
+      if (!podeAvancar(e)) return e;
       const chave = escreveEndereco({ passo: e.programa.passo + 1, ops: [] });
       return perguntaOuCorre(deixa(e), e.programa.proxima.funcao, chave, { tipo: 'passo' }, 'passo');
     },
 
+    // In line mode, the statement before, or a returned call's last one;
+    // from a call's first statement, the call before it, returned.
     async volta(e) {
+      if (e.linhas.ligado) {
+        const antes = linhaAntes(e.linhas.linha, passosDaUltima(e));
+        if (antes !== 'anterior') return feito(naLinha(deixa(e), antes), 'volta');
+      }
       const { passo } = e.programa;
       if (e.ops.length > 0) return feito(await vaiPara(deixa(e), passo, e.ops.slice(0, -1)), 'volta');
       if (passo > 0) return feito(await vaiPara(deixa(e), passo - 1, []), 'volta');
@@ -113,19 +142,29 @@ export function criaAcoes(executa) {
     // tick is one step.
     auto(e) {
       if (e.auto.ligado) return feito({ ...e, auto: { ...e.auto, ligado: false } }, 'auto');
-      if (!podeAvancar(e)) return e;
+      if (!podeAvancar(e) && linhaDe(e) === null) return e;
       const antes = deixa(e);
       return feito({ ...antes, auto: { ...antes.auto, ligado: true } }, 'auto');
     },
 
+    // In line mode a tick is a statement.
     async tique(e) {
       if (!e.auto.ligado) return e;
+      const linha = linhaDe(e);
       let depois = e;
-      if (podeAvancar(e)) {
-        await e.execucao.avanca(e.programa.passo + 1);
-        depois = naTela(e, e.execucao);
+      if (linha !== null) {
+        depois = naLinha(e, linhaDepois(linha, passosDaUltima(e)));
+      } else if (podeAvancar(e)) {
+        depois = await corre(e, { tipo: 'passo' });
       }
-      return feito({ ...depois, auto: { ...depois.auto, ligado: podeAvancar(depois) } }, 'auto');
+      const segue = linhaDe(depois) !== null || podeAvancar(depois);
+      return feito({ ...depois, auto: { ...depois.auto, ligado: segue } }, 'auto');
+    },
+
+    // Line mode on or off; off shows the call on screen returned.
+    linhas(e) {
+      if (e.exercicio) return e;
+      return feito({ ...deixa(e), linhas: { ligado: !e.linhas.ligado, linha: null } }, 'linhas');
     },
 
     velocidade(e, valor) {

@@ -17,8 +17,9 @@
 import { partesDoNome, nomeComoTexto } from './bloco.js';
 import { BYTES_DO_NOME, bytesDe, CAMPOS, notaCurta } from './entrada.js';
 import { efeito, FUNCOES, PROPRIAS, recusou, vista } from './estado.js';
-import { funcoesDe, linhasTraduzidas } from './fontes.js';
-import { enderecoDe, podeAvancar } from './loja.js';
+import { funcoesDe, linhasDe, linhasTraduzidas } from './fontes.js';
+import { subpasso, trecho } from './instrucoes.js';
+import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
 import { placar } from './previsao.js';
 import { TABELAS, tradutor } from './textos.js';
 
@@ -71,20 +72,25 @@ function anel(capacidade) {
   return [...slots, ...marcadores, centro];
 }
 
-function desenhaAnel(no, v, anteriores, vistos, t) {
+// `acessos`: in line mode, the slots the statement read or wrote.
+function desenhaAnel(no, v, anteriores, vistos, t, acessos = []) {
   const capacidade = v.slots.length;
   no('#anel', { chave: `anel:${capacidade}`, filhos: anel(capacidade) });
   for (const s of v.slots) {
     const el = `[data-slot="${s.i}"]`;
+    const acesso = acessos.find((a) => a.slot === s.i && a.tipo !== 'aponta')?.tipo ?? null;
     no(el, {
       atributos: {
         'data-matricula': s.escrito ? String(s.registro.matricula) : '',
         'data-ocupado': s.ocupado, 'data-antigo': s.antigo,
         'data-com-inicio': s.i === v.inicio, 'data-com-final': s.i === v.final,
+        'data-acesso': acesso,
       },
     });
-    // The old bytes' mark gives way to the inicio marker in the card's top row.
-    no(`${el} .velho`, { texto: s.antigo && s.i !== v.inicio ? t('antigo') : '' });
+    // The card's top row tells what the statement did to the slot, or that
+    // it holds old bytes; either gives way to the inicio marker there.
+    const marca = acesso ? t(acesso === 'escreve' ? 'escrita' : 'lida') : s.antigo ? t('antigo') : '';
+    no(`${el} .velho`, { texto: s.i !== v.inicio ? marca : '' });
     no(`${el} .matricula`, { texto: s.escrito ? String(s.registro.matricula) : '' });
     no(`${el} .nome`, { partes: s.escrito ? partesDoNome(s.registro.nome).map(({ texto, escape }) =>
       (escape ? { tag: 'span', classe: 'escape', texto } : texto)) : [] });
@@ -125,26 +131,45 @@ function explicacao(chamada, capacidade, t) {
   return texto;
 }
 
+// In line mode, the statement on screen: what sub-step `linha` of the
+// last call shows (instrucoes.js), which of how many it is, and its code.
+function subpassoDe(e) {
+  const linha = linhaDe(e);
+  if (linha === null) return null;
+  const { ultima, campo } = e.programa;
+  const sub = subpasso(e.fontes.instrucoes, ultima, linha, campo);
+  const antes = linha > 1 ? ultima.passos[linha - 2].impressas : ultima.inicioLinhas;
+  return { ...sub, j: linha, n: ultima.passos.length, codigo: trecho(linhasDe(e.fontes.modulo), sub.onde), novas: sub.impressas - antes };
+}
+
+// Back can do nothing: at step 0, or in line mode at cria_Deque's first
+// statement.
+const noInicio = (e, sub) => e.programa.passo === 0 && e.ops.length === 0 && !e.exercicio &&
+  (e.linhas.ligado ? sub?.j === 1 || e.programa.ultima.passos.length === 0 : true);
+
 // Why each control that cannot act now is off.
-function impedimentos(e) {
+function impedimentos(e, sub) {
   const { programa, ops, previsao } = e;
   const motivos = [];
   if (previsao.pergunta) motivos.push('impedidoPergunta');
-  if (programa.terminou) motivos.push('impedidoFim');
+  if (e.exercicio) motivos.push('impedidoExercicio');
+  else if (programa.terminou) motivos.push('impedidoFim');
   else if (ops.length > 0) motivos.push('impedidoDestacado');
-  if (programa.passo === 0 && ops.length === 0) motivos.push('impedidoInicio');
+  if (noInicio(e, sub)) motivos.push(e.linhas.ligado ? 'impedidoInicioLinhas' : 'impedidoInicio');
   return motivos;
 }
 
-function desenhaControles(no, e, t) {
+function desenhaControles(no, e, t, sub) {
   const { programa, ops, previsao, auto } = e;
   const pergunta = Boolean(previsao.pergunta);
+  const dentro = sub !== null; // in line mode, inside a call
   const desligado = {
-    passo: pergunta || !podeAvancar(e),
+    passo: pergunta || (!dentro && !podeAvancar(e)),
     tudo: !podeAvancar(e),
-    auto: !podeAvancar(e) && !auto.ligado,
-    volta: programa.passo === 0 && ops.length === 0,
+    auto: !podeAvancar(e) && !dentro && !auto.ligado,
+    volta: noInicio(e, sub) || Boolean(e.exercicio),
     novo: false,
+    linhas: Boolean(e.exercicio),
   };
   for (const op of PROPRIAS) desligado[op] = programa.liberado || pergunta;
   for (const [op, off] of Object.entries(desligado)) {
@@ -152,12 +177,16 @@ function desenhaControles(no, e, t) {
   }
   no('[data-op="auto"]', { atributos: { 'aria-pressed': String(auto.ligado) } });
   no('[data-op="prever"]', { atributos: { 'aria-pressed': String(previsao.ligado) } });
-  const motivos = impedimentos(e);
+  no('[data-op="linhas"]', { atributos: { 'aria-pressed': String(e.linhas.ligado) } });
+  const motivos = impedimentos(e, sub);
   no('#impedido', { texto: motivos.map((m) => t(m, programa.passo)).join(' '), propriedades: { hidden: motivos.length === 0 } });
   no('#velocidade', { propriedades: { value: auto.velocidade } });
   no('#placar', { texto: placar(previsao) });
-  no('#passo-atual', { texto: ops.length > 0 ? t('passoProprio', programa.passo, e.total, ops.length)
-    : t('passoAtual', programa.passo, e.total, programa.doPasso.funcao, programa.doPasso.linha) });
+  const passoAtual = ops.length > 0 ? t('passoProprio', programa.passo, e.total, ops.length)
+    : t('passoAtual', programa.passo, e.total, programa.doPasso.funcao, programa.doPasso.linha);
+  // A statement of a helper the call made names the helper.
+  no('#passo-atual', { texto: dentro ? `${passoAtual} ${t('passoLinha', sub.j, sub.n,
+    sub.funcao === programa.ultima.funcao ? null : sub.funcao, sub.onde.linha)}` : passoAtual });
   no('#proxima', { texto: !pergunta && ops.length === 0 && programa.proxima
     ? t('proxima', programa.proxima.funcao, programa.proxima.linha) : '' });
 }
@@ -186,7 +215,7 @@ function desenhaCampos(no, e, t) {
   no('#bytes-nome', { texto: e.nomeCortado ? `${bytes} ${t('cortado', BYTES_DO_NOME)}` : bytes });
 }
 
-function desenhaMensagens(no, e, v, t) {
+function desenhaMensagens(no, e, v, t, sub) {
   const { programa, previsao } = e;
   const { pergunta, resposta } = previsao;
   if (pergunta) {
@@ -218,39 +247,77 @@ function desenhaMensagens(no, e, v, t) {
     [texto, classe] = [t(e.aviso), 'recusa'];
   } else if (pergunta) {
     texto = t('aindaNao', pergunta.funcao, v);
+  } else if (sub) {
+    // The statement's code, then what it did.
+    texto = [{ tag: 'code', texto: sub.codigo }, ` ${t('subpasso', sub)}`];
+    classe = 'linha';
   } else {
     const { ultima } = programa;
     texto = explicacao(ultima, programa.capacidade, t);
     classe = recusou(ultima.funcao, ultima.resultado) ? 'recusa' : 'feito';
   }
   no('#resultado', {
-    texto,
+    ...(Array.isArray(texto) ? { partes: texto } : { texto }),
     atributos: { class: classe, 'data-campo': recusa?.campo ?? null, 'data-motivo': recusa?.erro ?? null },
   });
   no('#estado', { texto: t('estado', v, (s) => t('descreveSlot', s.i, s.registro.matricula)) });
-  no('#liberado', { propriedades: { hidden: !programa.liberado } });
+  no('#liberado', { propriedades: { hidden: !(sub ? sub.liberado : programa.liberado) } });
   no('#palco', { atributos: { class: pergunta ? 'respondendo' : null } });
-  no('#anel', { atributos: { 'data-liberado': programa.liberado } });
+  no('#anel', { atributos: { 'data-liberado': sub ? sub.liberado : programa.liberado } });
 }
 
-function desenhaCodigo(no, e, vistos, t) {
+// A panel's lines, each with its number; the lines of a statement in line
+// mode carry data-instrucao, the statement's own text marked.
+function comoLinhas(todas, primeira = 1, ultima = todas.length, onde = null) {
+  return todas.slice(primeira - 1, ultima).map((texto, k) => {
+    const n = primeira + k;
+    const atributos = { 'data-linha': String(n) };
+    if (!onde || n < onde.linha || n > onde.ateLinha) return { tag: 'div', atributos, texto };
+    const de = n === onde.linha ? onde.coluna - 1 : texto.search(/\S/);
+    const ate = n === onde.ateLinha ? onde.ateColuna - 1 : texto.length;
+    return {
+      tag: 'div', atributos: { ...atributos, 'data-instrucao': true },
+      filhos: [texto.slice(0, de), { tag: 'mark', texto: texto.slice(de, ate) }, texto.slice(ate)],
+    };
+  });
+}
+
+function desenhaCodigo(no, e, vistos, t, sub) {
   const { programa, previsao, fontes, lingua } = e;
   const traducoes = t('comentarios');
   const pergunta = previsao.pergunta;
   const main = '[data-arquivo="src/main.cpp"]';
   const modulo = '[data-arquivo="src/DequeEstatico.cpp"]';
   const linhas = (texto) => linhasTraduzidas(texto, traducoes);
-  const comoLinhas = (todas, primeira = 1, ultima = todas.length) => todas.slice(primeira - 1, ultima)
-    .map((texto, k) => ({ tag: 'div', atributos: { 'data-linha': String(primeira + k) }, texto }));
 
   no(main, { chave: `main:${lingua}`, filhos: comoLinhas(linhas(fontes.main)) });
   // While a question waits, the call about to run; else the step's own.
   let acesa = null;
   if (pergunta?.pendente.tipo === 'passo') acesa = programa.proxima.linha;
-  else if (!pergunta && e.ops.length === 0) acesa = programa.doPasso.linha;
+  else if (!pergunta && e.ops.length === 0 && !e.exercicio) acesa = programa.doPasso.linha;
   no(main, { marca: { 'aria-current': { valor: 'step', alvos: acesa ? [`[data-linha="${acesa}"]`] : [] } } });
+  vistos.main = `${lingua}:${acesa}`;
+  const acesaMain = acesa && `${main} [data-linha="${acesa}"]`;
 
   const chamada = pergunta ? { funcao: pergunta.funcao } : programa.ultima;
+  if (sub) {
+    // The function the statement is in, which may be a helper the call
+    // made: the statement lit, its values beside it.
+    const f = fontes.instrucoes.funcoes[sub.funcao];
+    const linha = `[data-linha="${sub.onde.linha}"]`;
+    no(modulo, { chave: `${sub.funcao}:${lingua}:${sub.id}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima, sub.onde) });
+    no(modulo, {
+      marca: {
+        'aria-current': { valor: 'step', alvos: [linha] },
+        'data-recusou': { valor: '', alvos: [] },
+        'data-valores': { valor: t('valoresLinha', sub), alvos: [linha] },
+      },
+    });
+    no('#t-funcao', { texto: sub.funcao === chamada.funcao ? t('tFuncao', sub.funcao) : t('tFuncaoDe', sub.funcao, chamada.funcao) });
+    no('#devolveu', { texto: t('naoVoltou', chamada.funcao) });
+    vistos.modulo = `${sub.funcao}:${lingua}:${sub.id}:${sub.j}`;
+    return { main: acesaMain, modulo: `${modulo} ${linha}` };
+  }
   const f = funcoesDe(fontes.modulo).get(chamada.funcao);
   no(modulo, { chave: `${chamada.funcao}:${lingua}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima) });
   const recusas = !pergunta && recusou(chamada.funcao, chamada.resultado) ? f.recusas.map((n) => `[data-linha="${n}"]`) : [];
@@ -258,20 +325,20 @@ function desenhaCodigo(no, e, vistos, t) {
     marca: {
       'aria-current': { valor: 'step', alvos: recusas },
       'data-recusou': { valor: t('recusouAqui'), alvos: recusas },
+      'data-valores': { valor: '', alvos: [] },
     },
   });
   no('#t-funcao', { texto: t('tFuncao', chamada.funcao) });
   no('#devolveu', { texto: pergunta ? t('naoRodou') : resultadoDe(chamada, t) });
-
-  vistos.main = `${lingua}:${acesa}`;
   vistos.modulo = `${chamada.funcao}:${lingua}:${recusas.join()}`;
-  return { main: acesa && `${main} [data-linha="${acesa}"]`, modulo: recusas[0] && `${modulo} ${recusas[0]}` };
+  return { main: acesaMain, modulo: recusas[0] && `${modulo} ${recusas[0]}` };
 }
 
 // The transcript, what the last call printed set apart; --novas makes room
 // for those lines when the learner's last action made that call.
-function desenhaTranscricao(no, programa, chamou, vistos) {
-  const { linhas, novas } = programa;
+function desenhaTranscricao(no, programa, chamou, vistos, sub) {
+  // In line mode, what was printed up to the statement, and by it.
+  const { linhas, novas } = sub ? { linhas: programa.linhas.slice(0, sub.impressas), novas: sub.novas } : programa;
   const texto = (ls) => ls.map((l) => `${l}\n`).join('');
   const antigas = texto(linhas.slice(0, linhas.length - novas));
   no('#transcricao', {
@@ -309,15 +376,19 @@ export function descreve(e, anterior = null) {
   }
 
   const { programa } = e;
-  const v = vista(programa.deque, programa.escritos, programa.capacidade);
-  desenhaAnel(no, v, antes.angulos, vistos, t);
-  desenhaControles(no, e, t);
+  const sub = subpassoDe(e);
+  // In line mode the ring stands as the statement left the block, when
+  // there is one to read.
+  const v = sub?.deque ? vista(sub.deque, [...sub.escritos], programa.capacidade)
+    : vista(programa.deque, programa.escritos, programa.capacidade);
+  desenhaAnel(no, v, antes.angulos, vistos, t, sub?.acessos);
+  desenhaControles(no, e, t, sub);
   desenhaCampos(no, e, t);
-  desenhaMensagens(no, e, v, t);
-  const acesas = desenhaCodigo(no, e, vistos, t);
+  desenhaMensagens(no, e, v, t, sub);
+  const acesas = desenhaCodigo(no, e, vistos, t, sub);
   const { ultima } = e;
   const chamou = CHAMAM.has(ultima.acao) || PROPRIAS.includes(ultima.acao);
-  desenhaTranscricao(no, programa, chamou, vistos);
+  desenhaTranscricao(no, programa, chamou, vistos, sub);
   no('body', { atributos: { 'data-pronto': true } });
 
   efeitos.push({ tipo: 'endereco', valor: enderecoDe(e) });

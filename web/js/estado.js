@@ -101,7 +101,10 @@ export function retrato(ex) {
     liberado: Boolean(ex.liberado),
     proxima: ex.proxima ? chamada(ex.proxima) : null,
     doPasso: chamada(ex.chamadas[ex.passo]),
-    ultima: { ...ultima },
+    // With what each of its statements read from the module as it ran
+    // (instrucoes.js), and the slots written before it.
+    ultima: { ...ultima, passos: ultima.passos ?? [], escritosAntes: [...(ultima.escritosAntes ?? [])] },
+    campo: { ...ex.campo },
     deque: ex.deque(),
     escritos: [...ex.escritos],
     linhas: [...ex.linhas],

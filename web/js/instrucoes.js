@@ -57,6 +57,15 @@ export function registrosDaChamada(tabela, chamada) {
   return proprias.flatMap((p) => acessosDe(tabela, p));
 }
 
+// A statement's own text in the source's lines (from 1, as the table
+// counts them), its lines joined.
+export function trecho(linhas, { linha, coluna, ateLinha, ateColuna }) {
+  const partes = linhas.slice(linha - 1, ateLinha);
+  partes[partes.length - 1] = partes[partes.length - 1].slice(0, ateColuna - 1);
+  partes[0] = partes[0].slice(coluna - 1);
+  return partes.join('\n');
+}
+
 // The lines a statement spans, from its first to its last.
 export const linhasDaInstrucao = ({ onde }) => Array.from({ length: onde[2] - onde[0] + 1 }, (_, k) => onde[0] + k);
 

@@ -9,9 +9,9 @@ import { PROPRIAS } from './estado.js';
 import { criaLoja, estadoInicial } from './loja.js';
 import { linguaInicial } from './textos.js';
 
-export async function iniciaPagina({ fonteMain, fonteModulo, executa }) {
+export async function iniciaPagina({ fonteMain, fonteModulo, instrucoes, executa }) {
   const acoes = criaAcoes(executa);
-  const loja = criaLoja(estadoInicial({ lingua: linguaInicial(navigator.language), fonteMain, fonteModulo }));
+  const loja = criaLoja(estadoInicial({ lingua: linguaInicial(navigator.language), fonteMain, fonteModulo, instrucoes }));
   const aplica = criaDom(document);
   let desenho = null;
   const desenha = () => {

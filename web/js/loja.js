@@ -8,10 +8,12 @@ import { novaPrevisao } from './previsao.js';
 // What the learner's record fields hold when the page opens.
 export const CAMPOS_INICIAIS = { matricula: '5', nome: 'Ana', n1: '9.0', n2: '8,5', n3: '10' };
 
-export function estadoInicial({ lingua, fonteMain, fonteModulo }) {
+export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = null }) {
   return {
     lingua,                 // 'pt' or 'en'
-    fontes: { main: fonteMain, modulo: fonteModulo }, // the two files the code panels show
+    // The two files the code panels show, and the table of the module's
+    // statements that libclang made from the second (instrumenta.py).
+    fontes: { main: fonteMain, modulo: fonteModulo, instrucoes },
     pronto: false,          // the module has loaded and the address has been restored
     total: 0,               // the steps of the whole demonstration
     // The run of the program on screen. Only actions use it (to advance it
@@ -26,18 +28,29 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo }) {
     aviso: null,            // the key of a message about the page rather than a call
     previsao: novaPrevisao(),
     auto: { ligado: false, velocidade: '1' },
+    // Line mode: on or off, and how many statements of the last call are
+    // shown as run (null: the call has returned).
+    linhas: { ligado: false, linha: null },
+    // An exercise under way (exercicio.js), or null: the run on screen is
+    // then the exercise's deque.
+    exercicio: null,
     // The last action the learner took ({ acao, n }, n counting them): what
     // the screen brings into view and where the focus goes.
     ultima: { acao: null, n: 0 },
   };
 }
 
-// The program can play on: it has not ended, and the learner's own
-// operations have not set it aside.
-export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0;
+// The program can play on: it has not ended, and neither the learner's own
+// operations nor an exercise have set it aside.
+export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && !e.exercicio;
+
+// The sub-step on screen in line mode (1 to the number the last call ran),
+// or null.
+export const linhaDe = (e) => (e.linhas.ligado ? e.linhas.linha : null);
 
 // The address of the state on screen.
-export const enderecoDe = (e) => escreveEndereco({ passo: e.programa.passo, ops: e.ops });
+export const enderecoDe = (e) => (e.exercicio ? escreveEndereco({ exercicio: e.exercicio.semente })
+  : escreveEndereco({ passo: e.programa.passo, ops: e.ops, linhas: e.linhas.ligado, linha: e.linhas.linha }));
 
 export function criaLoja(inicial) {
   let estado = inicial;

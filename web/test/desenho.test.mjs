@@ -6,22 +6,11 @@ import { readFileSync } from 'node:fs';
 import { descreve } from '../js/desenho.js';
 import { partesDaLinha } from '../js/fontes.js';
 import { TABELAS } from '../js/textos.js';
+import { atributo, desligado, efeito, MAIN, MODULO, palavraInglesa, texto } from './descricao.mjs';
 import { abre, faz, FONTES, ROTEIRO } from './programa-falso.mjs';
 
 const TOTAL = ROTEIRO.length;
 
-// The text an element shows, from its description.
-function texto(d, seletor) {
-  const no = d.nos[seletor];
-  assert.ok(no, `the description draws ${seletor}`);
-  const de = (p) => (typeof p === 'string' ? p : `${p.texto ?? ''}${(p.filhos ?? []).map(de).join('')}`);
-  return no.texto ?? [...(no.partes ?? []), ...(no.filhos ?? [])].map(de).join('');
-}
-const atributo = (d, seletor, nome) => d.nos[seletor]?.atributos?.[nome];
-const desligado = (d, op) => d.nos[`[data-op="${op}"]`].propriedades.disabled;
-const efeito = (d, tipo) => d.efeitos.filter((e) => e.tipo === tipo);
-const MAIN = '[data-arquivo="src/main.cpp"]';
-const MODULO = '[data-arquivo="src/DequeEstatico.cpp"]';
 const linhaMain = (n) => FONTES.fonteMain.split('\n')[n - 1];
 
 describe('at rest', () => {
@@ -205,38 +194,13 @@ describe('in Portuguese', () => {
     assert.equal(linhas[0], '// Demonstração: executa um roteiro fixo de inserções, consultas, listagens');
   });
 
-  // Words that would give away an English text left on the Portuguese page.
-  const INGLES = new Set(['the', 'of', 'and', 'is', 'to', 'slot', 'slots', 'step', 'steps', 'returned', 'handle',
-    'from', 'into', 'with', 'not', 'it', 'its', 'your', 'you', 'was', 'has', 'this', 'that', 'which', 'will', 'after',
-    'before', 'click', 'press', 'where', 'stand', 'stands', 'empty', 'full', 'old', 'next', 'back', 'start', 'over']);
-
   test('no English word is left in any text of the Portuguese page, comments included', async () => {
     const { e, acoes } = await abre('', 'pt');
     const estados = [e, await faz(acoes, e, ['prever'], ['passo'], ['passo']), await faz(acoes, e, ['prever'], ['passo'], ['passo'], ['responde', 3]),
       await faz(acoes, e, ['digita', 'n3', 'x'], ['propria', 'insereFinal']), await faz(acoes, e, ['propria', 'consultaFinal']),
       await faz(acoes, e, ['digita', 'ir-passo', '99'], ['irPasso']), (await abre(`#passo=${TOTAL}`, 'pt')).e,
       await faz(acoes, e, ['digita', 'nome', 'x'.repeat(31)], ['propria', 'insereInicio'], ['propria', 'consultaInicio'])];
-    for (const estado of estados) {
-      const d = descreve(estado);
-      const textos = [];
-      for (const [seletor, no] of Object.entries(d.nos)) {
-        // The language button speaks the other language, and says so (lang).
-        if (seletor === '[data-op="idioma"]') continue;
-        if (seletor === MAIN || seletor === MODULO) {
-          textos.push(...no.filhos.map((l) => partesDaLinha(l.texto).comentario ?? ''));
-        } else if (no.porChave) {
-          const { idioma, idiomaLang, idiomaRotulo, ...fixos } = no.porChave.textos;
-          assert.ok(idioma && idiomaLang && idiomaRotulo);
-          textos.push(...Object.values(fixos).flat().map((p) => (typeof p === 'string' ? p : '')));
-        } else if (!seletor.includes('.matricula') && !seletor.includes('.nome') && seletor !== '#transcricao') {
-          textos.push(texto(d, seletor));
-        }
-      }
-      for (const t of textos) {
-        const palavra = t.split(/[^A-Za-zÀ-ÿ]+/).find((p) => INGLES.has(p.toLowerCase()));
-        assert.equal(palavra, undefined, `"${palavra}" in "${t}"`);
-      }
-    }
+    for (const estado of estados) assert.equal(palavraInglesa(descreve(estado)), undefined);
   });
 });
 

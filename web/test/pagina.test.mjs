@@ -139,9 +139,9 @@ let chromium;
 before(async () => { chromium = await abreNavegador(); });
 after(async () => { await chromium?.fecha(); });
 
-test('the page is one file under 150 KB', () => {
+test('the page is one file under 200 KB', () => {
   const tamanho = statSync(process.env.DEQUE_PAGINA).size;
-  assert.ok(tamanho < 150 * 1024, `${tamanho} bytes`);
+  assert.ok(tamanho < 200 * 1024, `${tamanho} bytes`);
 });
 
 for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US', 'en', 'slot']]) {

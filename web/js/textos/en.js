@@ -123,8 +123,16 @@ export default {
   // --- Practice: line mode, exercises, wider predictions -----------------
   // One statement of the module at a time.
   linhas: 'Line by line',
-  passoLinha: (k, j, n, funcao, linha) => `Step ${k}, statement ${j} of ${n}: ${funcao}, line ${linha} of ` +
-    'DequeEstatico.cpp.',
+  passoLinha: (j, n, funcao, linha) => `Statement ${j} of ${n}: line ${linha}${funcao ? `, in ${funcao}` : ''}.`,
+  escrita: 'written',
+  lida: 'read',
+  tFuncaoDe: (f, chamada) => `The function: ${f}, called by ${chamada}, in src/DequeEstatico.cpp`,
+  naoVoltou: (chamada) => `${chamada} has not returned yet.`,
+  valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ${v.deque.final}` : 'dq null',
+    ...v.acessos.map((a) => `slot ${a.slot} ${{ le: 'read', escreve: 'written', aponta: 'referred to' }[a.tipo]}`),
+    ...v.locais.map((l) => `${l.nome} = ${l.valor}`)].join(' · '),
+  impedidoInicioLinhas: 'Back: this is the first statement of the program\'s first call.',
+  impedidoExercicio: 'The program waits while the exercise is under way.',
   subpasso: (v) => {
     const partes = [];
     if (v.tipo === 'teste') partes.push(`The test is ${v.valor ? 'true' : 'false'}.`);

@@ -188,8 +188,16 @@ export default {
   // --- Praticar: linha a linha, exercícios, previsões mais amplas ----------
   // Uma instrução do módulo por vez.
   linhas: 'Linha a linha',
-  passoLinha: (k, j, n, funcao, linha) => `Passo ${k}, instrução ${j} de ${n}: ${funcao}, linha ${linha} de ` +
-    'DequeEstatico.cpp.',
+  passoLinha: (j, n, funcao, linha) => `Instrução ${j} de ${n}: linha ${linha}${funcao ? `, em ${funcao}` : ''}.`,
+  escrita: 'escrita',
+  lida: 'lida',
+  tFuncaoDe: (f, chamada) => `A função: ${f}, chamada por ${chamada}, em src/DequeEstatico.cpp`,
+  naoVoltou: (chamada) => `${chamada} ainda não voltou.`,
+  valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ${v.deque.final}` : 'dq null',
+    ...v.acessos.map((a) => `posição ${a.slot} ${{ le: 'lida', escreve: 'escrita', aponta: 'referida' }[a.tipo]}`),
+    ...v.locais.map((l) => `${l.nome} = ${l.valor}`)].join(' · '),
+  impedidoInicioLinhas: 'Voltar: esta é a primeira instrução da primeira chamada do programa.',
+  impedidoExercicio: 'O programa espera enquanto o exercício está em andamento.',
   subpasso: (v) => {
     const partes = [];
     if (v.tipo === 'teste') partes.push(`O teste deu ${v.valor ? 'verdadeiro' : 'falso'}.`);

@@ -1,0 +1,191 @@
+// The page's actions and render in node on the real WebAssembly: the line
+// mode (stepping statement by statement, back, jumps and the address in
+// both modes, what the screen shows for a statement), exercises (from the
+// address, answered by the page's own controls, scored against the module)
+// and the wider predictions.
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { register } from 'node:module';
+import { join } from 'node:path';
+import { criaAcoes } from '../js/acoes.js';
+import { descreve } from '../js/desenho.js';
+import { linhasDe } from '../js/fontes.js';
+import { trecho } from '../js/instrucoes.js';
+import { enderecoDe, estadoInicial } from '../js/loja.js';
+import { atributo, desligado, MAIN, MODULO, palavraInglesa, texto } from './descricao.mjs';
+
+register('./apelidos.mjs', import.meta.url);
+const { executa } = await import('../js/demonstracao.js');
+const instrucoes = JSON.parse(readFileSync(process.env.DEQUE_INSTRUCOES, 'utf8'));
+const fonte = (nome) => readFileSync(join(process.env.DEQUE_SRC, nome), 'utf8');
+const FONTES = { fonteMain: fonte('main.cpp'), fonteModulo: fonte('DequeEstatico.cpp'), instrucoes };
+const linhasModulo = linhasDe(FONTES.fonteModulo);
+
+async function abre(hash = '', lingua = 'en') {
+  const acoes = criaAcoes(executa);
+  return { e: await acoes.inicia(estadoInicial({ lingua, ...FONTES }), hash), acoes };
+}
+async function faz(acoes, e, ...passos) {
+  let estado = e;
+  for (const [nome, ...args] of passos) estado = await acoes[nome](estado, ...args);
+  return estado;
+}
+
+// Where the screen stands: the step, the sub-step, and the statement shown
+// by its code (null for the call returned).
+function onde(e) {
+  const { passo, ultima } = e.programa;
+  const linha = e.linhas.ligado ? e.linhas.linha : null;
+  const id = linha === null ? null : ultima.passos[linha - 1].id;
+  return { passo, linha, codigo: id === null ? null : trecho(linhasModulo, {
+    linha: instrucoes.instrucoes[id].onde[0], coluna: instrucoes.instrucoes[id].onde[1],
+    ateLinha: instrucoes.instrucoes[id].onde[2], ateColuna: instrucoes.instrucoes[id].onde[3],
+  }) };
+}
+
+describe('line mode', () => {
+  test('next walks a call statement by statement, then the call returned, then the next call', async () => {
+    const { e, acoes } = await abre('#passo=1');
+    let estado = await acoes.linhas(e);
+    assert.deepEqual(onde(estado), { passo: 1, linha: null, codigo: null }, 'turning it on keeps the step');
+    assert.equal(enderecoDe(estado), '#passo=1&linhas');
+    const vistos = [];
+    do {
+      estado = await acoes.passo(estado);
+      vistos.push(onde(estado));
+    } while (estado.linhas.linha !== null);
+    assert.deepEqual(vistos.map((v) => v.codigo), [
+      'dq == nullptr || dq->qtd == CAPACIDADE_DEQUE',
+      'return i == 0 ? CAPACIDADE_DEQUE - 1 : i - 1;',
+      'const int32_t inicio = recua(dq->inicio);',
+      'return dq->dados[static_cast<uint32_t>(i)];',
+      'slot(dq, inicio) = al;',
+      '++dq->qtd;',
+      'dq->inicio = inicio;',
+      'return 1;',
+      null,
+    ]);
+    assert.ok(vistos.every((v) => v.passo === 2), 'one call: insereInicio_Deque, step 2');
+    estado = await acoes.passo(estado);
+    assert.deepEqual(onde(estado), { passo: 3, linha: 1, codigo: 'dq == nullptr || al == nullptr || dq->qtd == 0' });
+    assert.equal(enderecoDe(estado), '#passo=3&linhas=1');
+  });
+
+  test('back retraces every statement, across calls, down to cria_Deque\'s first, and then does nothing', async () => {
+    const { e, acoes } = await abre('#passo=2&linhas');
+    let estado = e;
+    const vistos = [];
+    for (;;) {
+      const antes = estado;
+      estado = await acoes.volta(estado);
+      if (estado === antes) break;
+      vistos.push(onde(estado));
+    }
+    const { passos } = e.programa.ultima;
+    assert.equal(vistos.length, passos.length + 1 + 1 + 1 + 6, 'step 2, step 1 (one statement), step 0 (six)');
+    assert.deepEqual(vistos.slice(0, 2).map((v) => v.codigo), ['return 1;', 'dq->inicio = inicio;']);
+    assert.deepEqual(vistos[passos.length], { passo: 1, linha: null, codigo: null }, 'the call before, returned');
+    assert.deepEqual(vistos.at(-1), { passo: 0, linha: 1, codigo: 'auto* dq = static_cast<Deque*>(std::malloc(sizeof(Deque)));' });
+    // And forward again to where it started, statement by statement.
+    let fim = estado;
+    while (enderecoDe(fim) !== '#passo=2&linhas') fim = await acoes.passo(fim);
+    assert.deepEqual(onde(fim), onde(e));
+  });
+
+  test('a back step inside a call replays nothing', async () => {
+    const { e, acoes } = await abre('#passo=2&linhas=5');
+    const atras = await acoes.volta(e);
+    assert.equal(atras.execucao, e.execucao);
+    assert.deepEqual(onde(atras).linha, 4);
+  });
+
+  test('every position\'s address restores it, in both modes', async () => {
+    const { e, acoes } = await abre('#passo=9&linhas');
+    let estado = e;
+    for (let k = 0; k < 12; k++) {
+      const endereco = enderecoDe(estado);
+      const { e: aberto } = await abre(endereco);
+      assert.equal(enderecoDe(aberto), endereco);
+      assert.deepEqual(onde(aberto), onde(estado), endereco);
+      assert.deepEqual(aberto.programa.deque, estado.programa.deque);
+      estado = await acoes.passo(estado);
+    }
+    for (const ruim of ['#passo=2&linhas=9', '#passo=2&linhas=0']) {
+      const { e: aberto } = await abre(ruim);
+      assert.deepEqual([aberto.programa.passo, aberto.linhas.ligado, aberto.aviso], [0, false, 'enderecoInvalido'], ruim);
+    }
+  });
+
+  test('turned off inside a call: that call returned, as the whole-call mode shows it; jumps keep the mode', async () => {
+    const { e, acoes } = await abre('#passo=12&linhas=2');
+    const fora = await acoes.linhas(e);
+    assert.deepEqual(onde(fora), { passo: 12, linha: null, codigo: null });
+    assert.equal(enderecoDe(fora), '#passo=12');
+    const pulo = await faz(acoes, e, ['digita', 'ir-passo', '20'], ['irPasso']);
+    assert.deepEqual([onde(pulo), enderecoDe(pulo)], [{ passo: 20, linha: null, codigo: null }, '#passo=20&linhas']);
+    const tudo = await acoes.tudo(e);
+    assert.equal(enderecoDe(tudo), '#passo=30&linhas');
+  });
+
+  test('the learner\'s own call is walked too, a refusal down to its return 0', async () => {
+    const { e, acoes } = await abre('#passo=0&linhas');
+    let estado = await acoes.propria(e, 'removeFinal');
+    assert.deepEqual(onde(estado), { passo: 0, linha: 1, codigo: 'dq == nullptr || dq->qtd == 0' });
+    estado = await acoes.passo(estado);
+    assert.equal(onde(estado).codigo, 'return 0;');
+    assert.equal(enderecoDe(estado), '#passo=0&op=removeFinal&linhas=2');
+    estado = await acoes.passo(estado);
+    assert.deepEqual(onde(estado).linha, null);
+    assert.equal(await acoes.passo(estado), estado, 'the program is set aside: nothing further');
+  });
+
+  test('autoplay plays one statement a tick; a question waits before the call, and the call is then walked', async () => {
+    const { e, acoes } = await abre('#passo=1&linhas');
+    let estado = await faz(acoes, e, ['auto'], ['tique'], ['tique']);
+    assert.deepEqual([onde(estado).passo, onde(estado).linha], [2, 2]);
+    const { e: outra } = await abre('#passo=1&linhas');
+    estado = await faz(acoes, outra, ['prever'], ['passo']);
+    assert.equal(estado.previsao.pergunta.marcador, 'inicio');
+    estado = await acoes.responde(estado, 9);
+    assert.deepEqual([onde(estado).passo, onde(estado).linha, estado.previsao.resposta.acertou], [2, 1, true]);
+  });
+
+  test('the screen at a statement: the ring as the block stood then, the statement lit with its values', async () => {
+    const { e } = await abre('#passo=2&linhas=5');
+    const d = descreve(e);
+    // slot(dq, inicio) = al; the record is in slot 9, not yet counted.
+    assert.equal(texto(d, '#qtd'), '0');
+    assert.equal(atributo(d, '[data-slot="9"]', 'data-acesso'), 'escreve');
+    assert.equal(atributo(d, '[data-slot="9"]', 'data-matricula'), '2');
+    assert.equal(texto(d, '[data-slot="9"] .velho'), 'written');
+    const { marca } = d.nos[MODULO];
+    const linha = instrucoes.instrucoes[e.programa.ultima.passos[4].id].onde[0];
+    assert.deepEqual(marca['aria-current'], { valor: 'step', alvos: [`[data-linha="${linha}"]`] });
+    assert.equal(marca['data-valores'].valor, 'qtd 0 · inicio 0 · final 0 · slot 9 written · inicio = 9');
+    const lit = d.nos[MODULO].filhos.find((l) => l.atributos['data-linha'] === String(linha));
+    assert.deepEqual(lit.filhos.map((p) => (typeof p === 'string' ? p : p.texto)), ['    ', 'slot(dq, inicio) = al;', '']);
+    assert.match(texto(d, '#resultado'), /^slot\(dq, inicio\) = al; qtd = 0, inicio = 0, final = 0\. Slot 9 written\. inicio = 9\./);
+    assert.match(texto(d, '#passo-atual'), /^Step 2 of 30: insereInicio_Deque, line 27 of main\.cpp\. Statement 5 of 8: line 129\.$/);
+    assert.deepEqual(d.nos[MAIN].marca['aria-current'].alvos, ['[data-linha="27"]'], 'main.cpp: the call under way');
+    assert.equal(texto(d, '#devolveu'), 'insereInicio_Deque has not returned yet.');
+    // Inside the helper: its own source, named as the call's.
+    const { e: recua } = await abre('#passo=2&linhas=2');
+    const r = descreve(recua);
+    assert.equal(texto(r, '#t-funcao'), 'The function: recua, called by insereInicio_Deque, in src/DequeEstatico.cpp');
+    assert.equal(r.nos[MODULO].filhos.length, 1);
+    assert.match(texto(r, '#resultado'), /It returns 9\. .*i = 0\./);
+    // A listing prints as it goes.
+    const { e: lista } = await abre('#passo=10&linhas=9');
+    assert.equal(texto(descreve(lista), '#transcricao').split('\n').filter(Boolean).length, 9,
+      'the size line, four consultations, and the first record\'s block');
+    assert.equal(desligado(descreve((await abre('#passo=0&linhas=1')).e), 'volta'), true, 'nothing before cria_Deque\'s first statement');
+  });
+
+  test('in Portuguese, a statement is told in Portuguese', async () => {
+    for (const hash of ['#passo=2&linhas=5', '#passo=2&linhas=2', '#passo=10&linhas=8', '#passo=0&linhas=3', '#passo=30&linhas=1']) {
+      const { e } = await abre(hash, 'pt');
+      assert.equal(palavraInglesa(descreve(e)), undefined, hash);
+    }
+  });
+});
