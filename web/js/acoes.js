@@ -6,9 +6,11 @@
 import { escreveEndereco, leEndereco } from './endereco.js';
 import { cortaNome, leRegistro } from './entrada.js';
 import { FUNCOES, retrato } from './estado.js';
+import * as curso from './exercicio.js';
 import { linhaAntes, linhaDepois } from './instrucoes.js';
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
 import { novaPrevisao, perguntaPara, pontua } from './previsao.js';
+import { sementeNova } from './sorteio.js';
 
 export function criaAcoes(executa) {
   // The state with `ex` as the run on screen, its last call returned.
@@ -20,12 +22,26 @@ export function criaAcoes(executa) {
   const naLinha = (e, linha) => ({ ...e, linhas: { ...e.linhas, linha } });
   const passosDaUltima = (e) => e.programa.ultima.passos.length;
 
-  // A fresh run held at `passo`, with the learner's `ops` made on it.
+  // A fresh run held at `passo`, with the learner's `ops` made on it; an
+  // exercise under way is left.
   async function vaiPara(e, passo, ops) {
     const ex = await executa(passo);
     for (const { op, campos } of ops) ex.propria(op, campos ? leRegistro(campos).registro : undefined);
-    return naTela(e, ex, { ops: [...ops] });
+    return naTela(e, ex, { ops: [...ops], exercicio: null });
   }
+
+  // The exercise of seed `semente`: a fresh deque brought to its start by
+  // real calls, and the answer to its first operation opened.
+  async function comecaExercicio(e, semente) {
+    const ex = await executa(0);
+    const novo = curso.comeca(semente);
+    for (const { op, campos } of novo.exercicio.preparo) ex.propria(op, campos && leRegistro(campos).registro);
+    return naTela(e, ex, { ops: [], linhas: { ligado: false, linha: null }, exercicio: curso.abreResposta(novo, ex.deque()) });
+  }
+
+  // The exercise's state changed by `muda`, while its answer is open.
+  const noExercicio = (e, muda, acao, detalhe) => (e.exercicio && curso.respondendo(e.exercicio)
+    ? feito({ ...e, exercicio: muda(e.exercicio) }, acao, detalhe) : e);
 
   // Leaves whatever was under way: a question, autoplay, a message about
   // an earlier action.
@@ -67,6 +83,7 @@ export function criaAcoes(executa) {
     if (e.programa && hash === enderecoDe(e)) return e;
     const alvo = leEndereco(hash);
     const antes = deixa(e);
+    if (alvo?.exercicio !== undefined) return feito(await comecaExercicio(antes, alvo.exercicio), 'restaura');
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
     if (valido) {
@@ -196,6 +213,7 @@ export function criaAcoes(executa) {
       const erros = { ...e.erros };
       delete erros[campo];
       if (campo === 'ir-passo') return { ...e, irPasso: valor, erros };
+      if (campo === 'resposta-qtd') return e.exercicio ? { ...e, exercicio: curso.escreveQtd(e.exercicio, valor) } : e;
       if (campo === 'nome') {
         const { texto, cortado } = cortaNome(valor);
         return { ...e, campos: { ...e.campos, nome: texto }, nomeCortado: cortado, erros };
@@ -203,11 +221,48 @@ export function criaAcoes(executa) {
       return { ...e, campos: { ...e.campos, [campo]: valor }, erros };
     },
 
+    // A new exercise, of a seed drawn now unless one is given.
+    async exercicio(e, semente = sementeNova()) {
+      return feito(await comecaExercicio(deixa(e), semente), 'exercicio');
+    },
+
+    // Back to the program, at step 0.
+    async sair(e) {
+      if (!e.exercicio) return e;
+      return feito(await vaiPara(deixa(e), 0, []), 'sair');
+    },
+
+    // The answer's parts: the marker to place, the slot it goes to (a click
+    // or a digit), the result.
+    marcar(e, marcador) {
+      return noExercicio(e, (ex) => curso.marca(ex, marcador), 'marcar', { marcador });
+    },
+
+    escolheSlot(e, slot) {
+      if (!e.exercicio?.marcando) return e;
+      return noExercicio(e, (ex) => curso.poe(ex, slot), 'poe', { marcador: e.exercicio.marcando });
+    },
+
+    resultado(e, resultado) {
+      return noExercicio(e, (ex) => curso.escolheResultado(ex, resultado), 'resultado', { resultado });
+    },
+
+    // The real call of the task, and the answer held to what it did; then
+    // the next task's answer, opened from the deque the call left.
+    confirmar(e) {
+      const ex = e.exercicio;
+      if (!ex || curso.falta(ex)) return e;
+      const { op, campos } = curso.tarefa(ex);
+      const chamada = e.execucao.propria(op, campos && leRegistro(campos).registro);
+      const seguinte = curso.segue(curso.confirma(ex, chamada), e.execucao.deque());
+      return feito(naTela(deixa(e), e.execucao, { exercicio: seguinte }), 'confirmar');
+    },
+
     // One of the learner's own operations (PROPRIAS, by its control's
     // name): the real function on the deque on screen, once the record's
     // fields are read, or a refusal that names the field.
     async propria(e, op) {
-      if (e.programa.liberado || e.previsao.pergunta) return e;
+      if (e.programa.liberado || e.previsao.pergunta || e.exercicio) return e;
       const antes = deixa(e);
       const funcao = `${op}_Deque`;
       let pendente = { tipo: 'propria', op, entrada: { op } };

@@ -18,9 +18,11 @@ import { partesDoNome, nomeComoTexto } from './bloco.js';
 import { BYTES_DO_NOME, bytesDe, CAMPOS, notaCurta } from './entrada.js';
 import { efeito, FUNCOES, PROPRIAS, recusou, vista } from './estado.js';
 import { funcoesDe, linhasDe, linhasTraduzidas } from './fontes.js';
+import * as curso from './exercicio.js';
 import { subpasso, trecho } from './instrucoes.js';
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
 import { placar } from './previsao.js';
+import { OPERACOES } from './sorteio.js';
 import { TABELAS, tradutor } from './textos.js';
 
 // A text of the tables, `name` drawn as code.
@@ -36,8 +38,14 @@ const CONTROLE = {
   recusaPasso: ['#ir-passo', '#erro-ir-passo'],
   restaura: [],
 };
-const controleDe = ({ acao, campo, op, origem }) => {
+const controleDe = ({ acao, campo, op, origem, marcador, resultado }) => {
   if (acao === 'recusaCampo') return [`#${campo}`, `#erro-${campo}`, `[data-op="${op}"]`];
+  // An exercise: its task and the control used, the correction first once
+  // an answer is confirmed.
+  if (acao === 'exercicio') return ['#tarefa', '[data-marcar="inicio"]'];
+  if (acao === 'confirmar') return ['#tarefa', '#resumo-exercicio', '#correcao', '[data-marcar="inicio"]'];
+  if (acao === 'marcar' || acao === 'poe') return ['#tarefa', `[data-marcar="${marcador}"]`];
+  if (acao === 'resultado') return ['#tarefa', `[data-resultado="${resultado}"]`];
   if (acao === 'responde') return ['#pergunta', `[data-op="${origem}"]`];
   return CONTROLE[acao] ?? [`[data-op="${acao}"]`];
 };
@@ -73,7 +81,9 @@ function anel(capacidade) {
 }
 
 // `acessos`: in line mode, the slots the statement read or wrote.
-function desenhaAnel(no, v, anteriores, vistos, t, acessos = []) {
+// `marcadores`: where the markers stand, when not where the block says (an
+// exercise's answer, which the learner moves).
+function desenhaAnel(no, v, anteriores, vistos, t, acessos = [], marcadores = v) {
   const capacidade = v.slots.length;
   no('#anel', { chave: `anel:${capacidade}`, filhos: anel(capacidade) });
   for (const s of v.slots) {
@@ -83,23 +93,29 @@ function desenhaAnel(no, v, anteriores, vistos, t, acessos = []) {
       atributos: {
         'data-matricula': s.escrito ? String(s.registro.matricula) : '',
         'data-ocupado': s.ocupado, 'data-antigo': s.antigo,
-        'data-com-inicio': s.i === v.inicio, 'data-com-final': s.i === v.final,
+        'data-com-inicio': s.i === marcadores.inicio, 'data-com-final': s.i === marcadores.final,
         'data-acesso': acesso,
       },
     });
     // The card's top row tells what the statement did to the slot, or that
     // it holds old bytes; either gives way to the inicio marker there.
     const marca = acesso ? t(acesso === 'escreve' ? 'escrita' : 'lida') : s.antigo ? t('antigo') : '';
-    no(`${el} .velho`, { texto: s.i !== v.inicio ? marca : '' });
+    no(`${el} .velho`, { texto: s.i !== marcadores.inicio ? marca : '' });
     no(`${el} .matricula`, { texto: s.escrito ? String(s.registro.matricula) : '' });
     no(`${el} .nome`, { partes: s.escrito ? partesDoNome(s.registro.nome).map(({ texto, escape }) =>
       (escape ? { tag: 'span', classe: 'escape', texto } : texto)) : [] });
   }
   vistos.angulos = {};
   for (const marca of ['inicio', 'final']) {
-    const a = angulo(anteriores?.[marca], v[marca], capacidade);
+    const slot = marcadores[marca];
+    if (slot === null) {
+      no(`.marcador[data-${marca}]`, { propriedades: { hidden: true } });
+      continue;
+    }
+    no(`.marcador[data-${marca}]`, { propriedades: { hidden: false } });
+    const a = angulo(anteriores?.[marca], marcadores[marca], capacidade);
     vistos.angulos[marca] = a;
-    no(`.marcador[data-${marca}]`, { atributos: { [`data-${marca}`]: String(v[marca]) }, estilo: { '--i': String(v[marca]), '--a': `${a}deg` } });
+    no(`.marcador[data-${marca}]`, { atributos: { [`data-${marca}`]: String(marcadores[marca]) }, estilo: { '--i': String(marcadores[marca]), '--a': `${a}deg` } });
   }
   no('#qtd', { texto: String(v.qtd) });
 }
@@ -119,9 +135,9 @@ function resultadoDe(chamada, t) {
 
 // What the last call did, in words, and for the learner's insertion what
 // the record now holds.
-function explicacao(chamada, capacidade, t) {
+function explicacao(chamada, capacidade, t, exercicio) {
   let texto = t('explica', efeito(chamada, capacidade));
-  if (chamada.propria && FUNCOES[chamada.funcao].insere && chamada.resultado === 1) {
+  if (chamada.propria && !exercicio && FUNCOES[chamada.funcao].insere && chamada.resultado === 1) {
     const { registro } = chamada;
     texto += ' ' + t('guardado', {
       matricula: registro.matricula, nome: nomeComoTexto(registro.nome),
@@ -147,10 +163,13 @@ function subpassoDe(e) {
 const noInicio = (e, sub) => e.programa.passo === 0 && e.ops.length === 0 && !e.exercicio &&
   (e.linhas.ligado ? sub?.j === 1 || e.programa.ultima.passos.length === 0 : true);
 
-// Why each control that cannot act now is off.
+// Why each control that cannot act now is off; an exercise's confirm
+// says what its answer lacks.
 function impedimentos(e, sub) {
   const { programa, ops, previsao } = e;
   const motivos = [];
+  const falta = e.exercicio && curso.respondendo(e.exercicio) && curso.falta(e.exercicio);
+  if (falta) motivos.push(['falta', falta]);
   if (previsao.pergunta) motivos.push('impedidoPergunta');
   if (e.exercicio) motivos.push('impedidoExercicio');
   else if (programa.terminou) motivos.push('impedidoFim');
@@ -170,6 +189,10 @@ function desenhaControles(no, e, t, sub) {
     volta: noInicio(e, sub) || Boolean(e.exercicio),
     novo: false,
     linhas: Boolean(e.exercicio),
+    prever: Boolean(e.exercicio),
+    // Shown only during an exercise, which hides the learner's own
+    // operations.
+    confirmar: Boolean(e.exercicio && curso.respondendo(e.exercicio) && curso.falta(e.exercicio)),
   };
   for (const op of PROPRIAS) desligado[op] = programa.liberado || pergunta;
   for (const [op, off] of Object.entries(desligado)) {
@@ -179,15 +202,17 @@ function desenhaControles(no, e, t, sub) {
   no('[data-op="prever"]', { atributos: { 'aria-pressed': String(previsao.ligado) } });
   no('[data-op="linhas"]', { atributos: { 'aria-pressed': String(e.linhas.ligado) } });
   const motivos = impedimentos(e, sub);
-  no('#impedido', { texto: motivos.map((m) => t(m, programa.passo)).join(' '), propriedades: { hidden: motivos.length === 0 } });
+  const textoDe = (m) => (Array.isArray(m) ? t(...m) : t(m, programa.passo));
+  no('#impedido', { texto: motivos.map(textoDe).join(' '), propriedades: { hidden: motivos.length === 0 } });
   no('#velocidade', { propriedades: { value: auto.velocidade } });
   no('#placar', { texto: placar(previsao) });
-  const passoAtual = ops.length > 0 ? t('passoProprio', programa.passo, e.total, ops.length)
-    : t('passoAtual', programa.passo, e.total, programa.doPasso.funcao, programa.doPasso.linha);
+  const passoAtual = e.exercicio ? t('passoExercicio', e.exercicio.semente)
+    : ops.length > 0 ? t('passoProprio', programa.passo, e.total, ops.length)
+      : t('passoAtual', programa.passo, e.total, programa.doPasso.funcao, programa.doPasso.linha);
   // A statement of a helper the call made names the helper.
   no('#passo-atual', { texto: dentro ? `${passoAtual} ${t('passoLinha', sub.j, sub.n,
     sub.funcao === programa.ultima.funcao ? null : sub.funcao, sub.onde.linha)}` : passoAtual });
-  no('#proxima', { texto: !pergunta && ops.length === 0 && programa.proxima
+  no('#proxima', { texto: !pergunta && ops.length === 0 && !e.exercicio && programa.proxima
     ? t('proxima', programa.proxima.funcao, programa.proxima.linha) : '' });
 }
 
@@ -247,13 +272,15 @@ function desenhaMensagens(no, e, v, t, sub) {
     [texto, classe] = [t(e.aviso), 'recusa'];
   } else if (pergunta) {
     texto = t('aindaNao', pergunta.funcao, v);
+  } else if (e.exercicio?.correcoes.length === 0) {
+    texto = t('exercicioComeca', e.exercicio.exercicio.inicio, e.exercicio.exercicio.qtd);
   } else if (sub) {
     // The statement's code, then what it did.
     texto = [{ tag: 'code', texto: sub.codigo }, ` ${t('subpasso', sub)}`];
     classe = 'linha';
   } else {
     const { ultima } = programa;
-    texto = explicacao(ultima, programa.capacidade, t);
+    texto = explicacao(ultima, programa.capacidade, t, Boolean(e.exercicio));
     classe = recusou(ultima.funcao, ultima.resultado) ? 'recusa' : 'feito';
   }
   no('#resultado', {
@@ -262,8 +289,72 @@ function desenhaMensagens(no, e, v, t, sub) {
   });
   no('#estado', { texto: t('estado', v, (s) => t('descreveSlot', s.i, s.registro.matricula)) });
   no('#liberado', { propriedades: { hidden: !(sub ? sub.liberado : programa.liberado) } });
-  no('#palco', { atributos: { class: pergunta ? 'respondendo' : null } });
+  no('#palco', { atributos: { class: pergunta || e.exercicio?.marcando ? 'respondendo' : null } });
   no('#anel', { atributos: { 'data-liberado': sub ? sub.liberado : programa.liberado } });
+}
+
+// An exercise: the task, the learner's answer as it stands (its markers are
+// drawn on the ring), what the last confirmed answer got right and wrong
+// and why, the score, and at the end the summary by kind of mistake.
+function desenhaExercicio(no, e, t) {
+  const ex = e.exercicio;
+  no('#pratica', { propriedades: { hidden: !ex } });
+  no('#proprias', { propriedades: { hidden: Boolean(ex) } });
+  no('[data-op="exercicio"]', { atributos: { 'aria-pressed': String(Boolean(ex)) } });
+  if (!ex) return;
+  const tarefa = curso.tarefa(ex);
+  const aberta = curso.respondendo(ex);
+  no('#tarefa', { partes: tarefa ? comCodigo(t('tarefa', ex.indice + 1, OPERACOES, `${tarefa.op}_Deque`, tarefa.campos ?? null))
+    : [t('exercicioFeito')] });
+  no('#instrucoes-exercicio', { propriedades: { hidden: ex.correcoes.length > 0 } });
+  const resposta = ex.resposta ?? { inicio: null, final: null, qtd: '', resultado: null };
+  // Once all are done, the answer's controls go.
+  no('#resposta', { propriedades: { hidden: !aberta } });
+  for (const m of ['inicio', 'final']) {
+    no(`[data-marcar="${m}"]`, { texto: t('marcar', m, resposta[m]), atributos: { 'aria-pressed': String(ex.marcando === m) } });
+  }
+  const qtd = curso.leQtd(resposta.qtd);
+  const erro = aberta && resposta.qtd.trim() !== '' && qtd.erro;
+  no('#resposta-qtd', {
+    propriedades: { value: resposta.qtd },
+    atributos: { 'aria-invalid': erro ? 'true' : null, 'aria-describedby': erro ? 'erro-resposta-qtd' : null },
+  });
+  no('#erro-resposta-qtd', { texto: erro ? t('falta', `qtd-${qtd.erro}`) : '', propriedades: { hidden: !erro } });
+  for (const r of [1, 0]) {
+    no(`[data-resultado="${r}"]`, { atributos: { 'aria-pressed': String(resposta.resultado === r) } });
+  }
+
+  const ultima = ex.correcoes.at(-1);
+  const partes = [];
+  if (ultima) {
+    const funcao = `${ultima.op}_Deque`;
+    partes.push({ tag: 'p', texto: t(ultima.acertou ? 'corrigiuCerto' : 'corrigiuErrado', funcao) });
+    const certas = ultima.partes.filter((p) => p.acertou);
+    if (!ultima.acertou && certas.length) partes.push({ tag: 'p', texto: t('partesCertas', certas.map((p) => p.parte)) });
+    const erradas = ultima.partes.filter((p) => !p.acertou).map((p) => ({
+      tag: 'li', atributos: { 'data-parte': p.parte, 'data-motivo': p.motivo },
+      texto: `${t('parteErrada', p.parte, p.certo, p.dado)} ${t(`motivo.${p.motivo}`, p)}`,
+    }));
+    if (erradas.length) partes.push({ tag: 'ul', filhos: erradas });
+  }
+  no('#correcao', {
+    chave: `${e.lingua}:${ex.semente}:${ex.correcoes.length}`,
+    filhos: partes,
+    atributos: { 'data-acertou': ultima ? (ultima.acertou ? 'sim' : 'nao') : null },
+  });
+  no('#placar-exercicio', { texto: curso.placar(ex) });
+
+  const fim = curso.terminou(ex);
+  const resumo = curso.resumoDe(ex);
+  no('#resumo-exercicio', {
+    chave: `${e.lingua}:${ex.semente}:${fim}`,
+    propriedades: { hidden: !fim },
+    filhos: fim ? [{ tag: 'h3', texto: t('tResumo') },
+      resumo.length === 0 ? { tag: 'p', texto: t('resumoTudoCerto', OPERACOES) }
+        : { tag: 'ul', filhos: resumo.map(({ motivo, vezes }) => ({
+          tag: 'li', atributos: { 'data-motivo': motivo }, texto: t('resumoMotivo', t(`nomeMotivo.${motivo}`), vezes),
+        })) }] : [],
+  });
 }
 
 // A panel's lines, each with its number; the lines of a statement in line
@@ -299,7 +390,11 @@ function desenhaCodigo(no, e, vistos, t, sub) {
   vistos.main = `${lingua}:${acesa}`;
   const acesaMain = acesa && `${main} [data-linha="${acesa}"]`;
 
-  const chamada = pergunta ? { funcao: pergunta.funcao } : programa.ultima;
+  // What is about to run: the call a question waits for, or an exercise's
+  // task, whose function the learner may read to carry it out.
+  const tarefa = e.exercicio && curso.respondendo(e.exercicio) ? curso.tarefa(e.exercicio) : null;
+  const aRodar = pergunta ? pergunta.funcao : tarefa && `${tarefa.op}_Deque`;
+  const chamada = aRodar ? { funcao: aRodar } : programa.ultima;
   if (sub) {
     // The function the statement is in, which may be a helper the call
     // made: the statement lit, its values beside it.
@@ -320,7 +415,7 @@ function desenhaCodigo(no, e, vistos, t, sub) {
   }
   const f = funcoesDe(fontes.modulo).get(chamada.funcao);
   no(modulo, { chave: `${chamada.funcao}:${lingua}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima) });
-  const recusas = !pergunta && recusou(chamada.funcao, chamada.resultado) ? f.recusas.map((n) => `[data-linha="${n}"]`) : [];
+  const recusas = !aRodar && recusou(chamada.funcao, chamada.resultado) ? f.recusas.map((n) => `[data-linha="${n}"]`) : [];
   no(modulo, {
     marca: {
       'aria-current': { valor: 'step', alvos: recusas },
@@ -329,7 +424,7 @@ function desenhaCodigo(no, e, vistos, t, sub) {
     },
   });
   no('#t-funcao', { texto: t('tFuncao', chamada.funcao) });
-  no('#devolveu', { texto: pergunta ? t('naoRodou') : resultadoDe(chamada, t) });
+  no('#devolveu', { texto: aRodar ? t('naoRodou') : resultadoDe(chamada, t) });
   vistos.modulo = `${chamada.funcao}:${lingua}:${recusas.join()}`;
   return { main: acesaMain, modulo: recusas[0] && `${modulo} ${recusas[0]}` };
 }
@@ -378,13 +473,31 @@ export function descreve(e, anterior = null) {
   const { programa } = e;
   const sub = subpassoDe(e);
   // In line mode the ring stands as the statement left the block, when
-  // there is one to read.
-  const v = sub?.deque ? vista(sub.deque, [...sub.escritos], programa.capacidade)
-    : vista(programa.deque, programa.escritos, programa.capacidade);
-  desenhaAnel(no, v, antes.angulos, vistos, t, sub?.acessos);
+  // there is one to read. Before cria_Deque sets the counters they hold
+  // whatever the allocation left: no slot is taken then, and a marker
+  // whose counter names no slot is not drawn.
+  const capacidade = programa.capacidade;
+  const ehSlot = (i) => Number.isInteger(i) && i >= 0 && i < capacidade;
+  let v;
+  let marcadores = null;
+  if (sub?.deque && !(ehSlot(sub.deque.inicio) && ehSlot(sub.deque.final) && sub.deque.qtd >= 0 && sub.deque.qtd <= capacidade)) {
+    v = vista({ ...sub.deque, inicio: 0, final: 0, qtd: 0 }, [...sub.escritos], capacidade);
+    marcadores = { inicio: ehSlot(sub.deque.inicio) ? sub.deque.inicio : null, final: ehSlot(sub.deque.final) ? sub.deque.final : null };
+  } else {
+    v = sub?.deque ? vista(sub.deque, [...sub.escritos], capacidade) : vista(programa.deque, programa.escritos, capacidade);
+  }
+  const resposta = e.exercicio && curso.respondendo(e.exercicio) ? e.exercicio.resposta : null;
+  desenhaAnel(no, v, antes.angulos, vistos, t, sub?.acessos, resposta ?? marcadores ?? v);
+
+  no('#anel', { atributos: { 'data-resposta': Boolean(resposta) } });
   desenhaControles(no, e, t, sub);
   desenhaCampos(no, e, t);
   desenhaMensagens(no, e, v, t, sub);
+  if (marcadores) {
+    no('#qtd', { texto: sub.deque.qtd >= 0 && sub.deque.qtd <= capacidade ? String(sub.deque.qtd) : '?' });
+    no('#estado', { texto: t('semContadores', sub.deque) });
+  }
+  desenhaExercicio(no, e, t);
   const acesas = desenhaCodigo(no, e, vistos, t, sub);
   const { ultima } = e;
   const chamou = CHAMAM.has(ultima.acao) || PROPRIAS.includes(ultima.acao);
@@ -414,6 +527,8 @@ export function descreve(e, anterior = null) {
 // to the result when the control used has just turned itself off.
 function focoDe(e) {
   const { acao, campo, origem } = e.ultima;
+  if (acao === 'exercicio' || (acao === 'restaura' && e.exercicio)) return { alvo: '[data-marcar="inicio"]' };
+  if (acao === 'confirmar') return { alvo: curso.terminou(e.exercicio) ? '#resumo-exercicio' : '[data-marcar="inicio"]' };
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };
   if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
   if (e.previsao.pergunta && (acao === 'passo' || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };

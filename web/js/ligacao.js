@@ -45,11 +45,22 @@ export async function iniciaPagina({ fonteMain, fonteModulo, instrucoes, executa
     const alvo = e.target.closest('[data-resposta]');
     if (alvo) faz(acoes.responde, Number(alvo.dataset.resposta));
   });
+  // A slot picked answers the question, or places an exercise's marker.
+  const escolhe = (slot) => {
+    if (loja.estado.previsao.pergunta) faz(acoes.responde, slot);
+    else if (loja.estado.exercicio?.marcando) faz(acoes.escolheSlot, slot);
+  };
   $('anel').addEventListener('click', (e) => {
     const slot = e.target.closest('[data-slot]');
-    if (slot && loja.estado.previsao.pergunta) faz(acoes.responde, Number(slot.dataset.slot));
+    if (slot) escolhe(Number(slot.dataset.slot));
   });
-  for (const id of [...CAMPOS, 'ir-passo']) $(id).addEventListener('input', (e) => faz(acoes.digita, id, e.target.value));
+  $('pratica').addEventListener('click', (e) => {
+    const marcar = e.target.closest('[data-marcar]');
+    const resultado = e.target.closest('[data-resultado]');
+    if (marcar) faz(acoes.marcar, marcar.dataset.marcar);
+    if (resultado) faz(acoes.resultado, Number(resultado.dataset.resultado));
+  });
+  for (const id of [...CAMPOS, 'ir-passo', 'resposta-qtd']) $(id).addEventListener('input', (e) => faz(acoes.digita, id, e.target.value));
   $('ir-passo').addEventListener('change', () => faz(acoes.irPasso));
   $('velocidade').addEventListener('input', (e) => faz(acoes.velocidade, e.target.value));
   window.addEventListener('hashchange', () => faz(acoes.restaura, location.hash));
@@ -58,8 +69,8 @@ export async function iniciaPagina({ fonteMain, fonteModulo, instrucoes, executa
     if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
       e.preventDefault();
       faz(e.key === 'ArrowRight' ? acoes.passo : acoes.volta);
-    } else if (/^[0-9]$/.test(e.key) && loja.estado.previsao.pergunta) {
-      faz(acoes.responde, Number(e.key));
+    } else if (/^[0-9]$/.test(e.key)) {
+      escolhe(Number(e.key));
     }
   });
 

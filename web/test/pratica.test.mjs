@@ -189,3 +189,125 @@ describe('line mode', () => {
     }
   });
 });
+
+// Answers an exercise's task through the page's own actions: each marker
+// picked and placed, qtd typed, the result chosen, then confirmed.
+async function responde(acoes, e, { inicio, final, qtd, resultado }) {
+  let estado = e;
+  for (const [m, slot] of [['inicio', inicio], ['final', final]]) {
+    if (estado.exercicio.resposta[m] !== slot) estado = await faz(acoes, estado, ['marcar', m], ['escolheSlot', slot]);
+  }
+  estado = await faz(acoes, estado, ['digita', 'resposta-qtd', String(qtd)], ['resultado', resultado]);
+  return acoes.confirmar(estado);
+}
+// The right answer to the task on screen: from the model, which the
+// runner's test holds to the module.
+const certa = (e) => {
+  const { modelo } = e.exercicio.exercicio.operacoes[e.exercicio.indice];
+  return { ...modelo.depois, resultado: modelo.resultado };
+};
+
+describe('an exercise', () => {
+  test('its address opens the same exercise on every load, with the program set aside and saying why', async () => {
+    const { e } = await abre('#exercicio=2024');
+    const { e: outra } = await abre('#exercicio=2024');
+    assert.equal(enderecoDe(e), '#exercicio=2024');
+    assert.deepEqual(e.exercicio, outra.exercicio);
+    assert.deepEqual(e.programa.deque, outra.programa.deque, 'the same deque, brought there by the same calls');
+    assert.deepEqual([e.programa.deque.inicio, e.programa.deque.qtd], [e.exercicio.exercicio.inicio, e.exercicio.exercicio.qtd]);
+    const d = descreve(e);
+    for (const op of ['passo', 'volta', 'tudo', 'auto', 'linhas', 'confirmar']) assert.equal(desligado(d, op), true, op);
+    assert.equal(d.nos['#proprias'].propriedades.hidden, true, 'the exercise takes the place of the learner\'s own operations');
+    assert.match(texto(d, '#impedido'), /^Say what the call returns, 1 or 0\. The program waits during the exercise\.$/);
+    assert.equal(texto(d, '#tarefa'), 'Operation 1 of 8: removeInicio_Deque(dq).');
+    assert.equal(atributo(d, '#anel', 'data-resposta'), true, 'the markers are the learner\'s answer');
+    assert.equal(d.nos['#pratica'].propriedades.hidden, false);
+    assert.match(texto(d, '#t-funcao'), /removeInicio_Deque/, 'the code of the call to carry out');
+    for (const ruim of ['#exercicio=x', '#exercicio=4294967296']) {
+      const { e: aberto } = await abre(ruim);
+      assert.deepEqual([aberto.exercicio, aberto.aviso], [null, 'enderecoInvalido'], ruim);
+    }
+  });
+
+  test('answered right through the page\'s controls it scores 8/8; the summary says so', async () => {
+    for (const semente of [1, 2024, 77]) {
+      const { e, acoes } = await abre(`#exercicio=${semente}`);
+      let estado = e;
+      for (let k = 0; k < 8; k++) {
+        estado = await responde(acoes, estado, certa(estado));
+        const d = descreve(estado);
+        assert.equal(atributo(d, '#correcao', 'data-acertou'), 'sim', `seed ${semente}, operation ${k + 1}`);
+        assert.equal(texto(d, '#placar-exercicio'), `${k + 1}/${k + 1}`);
+      }
+      const d = descreve(estado);
+      assert.equal(d.nos['#resumo-exercicio'].propriedades.hidden, false);
+      assert.match(texto(d, '#resumo-exercicio'), /Every operation right: 8\/8\./);
+      assert.ok(d.efeitos.some((f) => f.tipo === 'foco' && f.alvo === '#resumo-exercicio'));
+    }
+  });
+
+  test('each wrong part is named with its reason, and the summary counts each kind of mistake', async () => {
+    const { e, acoes } = await abre('#exercicio=2024');
+    let estado = e;
+    const motivos = [];
+    for (let k = 0; k < 8; k++) {
+      const c = certa(estado);
+      // One slot too far for the marker the call moves, one record more.
+      const op = estado.exercicio.exercicio.operacoes[k].op;
+      const m = op.endsWith('Inicio') ? 'inicio' : 'final';
+      estado = await responde(acoes, estado, { ...c, [m]: (c[m] + 1) % 10, qtd: Math.min(10, c.qtd + 1) });
+      const d = descreve(estado);
+      assert.equal(atributo(d, '#correcao', 'data-acertou'), 'nao', `operation ${k + 1}`);
+      const itens = d.nos['#correcao'].filhos.find((f) => f.tag === 'ul').filhos;
+      for (const item of itens) {
+        assert.ok(item.atributos['data-motivo'], `operation ${k + 1}: a reason for ${item.atributos['data-parte']}`);
+        assert.match(item.texto, /you said .*, it is .*\. \S/);
+      }
+      motivos.push(...itens.map((i) => i.atributos['data-motivo']));
+    }
+    const resumo = descreve(estado).nos['#resumo-exercicio'].filhos[1].filhos;
+    assert.deepEqual(new Set(resumo.map((r) => r.atributos['data-motivo'])), new Set(motivos));
+    assert.match(resumo[0].texto, /: \d operations?\.$/);
+    assert.equal(texto(descreve(estado), '#placar-exercicio'), '0/8');
+  });
+
+  test('confirm waits for a whole answer and says what it lacks; a bad qtd is refused beside its field', async () => {
+    const { e, acoes } = await abre('#exercicio=2024');
+    assert.equal(await acoes.confirmar(e), e, 'no result chosen: nothing runs');
+    const mal = await acoes.digita(await acoes.resultado(e, 1), 'resposta-qtd', '11');
+    const d = descreve(mal);
+    assert.equal(desligado(d, 'confirmar'), true);
+    assert.equal(atributo(d, '#resposta-qtd', 'aria-invalid'), 'true');
+    assert.equal(atributo(d, '#resposta-qtd', 'aria-describedby'), 'erro-resposta-qtd');
+    assert.equal(texto(d, '#erro-resposta-qtd'), 'qtd goes from 0 to 10.');
+    assert.equal(await acoes.confirmar(mal), mal);
+    const bom = await acoes.digita(mal, 'resposta-qtd', '7');
+    assert.equal(desligado(descreve(bom), 'confirmar'), false);
+    const marcando = await acoes.marcar(bom, 'final');
+    assert.equal(atributo(descreve(marcando), '[data-marcar="final"]', 'aria-pressed'), 'true');
+    assert.equal(texto(descreve(await acoes.escolheSlot(marcando, 3)), '[data-marcar="final"]'), 'final → slot 3');
+  });
+
+  test('leaving it, or starting over, goes back to the program; a new one draws a new seed', async () => {
+    const { e, acoes } = await abre('#exercicio=2024');
+    for (const acao of ['sair', 'novo']) {
+      const fora = await acoes[acao](e);
+      assert.deepEqual([fora.exercicio, enderecoDe(fora)], [null, '#passo=0'], acao);
+    }
+    const outro = await acoes.exercicio(e, 99);
+    assert.equal(enderecoDe(outro), '#exercicio=99');
+    const sorteado = await acoes.exercicio(e);
+    assert.ok(Number.isInteger(sorteado.exercicio.semente));
+  });
+
+  test('in Portuguese, an exercise is told in Portuguese, right or wrong', async () => {
+    const { e, acoes } = await abre('#exercicio=2024', 'pt');
+    let estado = e;
+    for (let k = 0; k < 8; k++) {
+      assert.equal(palavraInglesa(descreve(estado)), undefined, `operation ${k + 1}`);
+      const c = certa(estado);
+      estado = await responde(acoes, estado, k % 2 ? c : { ...c, final: (c.final + 1) % 10, resultado: 1 - c.resultado });
+    }
+    assert.equal(palavraInglesa(descreve(estado)), undefined, 'the summary');
+  });
+});

@@ -247,6 +247,74 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         }
       });
 
+      test('in line mode: a call statement by statement, a helper\'s, a listing\'s, back across calls, a refusal', async () => {
+        const aceso = ['[data-arquivo="src/DequeEstatico.cpp"] [aria-current="step"]'];
+        await carrega('#passo=1');
+        await clica(aba, 'linhas');
+        await confere('line mode on', ['[data-op="linhas"]']);
+        for (let j = 1; j <= 8; j++) {
+          await clica(aba, 'passo');
+          await confere(`insereInicio_Deque, statement ${j}`, ['[data-op="passo"]'], { extra: largura > 400 ? aceso : [] });
+        }
+        await clica(aba, 'passo');
+        await confere('insereInicio_Deque returned', ['[data-op="passo"]']);
+        await carrega('#passo=10&linhas=9');
+        await confere('a listing, printing', ['[data-op="passo"]']);
+        await carrega('#passo=3&linhas=1');
+        await clica(aba, 'volta');
+        await confere('back into the call before', ['[data-op="volta"]']);
+        await carrega('#passo=0&linhas=2');
+        await clica(aba, 'volta');
+        await confere('cria_Deque\'s first statement: back is off', ['[data-op="passo"]']);
+        await carrega('#passo=0&linhas');
+        await clica(aba, 'removeFinal');
+        await clica(aba, 'passo');
+        await confere('an own call refused, at its return 0', ['[data-op="passo"]']);
+        await clica(aba, 'linhas');
+        await confere('line mode off', ['[data-op="linhas"]']);
+      });
+
+      test('an exercise: the ring and the task together, answered by keys and clicks, right and wrong, to its summary', async () => {
+        await carrega('#exercicio=2024');
+        await confere('an exercise opened', [], { extra: ['#tarefa', '[data-marcar="inicio"]'] });
+        assert.equal(await aba.evaluate(() => document.activeElement?.dataset.marcar), 'inicio', 'the focus on its first control');
+        // By the keyboard alone: Enter on the marker, its digit, Tab to qtd.
+        await tecla(aba, 'Enter');
+        await confere('placing inicio', [], { extra: ['#tarefa', '[data-marcar="inicio"]'] });
+        await tecla(aba, '1');
+        await aba.keyboard.press('Tab');
+        await aba.keyboard.press('Tab');
+        assert.equal(await aba.evaluate(() => document.activeElement?.id), 'resposta-qtd');
+        await depois(aba, () => aba.keyboard.press('Backspace'));
+        await depois(aba, () => aba.keyboard.type('7'));
+        await aba.keyboard.press('Tab');
+        await tecla(aba, 'Enter');
+        await aba.keyboard.press('Tab');
+        await aba.keyboard.press('Tab');
+        assert.equal(await aba.evaluate(() => document.activeElement?.dataset.op), 'confirmar');
+        await tecla(aba, 'Enter');
+        assert.equal(await aba.$eval('#correcao', (c) => c.dataset.acertou), 'sim', 'removeInicio_Deque carried out right');
+        await confere('answered right', [], { extra: ['#tarefa', '[data-marcar="inicio"]'] });
+        // Wrong: inicio left where it was, qtd and the result wrong too.
+        await preenche(aba, { 'resposta-qtd': '8' });
+        await depois(aba, () => aba.click('[data-resultado="0"]'));
+        await clica(aba, 'confirmar');
+        assert.equal(await aba.$eval('#correcao', (c) => c.dataset.acertou), 'nao');
+        assert.deepEqual(await aba.$$eval('#correcao li', (ls) => ls.map((l) => l.dataset.parte)), ['inicio', 'resultado']);
+        await confere('answered wrong', [], { extra: ['#tarefa', '[data-marcar="inicio"]'] });
+        await preenche(aba, { 'resposta-qtd': '11' });
+        await confere('qtd refused beside its field', ['#resposta-qtd', '#erro-resposta-qtd'], { extra: ['#tarefa'] });
+        for (let k = 2; k < 8; k++) {
+          await preenche(aba, { 'resposta-qtd': '5' });
+          await depois(aba, () => aba.click('[data-resultado="1"]'));
+          await clica(aba, 'confirmar');
+        }
+        assert.match(await aba.$eval('#placar-exercicio', (p) => p.textContent), /^\d\/8$/);
+        await confere('the summary', [], { extra: ['#resumo-exercicio'] });
+        await clica(aba, 'sair');
+        await confere('the exercise left', ['[data-op="passo"]']);
+      });
+
       test('the page reported no error', () => {
         assert.deepEqual(aba.erros, []);
       });

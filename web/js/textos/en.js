@@ -126,13 +126,15 @@ export default {
   passoLinha: (j, n, funcao, linha) => `Statement ${j} of ${n}: line ${linha}${funcao ? `, in ${funcao}` : ''}.`,
   escrita: 'written',
   lida: 'read',
+  semContadores: (d) => `The counters hold what the allocation left there (inicio = ${d.inicio}, final = ${d.final}, ` +
+    `qtd = ${d.qtd}): no slot is counted until cria_Deque sets them.`,
   tFuncaoDe: (f, chamada) => `The function: ${f}, called by ${chamada}, in src/DequeEstatico.cpp`,
   naoVoltou: (chamada) => `${chamada} has not returned yet.`,
   valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ${v.deque.final}` : 'dq null',
     ...v.acessos.map((a) => `slot ${a.slot} ${{ le: 'read', escreve: 'written', aponta: 'referred to' }[a.tipo]}`),
     ...v.locais.map((l) => `${l.nome} = ${l.valor}`)].join(' · '),
   impedidoInicioLinhas: 'Back: this is the first statement of the program\'s first call.',
-  impedidoExercicio: 'The program waits while the exercise is under way.',
+  impedidoExercicio: 'The program waits during the exercise.',
   subpasso: (v) => {
     const partes = [];
     if (v.tipo === 'teste') partes.push(`The test is ${v.valor ? 'true' : 'false'}.`);
@@ -145,7 +147,10 @@ export default {
     const tipo = { le: 'read', escreve: 'written', aponta: 'referred to' };
     for (const a of v.acessos) partes.push(`Slot ${a.slot} ${tipo[a.tipo]}.`);
     if (v.locais.length) partes.push(`${v.locais.map((l) => `${l.nome} = ${l.valor}`).join(', ')}.`);
-    if (v.deque && !v.liberado && (v.deque.inicio + v.deque.qtd) % 10 !== v.deque.final) {
+    const slot = (i) => Number.isInteger(i) && i >= 0 && i < 10;
+    if (v.deque && !(slot(v.deque.inicio) && slot(v.deque.final))) {
+      partes.push('These are the bytes the allocation left: not slots until cria_Deque sets them.');
+    } else if (v.deque && !v.liberado && (v.deque.inicio + v.deque.qtd) % 10 !== v.deque.final) {
       partes.push('For now final is not (inicio + qtd) % 10: the call has not finished.');
     }
     return partes.join(' ');
@@ -156,9 +161,14 @@ export default {
   instrucoesExercicio: 'Carry out each call yourself before the module runs it: place `inicio` and `final` where ' +
     'they will stand (pick the marker, then a slot, by click or digit key), set `qtd`, and say what the call ' +
     'returns. Then confirm.',
-  tarefa: (k, n, funcao, c) => `Operation ${k} of ${n}: ${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})` +
+  tarefa: (k, n, funcao, c) => `Operation ${k} of ${n}: \`${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})\`` +
     (c ? ` with al = matricula ${c.matricula}, nome "${c.nome}".` : '.'),
-  marcar: (m) => `Place ${m}`,
+  marcar: (m, slot) => `${m} \u2192 slot ${slot}`,
+  exercicioComeca: (inicio, qtd) => `The exercise starts from inicio at slot ${inicio} with ${qtd} record${qtd === 1 ? '' : 's'}.`,
+  exercicioFeito: 'All eight operations done.',
+  passoExercicio: (semente) => `Exercise ${semente}.`,
+  sair: 'Leave the exercise',
+  partesCertas: (partes) => `Right: ${partes.map((p) => (p === 'resultado' ? 'the result' : p)).join(', ')}.`,
   respostaQtd: 'qtd after',
   resultado1: 'returns 1 (done)',
   resultado0: 'returns 0 (refused)',

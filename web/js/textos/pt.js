@@ -191,13 +191,15 @@ export default {
   passoLinha: (j, n, funcao, linha) => `Instrução ${j} de ${n}: linha ${linha}${funcao ? `, em ${funcao}` : ''}.`,
   escrita: 'escrita',
   lida: 'lida',
+  semContadores: (d) => `Os contadores guardam o que a alocação deixou ali (inicio = ${d.inicio}, final = ${d.final}, ` +
+    `qtd = ${d.qtd}): nenhuma posição conta até cria_Deque defini-los.`,
   tFuncaoDe: (f, chamada) => `A função: ${f}, chamada por ${chamada}, em src/DequeEstatico.cpp`,
   naoVoltou: (chamada) => `${chamada} ainda não voltou.`,
   valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ${v.deque.final}` : 'dq null',
     ...v.acessos.map((a) => `posição ${a.slot} ${{ le: 'lida', escreve: 'escrita', aponta: 'referida' }[a.tipo]}`),
     ...v.locais.map((l) => `${l.nome} = ${l.valor}`)].join(' · '),
   impedidoInicioLinhas: 'Voltar: esta é a primeira instrução da primeira chamada do programa.',
-  impedidoExercicio: 'O programa espera enquanto o exercício está em andamento.',
+  impedidoExercicio: 'O programa espera durante o exercício.',
   subpasso: (v) => {
     const partes = [];
     if (v.tipo === 'teste') partes.push(`O teste deu ${v.valor ? 'verdadeiro' : 'falso'}.`);
@@ -210,7 +212,10 @@ export default {
     const tipo = { le: 'lida', escreve: 'escrita', aponta: 'referida' };
     for (const a of v.acessos) partes.push(`Posição ${a.slot} ${tipo[a.tipo]}.`);
     if (v.locais.length) partes.push(`${v.locais.map((l) => `${l.nome} = ${l.valor}`).join(', ')}.`);
-    if (v.deque && !v.liberado && (v.deque.inicio + v.deque.qtd) % 10 !== v.deque.final) {
+    const slot = (i) => Number.isInteger(i) && i >= 0 && i < 10;
+    if (v.deque && !(slot(v.deque.inicio) && slot(v.deque.final))) {
+      partes.push('São os bytes que a alocação deixou: não são posições até cria_Deque defini-los.');
+    } else if (v.deque && !v.liberado && (v.deque.inicio + v.deque.qtd) % 10 !== v.deque.final) {
       partes.push('Por enquanto final não é (inicio + qtd) % 10: a chamada ainda não terminou.');
     }
     return partes.join(' ');
@@ -221,9 +226,14 @@ export default {
   instrucoesExercicio: 'Faça cada chamada você mesmo antes de o módulo rodá-la: ponha `inicio` e `final` onde ' +
     'vão ficar (escolha o marcador e depois a posição, com clique ou com a tecla do dígito), escreva `qtd` e diga ' +
     'o que a chamada devolve. Depois confirme.',
-  tarefa: (k, n, funcao, c) => `Operação ${k} de ${n}: ${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})` +
+  tarefa: (k, n, funcao, c) => `Operação ${k} de ${n}: \`${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})\`` +
     (c ? ` com al = matricula ${c.matricula}, nome "${c.nome}".` : '.'),
-  marcar: (m) => `Pôr ${m}`,
+  marcar: (m, slot) => `${m} \u2192 posição ${slot}`,
+  exercicioComeca: (inicio, qtd) => `O exercício começa com inicio na posição ${inicio} e ${qtd} ${qtd === 1 ? 'registro' : 'registros'}.`,
+  exercicioFeito: 'As oito operações foram feitas.',
+  passoExercicio: (semente) => `Exercício ${semente}.`,
+  sair: 'Sair do exercício',
+  partesCertas: (partes) => `Certo: ${partes.map((p) => (p === 'resultado' ? 'o resultado' : p)).join(', ')}.`,
   respostaQtd: 'qtd depois',
   resultado1: 'devolve 1 (feito)',
   resultado0: 'devolve 0 (recusado)',
