@@ -7,9 +7,9 @@ import { escreveEndereco, leEndereco } from './endereco.js';
 import { cortaNome, leRegistro } from './entrada.js';
 import { FUNCOES, retrato } from './estado.js';
 import * as curso from './exercicio.js';
-import { linhaAntes, linhaDepois } from './instrucoes.js';
+import { linhaAntes, linhaDepois, registrosDaChamada } from './instrucoes.js';
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
-import { novaPrevisao, perguntaPara, pontua } from './previsao.js';
+import { anota, novaPrevisao, parteAtual, perguntaPara, pontua } from './previsao.js';
 import { sementeNova } from './sorteio.js';
 
 export function criaAcoes(executa) {
@@ -194,13 +194,26 @@ export function criaAcoes(executa) {
       return feito({ ...e, previsao }, 'prever');
     },
 
-    async responde(e, slot) {
+    // An answer to the part asked now ('nenhuma': no slot); once every
+    // part has one, the call runs and settles them all.
+    async responde(e, valor) {
       const { pergunta } = e.previsao;
       if (!pergunta) return e;
+      const anotada = anota(pergunta, valor === 'nenhuma' ? null : Number(valor));
+      if (parteAtual(anotada)) return feito({ ...e, previsao: { ...e.previsao, pergunta: anotada } }, 'anota');
       const depois = await corre(e, pergunta.pendente);
-      const certo = depois.programa.ultima.depois[pergunta.marcador];
+      const { ultima } = depois.programa;
+      const lido = e.fontes.instrucoes && registrosDaChamada(e.fontes.instrucoes, ultima).find((r) => r.tipo === 'le');
+      const contadores = ({ inicio, final, qtd }) => ({ inicio, final, qtd });
+      const chamada = { op: ultima.funcao, antes: contadores(ultima.antes),
+        real: { ...contadores(ultima.depois), resultado: ultima.resultado, slot: lido?.slot ?? null } };
       const origem = pergunta.pendente.tipo === 'passo' ? 'passo' : pergunta.pendente.op;
-      return feito({ ...depois, previsao: pontua(e.previsao, slot, certo) }, 'responde', { origem });
+      return feito({ ...depois, previsao: pontua({ ...e.previsao, pergunta: anotada }, chamada) }, 'responde', { origem });
+    },
+
+    // Predicting asks more than the markers, or only them again.
+    preverMais(e) {
+      return feito({ ...e, previsao: { ...e.previsao, mais: !e.previsao.mais, pergunta: null } }, 'preverMais');
     },
 
     idioma(e) {

@@ -21,7 +21,7 @@ import { funcoesDe, linhasDe, linhasTraduzidas } from './fontes.js';
 import * as curso from './exercicio.js';
 import { subpasso, trecho } from './instrucoes.js';
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
-import { placar } from './previsao.js';
+import { parteAtual, placar } from './previsao.js';
 import { OPERACOES } from './sorteio.js';
 import { TABELAS, tradutor } from './textos.js';
 
@@ -47,6 +47,7 @@ const controleDe = ({ acao, campo, op, origem, marcador, resultado }) => {
   if (acao === 'marcar' || acao === 'poe') return ['#tarefa', `[data-marcar="${marcador}"]`];
   if (acao === 'resultado') return ['#tarefa', `[data-resultado="${resultado}"]`];
   if (acao === 'responde') return ['#pergunta', `[data-op="${origem}"]`];
+  if (acao === 'anota') return ['#pergunta'];
   return CONTROLE[acao] ?? [`[data-op="${acao}"]`];
 };
 
@@ -200,6 +201,7 @@ function desenhaControles(no, e, t, sub) {
   }
   no('[data-op="auto"]', { atributos: { 'aria-pressed': String(auto.ligado) } });
   no('[data-op="prever"]', { atributos: { 'aria-pressed': String(previsao.ligado) } });
+  no('[data-op="preverMais"]', { atributos: { 'aria-pressed': String(previsao.mais) } });
   no('[data-op="linhas"]', { atributos: { 'aria-pressed': String(e.linhas.ligado) } });
   const motivos = impedimentos(e, sub);
   const textoDe = (m) => (Array.isArray(m) ? t(...m) : t(m, programa.passo));
@@ -240,26 +242,56 @@ function desenhaCampos(no, e, t) {
   no('#bytes-nome', { texto: e.nomeCortado ? `${bytes} ${t('cortado', BYTES_DO_NOME)}` : bytes });
 }
 
+// A question, one part at a time: its words and its answer buttons (a slot,
+// a result, a count), each answer's value in data-resposta.
+function perguntaDe(pergunta, capacidade, t) {
+  const parte = parteAtual(pergunta);
+  const botao = (valor, texto, rotulo) => ({
+    tag: 'button', atributos: { type: 'button', 'data-resposta': String(valor), ...(rotulo ? { 'aria-label': rotulo } : {}) }, texto,
+  });
+  const slots = Array.from({ length: capacidade }, (_, i) => botao(i, String(i), t('slot', i)));
+  const { funcao } = pergunta;
+  const [texto, botoes] = {
+    inicio: [t('pergunta', funcao, 'inicio'), slots],
+    final: [t('pergunta', funcao, 'final'), slots],
+    resultado: [t('perguntaResultado', funcao), [botao(1, t('resultado1')), botao(0, t('resultado0'))]],
+    qtd: [t('perguntaQtd', funcao), Array.from({ length: capacidade + 1 }, (_, n) => botao(n, String(n)))],
+    slot: [t('perguntaSlot', funcao), [...slots, botao('nenhuma', t('nenhumSlot'))]],
+  }[parte];
+  return [{ tag: 'p', texto }, { tag: 'div', classe: 'respostas', filhos: botoes }];
+}
+
+// What an answered question got right and wrong: the marker alone as
+// before, with its reason when wrong; several parts, each on its line.
+function vereditoDe(resposta, t) {
+  const motivo = (p) => (p.acertou ? '' : ` ${t(`motivo.${p.motivo}`, p)}`);
+  const contada = resposta.jaContada ? ` ${t('jaContada')}` : '';
+  const [primeira] = resposta.partes;
+  if (resposta.partes.length === 1 && primeira.parte === resposta.marcador) {
+    return [{ tag: 'p', texto: `${primeira.acertou ? t('acertou', primeira.parte, primeira.certo)
+      : t('errou', primeira.parte, primeira.certo, primeira.dado)}${motivo(primeira)}${contada}` }];
+  }
+  return [{ tag: 'ul', filhos: resposta.partes.map((p) => ({
+    tag: 'li', atributos: { 'data-parte': p.parte, 'data-motivo': p.motivo },
+    texto: `${p.acertou ? t('parteCerta', p.parte, p.certo) : t('parteErrada', p.parte, p.certo, p.dado)}${motivo(p)}`,
+  })) }, ...(contada ? [{ tag: 'p', texto: contada.trim() }] : [])];
+}
+
 function desenhaMensagens(no, e, v, t, sub) {
   const { programa, previsao } = e;
   const { pergunta, resposta } = previsao;
   if (pergunta) {
-    const respostas = Array.from({ length: programa.capacidade }, (_, i) => ({
-      tag: 'button', atributos: { type: 'button', 'data-resposta': String(i), 'aria-label': t('slot', i) }, texto: String(i),
-    }));
     no('#pergunta', {
-      chave: `${e.lingua}:${pergunta.chave}`,
-      atributos: { 'data-acertou': null },
-      filhos: [{ tag: 'p', texto: t('pergunta', pergunta.funcao, pergunta.marcador) },
-        { tag: 'div', classe: 'respostas', filhos: respostas }],
+      chave: `${e.lingua}:${pergunta.chave}:${parteAtual(pergunta)}`,
+      atributos: { 'data-acertou': null, 'data-parte': parteAtual(pergunta) },
+      filhos: perguntaDe(pergunta, programa.capacidade, t),
     });
   } else {
-    const texto = resposta ? `${resposta.acertou ? t('acertou', resposta.marcador, resposta.certo)
-      : t('errou', resposta.marcador, resposta.certo, resposta.resposta)}${resposta.jaContada ? ` ${t('jaContada')}` : ''}` : '';
+    const filhos = resposta ? vereditoDe(resposta, t) : [];
     no('#pergunta', {
-      chave: `${e.lingua}:${texto}`,
-      atributos: { 'data-acertou': resposta ? (resposta.acertou ? 'sim' : 'nao') : null },
-      filhos: texto ? [{ tag: 'p', texto }] : [],
+      chave: `${e.lingua}:${JSON.stringify(filhos)}`,
+      atributos: { 'data-acertou': resposta ? (resposta.acertou ? 'sim' : 'nao') : null, 'data-parte': null },
+      filhos,
     });
   }
 
@@ -531,7 +563,7 @@ function focoDe(e) {
   if (acao === 'confirmar') return { alvo: curso.terminou(e.exercicio) ? '#resumo-exercicio' : '[data-marcar="inicio"]' };
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };
   if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
-  if (e.previsao.pergunta && (acao === 'passo' || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };
+  if (e.previsao.pergunta && (acao === 'passo' || acao === 'anota' || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };
   if (acao === 'responde') return { alvo: `[data-op="${origem}"]`, ouEntao: '#pergunta' };
   if (DE_PASSO.includes(acao) || PROPRIAS.includes(acao)) return { alvo: '#resultado', seDesligado: `[data-op="${acao}"]` };
   return null;

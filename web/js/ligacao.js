@@ -43,7 +43,7 @@ export async function iniciaPagina({ fonteMain, fonteModulo, instrucoes, executa
   }
   $('pergunta').addEventListener('click', (e) => {
     const alvo = e.target.closest('[data-resposta]');
-    if (alvo) faz(acoes.responde, Number(alvo.dataset.resposta));
+    if (alvo) faz(acoes.responde, alvo.dataset.resposta);
   });
   // A slot picked answers the question, or places an exercise's marker.
   const escolhe = (slot) => {

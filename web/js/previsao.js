@@ -1,33 +1,51 @@
 // Predicting: before a call that moves inicio or final, the learner says
-// where the marker will stand; the real call then settles it. A question is
-// known by the address of the state its call leads to, so that answering it
-// again after going back, jumping or reloading scores nothing more.
+// where the marker will stand; asked for more, also what the call returns,
+// qtd after it, and for a consultation the slot it reads, one part at a
+// time. The real call then settles each part (correcao.js), and each counts
+// in the score. A question is known by the address of the state its call
+// leads to, so that answering it again after going back, jumping or
+// reloading scores nothing more.
+import { corrigeParte, partesDe } from './correcao.js';
 import { FUNCOES } from './estado.js';
 
 export function novaPrevisao() {
-  return { ligado: false, pergunta: null, resposta: null, acertos: 0, perguntas: 0, respondidas: {} };
+  return { ligado: false, mais: false, pergunta: null, resposta: null, acertos: 0, perguntas: 0, respondidas: {} };
 }
 
 // The question before `funcao`, or null if none is asked: predicting is
-// off, or the call moves no marker. `pendente` says what to run once it is
-// answered.
+// off, or nothing of the call is asked about. `pendente` says what to run
+// once it is answered; `dadas` holds the answers so far, by part.
 export function perguntaPara(previsao, funcao, chave, pendente) {
-  const marcador = FUNCOES[funcao]?.marcador;
-  return previsao.ligado && marcador ? { funcao, marcador, chave, pendente } : null;
+  if (!previsao.ligado) return null;
+  const marcador = FUNCOES[funcao]?.marcador ?? null;
+  const partes = previsao.mais ? partesDe(funcao) : marcador ? [marcador] : [];
+  return partes.length ? { funcao, marcador, chave, pendente, partes, dadas: {} } : null;
 }
 
-// The prediction once the real call has put the marker at `certo`.
-export function pontua(previsao, resposta, certo) {
-  const { marcador, chave } = previsao.pergunta;
-  const acertou = resposta === certo;
-  const jaContada = Object.hasOwn(previsao.respondidas, chave);
+// The part asked now: the first not answered yet, or null.
+export const parteAtual = (pergunta) => pergunta.partes.find((p) => !Object.hasOwn(pergunta.dadas, p)) ?? null;
+
+// The question with the part asked now answered.
+export const anota = (pergunta, valor) => ({ ...pergunta, dadas: { ...pergunta.dadas, [parteAtual(pergunta)]: valor } });
+
+// Every part scored once the real call has run; `chamada` is what
+// correcao.js holds an answer to: the operation, the counters before, and
+// after it its counters, result and the slot it read.
+export function pontua(previsao, chamada) {
+  const { chave, partes, dadas, marcador } = previsao.pergunta;
+  const corrigidas = partes.map((parte) => {
+    const c = corrigeParte(parte, dadas[parte], chamada);
+    return { ...c, jaContada: Object.hasOwn(previsao.respondidas, `${chave}:${parte}`) };
+  });
+  const novas = corrigidas.filter((c) => !c.jaContada);
   return {
     ...previsao,
     pergunta: null,
-    resposta: { marcador, certo, resposta, acertou, jaContada },
-    acertos: previsao.acertos + (acertou && !jaContada ? 1 : 0),
-    perguntas: previsao.perguntas + (jaContada ? 0 : 1),
-    respondidas: jaContada ? previsao.respondidas : { ...previsao.respondidas, [chave]: acertou },
+    resposta: { marcador, partes: corrigidas, acertou: corrigidas.every((c) => c.acertou),
+      jaContada: novas.length === 0 },
+    acertos: previsao.acertos + novas.filter((c) => c.acertou).length,
+    perguntas: previsao.perguntas + novas.length,
+    respondidas: { ...previsao.respondidas, ...Object.fromEntries(novas.map((c) => [`${chave}:${c.parte}`, c.acertou])) },
   };
 }
 

@@ -119,7 +119,10 @@ describe('predicting', () => {
     assert.equal(await acoes.propria(estado, 'imprime'), estado, 'nor an operation of the learner\'s');
     estado = await acoes.responde(estado, 9);
     assert.equal(estado.programa.passo, 2);
-    assert.deepEqual(estado.previsao.resposta, { marcador: 'inicio', certo: 9, resposta: 9, acertou: true, jaContada: false });
+    const { resposta } = estado.previsao;
+    assert.deepEqual([resposta.acertou, resposta.jaContada], [true, false]);
+    assert.deepEqual(resposta.partes.map(({ parte, certo, dado, acertou }) => ({ parte, certo, dado, acertou })),
+      [{ parte: 'inicio', certo: 9, dado: 9, acertou: true }]);
     assert.deepEqual([estado.previsao.acertos, estado.previsao.perguntas], [1, 1]);
     estado = await acoes.passo(estado);
     assert.equal(estado.programa.passo, 3, 'a consultation moves no marker: no question');

@@ -113,7 +113,8 @@ describe('after an action', () => {
     const { e, acoes } = await abre('#passo=1');
     const d = descreve(await faz(acoes, e, ['prever'], ['passo'], ['responde', 4]));
     assert.equal(atributo(d, '#pergunta', 'data-acertou'), 'nao');
-    assert.equal(texto(d, '#pergunta'), 'Not quite: you said slot 4, and inicio stands at slot 9.');
+    assert.equal(texto(d, '#pergunta'), 'Not quite: you said slot 4, and inicio stands at slot 9. ' +
+      'Slot 0 steps back to 9: inicio goes from slot 0 to slot 9.');
     assert.match(texto(d, '#resultado'), /^insereInicio_Deque returned 1: inicio stepped back from slot 0 to slot 9/);
     assert.equal(texto(d, '#placar'), '0/1');
     assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '[data-op="passo"]', ouEntao: '#pergunta' }]);

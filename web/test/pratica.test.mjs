@@ -311,3 +311,60 @@ describe('an exercise', () => {
     assert.equal(palavraInglesa(descreve(estado)), undefined, 'the summary');
   });
 });
+
+describe('the wider predictions', () => {
+  test('asked for more: the marker, the result and qtd, one part at a time, each scored against the module', async () => {
+    const { e, acoes } = await abre('#passo=1');
+    let estado = await faz(acoes, e, ['prever'], ['preverMais'], ['passo']);
+    assert.deepEqual(estado.previsao.pergunta.partes, ['inicio', 'resultado', 'qtd']);
+    const d = descreve(estado);
+    assert.equal(atributo(d, '#pergunta', 'data-parte'), 'inicio');
+    estado = await acoes.responde(estado, 9);
+    assert.equal(estado.programa.passo, 1, 'the call waits for every part');
+    assert.equal(atributo(descreve(estado), '#pergunta', 'data-parte'), 'resultado');
+    assert.deepEqual(d.efeitos.filter((f) => f.tipo === 'foco').map((f) => f.alvo), ['#pergunta']);
+    estado = await faz(acoes, estado, ['responde', 1], ['responde', 2]);
+    assert.equal(estado.programa.passo, 2);
+    assert.deepEqual(estado.previsao.resposta.partes.map((p) => [p.parte, p.acertou, p.motivo]),
+      [['inicio', true, null], ['resultado', true, null], ['qtd', false, 'conta']]);
+    assert.equal(texto(descreve(estado), '#placar'), '2/3');
+    assert.match(texto(descreve(estado), '#pergunta'), /qtd: you said 2, it is 1\. An insertion adds one record: qtd goes from 0 to 1\./);
+  });
+
+  test('a consultation: the slot it reads, as the module read it; a refused one reads none', async () => {
+    const { e, acoes } = await abre('#passo=2');
+    let estado = await faz(acoes, e, ['prever'], ['preverMais'], ['passo']);
+    assert.deepEqual(estado.previsao.pergunta.partes, ['resultado', 'qtd', 'slot']);
+    const botoes = descreve(await faz(acoes, estado, ['responde', 1], ['responde', 1])).nos['#pergunta'].filhos[1].filhos;
+    assert.deepEqual(botoes.map((b) => b.atributos['data-resposta']), [...'0123456789'.split(''), 'nenhuma']);
+    estado = await faz(acoes, estado, ['responde', 1], ['responde', 1], ['responde', 0]);
+    assert.deepEqual(estado.previsao.resposta.partes.map((p) => [p.parte, p.certo, p.acertou, p.motivo]),
+      [['resultado', 1, true, null], ['qtd', 1, true, null], ['slot', 9, false, 'leInicio']]);
+    const { e: vazio } = await abre('#passo=0');
+    estado = await faz(acoes, vazio, ['prever'], ['preverMais'], ['propria', 'consultaFinal'], ['responde', 0], ['responde', 0],
+      ['responde', 'nenhuma']);
+    assert.equal(estado.previsao.resposta.acertou, true, 'refused: result 0, qtd 0, no slot read');
+    assert.equal(texto(descreve(estado), '#placar'), '3/3');
+  });
+
+  test('each part scores once, whatever back does; the markers alone again when asked for less', async () => {
+    const { e, acoes } = await abre('#passo=1');
+    let estado = await faz(acoes, e, ['prever'], ['preverMais'], ['passo'], ['responde', 9], ['responde', 1], ['responde', 1]);
+    assert.deepEqual([estado.previsao.acertos, estado.previsao.perguntas], [3, 3]);
+    estado = await faz(acoes, estado, ['volta'], ['passo'], ['responde', 3], ['responde', 0], ['responde', 5]);
+    assert.deepEqual([estado.previsao.acertos, estado.previsao.perguntas], [3, 3]);
+    assert.equal(estado.previsao.resposta.jaContada, true);
+    estado = await faz(acoes, estado, ['preverMais'], ['volta'], ['passo']);
+    assert.deepEqual(estado.previsao.pergunta.partes, ['inicio']);
+  });
+
+  test('in Portuguese, the questions and their verdicts', async () => {
+    const { e, acoes } = await abre('#passo=2', 'pt');
+    let estado = await faz(acoes, e, ['prever'], ['preverMais'], ['passo']);
+    for (const valor of [0, 4, 3]) {
+      assert.equal(palavraInglesa(descreve(estado)), undefined);
+      estado = await acoes.responde(estado, valor);
+    }
+    assert.equal(palavraInglesa(descreve(estado)), undefined);
+  });
+});

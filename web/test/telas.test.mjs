@@ -247,6 +247,24 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         }
       });
 
+      test('the wider predictions: the result, qtd and the slot read asked in turn, and every part\'s verdict', async () => {
+        await carrega('#passo=2');
+        await clica(aba, 'prever');
+        await clica(aba, 'preverMais');
+        await confere('asking more, on', ['[data-op="preverMais"]']);
+        // From where that control is, the arrow key steps.
+        await tecla(aba, 'ArrowRight');
+        for (const [parte, valor] of [['resultado', '1'], ['qtd', '1'], ['slot', '8']]) {
+          assert.equal(await aba.$eval('#pergunta', (p) => p.dataset.parte), parte);
+          await confere(`asking the ${parte}`, ['#pergunta', `#pergunta [data-resposta="${valor}"]`]);
+          await depois(aba, () => aba.click(`#pergunta [data-resposta="${valor}"]`));
+        }
+        assert.equal(await aba.$eval('#pergunta', (p) => p.dataset.acertou), 'nao', 'consultaInicio_Deque reads slot 9');
+        await confere('every part\'s verdict', ['#pergunta', '[data-op="passo"]']);
+        await clica(aba, 'preverMais');
+        await clica(aba, 'prever');
+      });
+
       test('in line mode: a call statement by statement, a helper\'s, a listing\'s, back across calls, a refusal', async () => {
         const aceso = ['[data-arquivo="src/DequeEstatico.cpp"] [aria-current="step"]'];
         await carrega('#passo=1');

@@ -242,6 +242,7 @@ export default {
   'nomeMotivo.conta': 'qtd goes up or down by one',
   'nomeMotivo.leInicio': 'consultaInicio reads the slot inicio names',
   // More to predict than the markers.
+  preverMais: 'Ask more: result, qtd, slot read',
   perguntaResultado: (funcao) => `What will ${funcao} return?`,
   perguntaQtd: (funcao) => `What will qtd be after ${funcao}?`,
   perguntaSlot: (funcao) => `Which slot will ${funcao} read?`,

@@ -307,6 +307,7 @@ export default {
   'nomeMotivo.conta': 'qtd sobe ou desce um',
   'nomeMotivo.leInicio': 'consultaInicio lê a posição de inicio',
   // Mais para prever que os marcadores.
+  preverMais: 'Perguntar mais: resultado, qtd, posição lida',
   perguntaResultado: (funcao) => `O que ${funcao} vai devolver?`,
   perguntaQtd: (funcao) => `Quanto vai valer qtd depois de ${funcao}?`,
   perguntaSlot: (funcao) => `Que posição ${funcao} vai ler?`,
