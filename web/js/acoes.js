@@ -5,7 +5,7 @@
 // (demonstracao.js); every change to the deque on screen is a real call.
 import { escreveEndereco, leEndereco } from './endereco.js';
 import { cortaNome, leRegistro } from './entrada.js';
-import { FUNCOES, retrato } from './estado.js';
+import { FUNCOES, funcaoDaPropria, retrato } from './estado.js';
 import * as curso from './exercicio.js';
 import { linhaAntes, linhaDepois, registrosDaChamada } from './instrucoes.js';
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
@@ -25,7 +25,7 @@ export function criaAcoes(executa) {
   // A fresh run held at `passo`, with the learner's `ops` made on it; an
   // exercise under way is left.
   async function vaiPara(e, passo, ops) {
-    const ex = await executa(passo);
+    const ex = await executa(passo, { semMemoria: e.semMemoria });
     for (const { op, campos } of ops) ex.propria(op, campos ? leRegistro(campos).registro : undefined);
     return naTela(e, ex, { ops: [...ops], exercicio: null });
   }
@@ -36,7 +36,8 @@ export function criaAcoes(executa) {
     const ex = await executa(0);
     const novo = curso.comeca(semente);
     for (const { op, campos } of novo.exercicio.preparo) ex.propria(op, campos && leRegistro(campos).registro);
-    return naTela(e, ex, { ops: [], linhas: { ligado: false, linha: null }, exercicio: curso.abreResposta(novo, ex.deque()) });
+    return naTela(e, ex, { ops: [], linhas: { ligado: false, linha: null }, semMemoria: false,
+      exercicio: curso.abreResposta(novo, ex.deque()) });
   }
 
   // The exercise's state changed by `muda`, while its answer is open.
@@ -72,9 +73,10 @@ export function criaAcoes(executa) {
     return e.linhas.ligado && passosDaUltima(depois) > 0 ? naLinha(depois, 1) : depois;
   }
 
-  // Asks where the marker of `funcao` will stand, or makes the call now.
+  // Asks where the marker of `funcao` will stand, or makes the call now;
+  // with no deque there is nothing to ask about.
   async function perguntaOuCorre(e, funcao, chave, pendente, acao) {
-    const pergunta = perguntaPara(e.previsao, funcao, chave, pendente);
+    const pergunta = e.programa.deque && perguntaPara(e.previsao, funcao, chave, pendente);
     if (pergunta) return feito({ ...e, previsao: { ...e.previsao, pergunta } }, acao);
     return feito(await corre(e, pendente), acao);
   }
@@ -87,13 +89,14 @@ export function criaAcoes(executa) {
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
     if (valido) {
-      const restaurado = await vaiPara({ ...antes, linhas: { ligado: alvo.linhas, linha: null } }, alvo.passo, alvo.ops);
+      const restaurado = await vaiPara({ ...antes, semMemoria: alvo.semMemoria, linhas: { ligado: alvo.linhas, linha: null } },
+        alvo.passo, alvo.ops);
       // Whether the last call ran a statement J is for the run to say.
       if (alvo.linha === null || alvo.linha <= passosDaUltima(restaurado)) {
         return feito(naLinha(restaurado, alvo.linha), 'restaura');
       }
     }
-    return feito({ ...(await vaiPara({ ...antes, linhas: { ligado: false, linha: null } }, 0, [])),
+    return feito({ ...(await vaiPara({ ...antes, semMemoria: false, linhas: { ligado: false, linha: null } }, 0, [])),
       aviso: 'enderecoInvalido' }, 'restaura');
   }
 
@@ -176,6 +179,13 @@ export function criaAcoes(executa) {
       }
       const segue = linhaDe(depois) !== null || podeAvancar(depois);
       return feito({ ...depois, auto: { ...depois.auto, ligado: segue } }, 'auto');
+    },
+
+    // The program again, with no memory for its deque or with it, at the
+    // same step and with the same operations of the learner's.
+    async semMemoria(e) {
+      if (e.exercicio) return e;
+      return feito(await vaiPara({ ...deixa(e), semMemoria: !e.semMemoria }, e.programa.passo, e.ops), 'semMemoria');
     },
 
     // Line mode on or off; off shows the call on screen returned.
@@ -277,7 +287,7 @@ export function criaAcoes(executa) {
     async propria(e, op) {
       if (e.programa.liberado || e.previsao.pergunta || e.exercicio) return e;
       const antes = deixa(e);
-      const funcao = `${op}_Deque`;
+      const funcao = funcaoDaPropria(op);
       let pendente = { tipo: 'propria', op, entrada: { op } };
       if (FUNCOES[funcao].insere) {
         const lido = leRegistro(e.campos);

@@ -137,7 +137,9 @@ function resultadoDe(chamada, t) {
 // What the last call did, in words, and for the learner's insertion what
 // the record now holds.
 function explicacao(chamada, capacidade, t, exercicio) {
-  let texto = t('explica', efeito(chamada, capacidade));
+  const fato = efeito(chamada, capacidade);
+  if (fato.nulo) return t('explicaNulo', fato);
+  let texto = t('explica', fato);
   if (chamada.propria && !exercicio && FUNCOES[chamada.funcao].insere && chamada.resultado === 1) {
     const { registro } = chamada;
     texto += ' ' + t('guardado', {
@@ -190,6 +192,7 @@ function desenhaControles(no, e, t, sub) {
     volta: noInicio(e, sub) || Boolean(e.exercicio),
     novo: false,
     linhas: Boolean(e.exercicio),
+    semMemoria: Boolean(e.exercicio),
     prever: Boolean(e.exercicio),
     // Shown only during an exercise, which hides the learner's own
     // operations.
@@ -203,6 +206,7 @@ function desenhaControles(no, e, t, sub) {
   no('[data-op="prever"]', { atributos: { 'aria-pressed': String(previsao.ligado) } });
   no('[data-op="preverMais"]', { atributos: { 'aria-pressed': String(previsao.mais) } });
   no('[data-op="linhas"]', { atributos: { 'aria-pressed': String(e.linhas.ligado) } });
+  no('[data-op="semMemoria"]', { atributos: { 'aria-pressed': String(e.semMemoria) } });
   const motivos = impedimentos(e, sub);
   const textoDe = (m) => (Array.isArray(m) ? t(...m) : t(m, programa.passo));
   no('#impedido', { texto: motivos.map(textoDe).join(' '), propriedades: { hidden: motivos.length === 0 } });
@@ -313,7 +317,7 @@ function desenhaMensagens(no, e, v, t, sub) {
   } else {
     const { ultima } = programa;
     texto = explicacao(ultima, programa.capacidade, t, Boolean(e.exercicio));
-    classe = recusou(ultima.funcao, ultima.resultado) ? 'recusa' : 'feito';
+    classe = recusou(ultima.funcao, ultima.resultado) || !programa.deque ? 'recusa' : 'feito';
   }
   no('#resultado', {
     ...(Array.isArray(texto) ? { partes: texto } : { texto }),
@@ -387,6 +391,33 @@ function desenhaExercicio(no, e, t) {
           tag: 'li', atributos: { 'data-motivo': motivo }, texto: t('resumoMotivo', t(`nomeMotivo.${motivo}`), vezes),
         })) }] : [],
   });
+}
+
+// What the ring draws: the block on screen, in line mode as the statement
+// left it. Before cria_Deque sets the counters they hold whatever the
+// allocation left: no slot is taken then, and a marker whose counter names
+// no slot is not drawn (marcadores, with qtd and the ring's words apart).
+// With a null handle there is no block: the ring stands empty.
+function anelDe(e, sub) {
+  const { programa } = e;
+  const { capacidade } = programa;
+  const deque = sub ? sub.deque : programa.deque;
+  const escritos = sub ? [...sub.escritos] : programa.escritos;
+  const ehSlot = (i) => Number.isInteger(i) && i >= 0 && i < capacidade;
+  if (!deque) {
+    const vazio = { matricula: 0, nome: new Uint8Array(0), notas: [0, 0, 0] };
+    const v = vista({ inicio: 0, final: 0, qtd: 0, slots: Array.from({ length: capacidade }, () => vazio) }, [], capacidade);
+    return { v, marcadores: { inicio: null, final: null }, qtd: null, estado: ['semDeque'] };
+  }
+  if (ehSlot(deque.inicio) && ehSlot(deque.final) && deque.qtd >= 0 && deque.qtd <= capacidade) {
+    return { v: vista(deque, escritos, capacidade), marcadores: null };
+  }
+  return {
+    v: vista({ ...deque, inicio: 0, final: 0, qtd: 0 }, escritos, capacidade),
+    marcadores: { inicio: ehSlot(deque.inicio) ? deque.inicio : null, final: ehSlot(deque.final) ? deque.final : null },
+    qtd: deque.qtd >= 0 && deque.qtd <= capacidade ? String(deque.qtd) : '?',
+    estado: ['semContadores', deque],
+  };
 }
 
 // A panel's lines, each with its number; the lines of a statement in line
@@ -504,30 +535,16 @@ export function descreve(e, anterior = null) {
 
   const { programa } = e;
   const sub = subpassoDe(e);
-  // In line mode the ring stands as the statement left the block, when
-  // there is one to read. Before cria_Deque sets the counters they hold
-  // whatever the allocation left: no slot is taken then, and a marker
-  // whose counter names no slot is not drawn.
-  const capacidade = programa.capacidade;
-  const ehSlot = (i) => Number.isInteger(i) && i >= 0 && i < capacidade;
-  let v;
-  let marcadores = null;
-  if (sub?.deque && !(ehSlot(sub.deque.inicio) && ehSlot(sub.deque.final) && sub.deque.qtd >= 0 && sub.deque.qtd <= capacidade)) {
-    v = vista({ ...sub.deque, inicio: 0, final: 0, qtd: 0 }, [...sub.escritos], capacidade);
-    marcadores = { inicio: ehSlot(sub.deque.inicio) ? sub.deque.inicio : null, final: ehSlot(sub.deque.final) ? sub.deque.final : null };
-  } else {
-    v = sub?.deque ? vista(sub.deque, [...sub.escritos], capacidade) : vista(programa.deque, programa.escritos, capacidade);
-  }
+  const { v, marcadores, qtd, estado } = anelDe(e, sub);
   const resposta = e.exercicio && curso.respondendo(e.exercicio) ? e.exercicio.resposta : null;
   desenhaAnel(no, v, antes.angulos, vistos, t, sub?.acessos, resposta ?? marcadores ?? v);
-
-  no('#anel', { atributos: { 'data-resposta': Boolean(resposta) } });
+  no('#anel', { atributos: { 'data-resposta': Boolean(resposta), 'data-sem-deque': !(sub ? sub.deque : programa.deque) } });
   desenhaControles(no, e, t, sub);
   desenhaCampos(no, e, t);
   desenhaMensagens(no, e, v, t, sub);
   if (marcadores) {
-    no('#qtd', { texto: sub.deque.qtd >= 0 && sub.deque.qtd <= capacidade ? String(sub.deque.qtd) : '?' });
-    no('#estado', { texto: t('semContadores', sub.deque) });
+    no('#qtd', { texto: qtd ?? '–' });
+    no('#estado', { texto: t(...estado) });
   }
   desenhaExercicio(no, e, t);
   const acesas = desenhaCodigo(no, e, vistos, t, sub);

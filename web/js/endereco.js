@@ -1,18 +1,19 @@
 // The page's state in its address: #passo=K for the program held after K
 // steps, then one op=... per operation of the learner's own since, in
 // order: op=removeFinal, or for an insertion the five fields as typed,
-// op=insereInicio,5,Ana,9,8%2C5,10. In line mode, linhas comes last: alone
-// when the last call has returned, linhas=J when J of its statements have
-// run. An exercise is #exercicio=SEED alone.
+// op=insereInicio,5,Ana,9,8%2C5,10. semmemoria, right after the step, runs
+// the program with no memory for its deque. In line mode, linhas comes
+// last: alone when the last call has returned, linhas=J when J of its
+// statements have run. An exercise is #exercicio=SEED alone.
 import { CAMPOS } from './entrada.js';
-import { FUNCOES, PROPRIAS } from './estado.js';
+import { FUNCOES, funcaoDaPropria, PROPRIAS } from './estado.js';
 import { leSemente } from './sorteio.js';
 
-const insere = (op) => FUNCOES[`${op}_Deque`]?.insere === true;
+const insere = (op) => FUNCOES[funcaoDaPropria(op)]?.insere === true;
 
-export function escreveEndereco({ passo, ops, linhas = false, linha = null, exercicio = null }) {
+export function escreveEndereco({ passo, ops, semMemoria = false, linhas = false, linha = null, exercicio = null }) {
   if (exercicio !== null) return `#exercicio=${exercicio}`;
-  const partes = [`passo=${passo}`, ...ops.map(({ op, campos }) =>
+  const partes = [`passo=${passo}`, ...(semMemoria ? ['semmemoria'] : []), ...ops.map(({ op, campos }) =>
     `op=${[op, ...(insere(op) ? CAMPOS.map((c) => encodeURIComponent(campos[c])) : [])].join(',')}`)];
   if (linhas) partes.push(linha === null ? 'linhas' : `linhas=${linha}`);
   return `#${partes.join('&')}`;
@@ -22,13 +23,14 @@ export function escreveEndereco({ passo, ops, linhas = false, linha = null, exer
 // Whether line J exists is the run's to say.
 export function leEndereco(hash) {
   const texto = hash.replace(/^#/, '');
-  if (texto === '') return { passo: 0, ops: [], linhas: false, linha: null };
+  if (texto === '') return { passo: 0, ops: [], semMemoria: false, linhas: false, linha: null };
   const exercicio = /^exercicio=(.*)$/.exec(texto);
   if (exercicio) {
     const semente = leSemente(exercicio[1]);
     return semente === null ? null : { exercicio: semente };
   }
   let passo = null;
+  let semMemoria = false;
   let linhas = false;
   let linha = null;
   const ops = [];
@@ -38,6 +40,8 @@ export function leEndereco(hash) {
     if (linhas) return null; // linhas is the last part
     if (chave === 'passo' && passo === null && /^\d+$/.test(valor)) {
       passo = Number(valor);
+    } else if (chave === 'semmemoria' && passo !== null && igual < 0 && !semMemoria && ops.length === 0) {
+      semMemoria = true;
     } else if (chave === 'linhas' && passo !== null && (igual < 0 || /^[1-9]\d*$/.test(valor))) {
       linhas = true;
       linha = igual < 0 ? null : Number(valor);
@@ -54,5 +58,5 @@ export function leEndereco(hash) {
       return null;
     }
   }
-  return passo === null ? null : { passo, ops, linhas, linha };
+  return passo === null ? null : { passo, ops, semMemoria, linhas, linha };
 }

@@ -24,7 +24,7 @@ export const FUNCOES = {
 // The learner's own operations, by the names of their controls; each calls
 // the real function on the deque on screen, not the program's wrappers.
 export const PROPRIAS = ['insereInicio', 'insereFinal', 'removeInicio', 'removeFinal',
-  'consultaInicio', 'consultaFinal', 'imprime'];
+  'consultaInicio', 'consultaFinal', 'imprime', 'tamanho', 'cheio', 'vazia'];
 
 // The function an operation of the learner's calls: its name and _Deque,
 // but for the two predicates, whose names put Deque_ first.
@@ -71,6 +71,9 @@ export function vista(deque, lista, capacidade) {
 export function efeito(chamada, capacidade) {
   const { funcao, resultado, antes, depois } = chamada;
   const fato = { funcao, resultado };
+  // A null handle, the program's after cria_Deque could not allocate: no
+  // block to read, before or after.
+  if (funcao !== 'cria_Deque' && !depois) return { ...fato, nulo: true };
   if (recusou(funcao, resultado)) {
     const recusa = antes.qtd === capacidade ? 'cheio' : 'vazio';
     return { ...fato, recusa, marcador: FUNCOES[funcao].marcador, qtd: antes.qtd };
@@ -85,6 +88,9 @@ export function efeito(chamada, capacidade) {
     Object.assign(fato, { slot: funcao === 'consultaInicio_Deque' ? ordem[0] : ordem[ordem.length - 1], al: chamada.al });
   } else if (funcao === 'imprime_Deque') {
     Object.assign(fato, { qtd: depois.qtd, inicio: depois.inicio });
+  } else if (depois) {
+    // The queries: what they read, and whether the program printed it.
+    Object.assign(fato, { qtd: depois.qtd, propria: Boolean(chamada.propria) });
   }
   return fato;
 }

@@ -34,6 +34,9 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
     // An exercise under way (exercicio.js), or null: the run on screen is
     // then the exercise's deque.
     exercicio: null,
+    // The program runs with the heap full before cria_Deque, which then
+    // returns null, and every call gets a null handle.
+    semMemoria: false,
     // The last action the learner took ({ acao, n }, n counting them): what
     // the screen brings into view and where the focus goes.
     ultima: { acao: null, n: 0 },
@@ -50,7 +53,8 @@ export const linhaDe = (e) => (e.linhas.ligado ? e.linhas.linha : null);
 
 // The address of the state on screen.
 export const enderecoDe = (e) => (e.exercicio ? escreveEndereco({ exercicio: e.exercicio.semente })
-  : escreveEndereco({ passo: e.programa.passo, ops: e.ops, linhas: e.linhas.ligado, linha: e.linhas.linha }));
+  : escreveEndereco({ passo: e.programa.passo, semMemoria: e.semMemoria, ops: e.ops, linhas: e.linhas.ligado,
+    linha: e.linhas.linha }));
 
 export function criaLoja(inicial) {
   let estado = inicial;

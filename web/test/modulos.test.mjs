@@ -102,6 +102,7 @@ test('the address holds the step, the learner\'s own operations, the line mode o
     passo: 7,
     ops: [{ op: 'insereInicio', campos: { matricula: '5', nome: 'Zé, & 😀=?', n1: '8,5', n2: '1e3', n3: '10' } },
       { op: 'removeFinal' }, { op: 'imprime' }],
+    semMemoria: false,
     linhas: false,
     linha: null,
   };
@@ -111,16 +112,20 @@ test('the address holds the step, the learner\'s own operations, the line mode o
     assert.ok(escreveEndereco(comLinhas).endsWith(`&op=imprime${fim}`));
     assert.deepEqual(leEndereco(escreveEndereco(comLinhas)), comLinhas);
   }
-  const semLinhas = { linhas: false, linha: null };
+  const semMemoria = { ...estado, semMemoria: true, linhas: true, linha: 2 };
+  assert.ok(escreveEndereco(semMemoria).startsWith('#passo=7&semmemoria&op=insereInicio,'));
+  assert.deepEqual(leEndereco(escreveEndereco(semMemoria)), semMemoria);
+  const semLinhas = { semMemoria: false, linhas: false, linha: null };
   assert.deepEqual(leEndereco(''), { passo: 0, ops: [], ...semLinhas });
   assert.deepEqual(leEndereco('#passo=12'), { passo: 12, ops: [], ...semLinhas });
-  assert.deepEqual(leEndereco('#passo=0&linhas=1'), { passo: 0, ops: [], linhas: true, linha: 1 });
+  assert.deepEqual(leEndereco('#passo=0&linhas=1'), { passo: 0, ops: [], semMemoria: false, linhas: true, linha: 1 });
   assert.equal(escreveEndereco({ exercicio: 4294967295 }), '#exercicio=4294967295');
   assert.deepEqual(leEndereco('#exercicio=17'), { exercicio: 17 });
   for (const ruim of ['#passo=x', '#op=imprime', '#passo=1&op=apaga', '#passo=1&op=insereFinal,1', '#outra=1',
     '#passo=1&op=insereFinal,%E0,a,1,1,1', '#passo=3=x', '#linhas', '#passo=1&linhas=0', '#passo=1&linhas=x',
     '#passo=1&linhas&op=imprime', '#passo=1&linhas&linhas', '#exercicio=', '#exercicio=-1', '#exercicio=4294967296',
-    '#exercicio=3&passo=1', '#passo=1&exercicio=3']) {
+    '#exercicio=3&passo=1', '#passo=1&exercicio=3', '#semmemoria&passo=1', '#passo=1&semmemoria=1',
+    '#passo=1&semmemoria&semmemoria', '#passo=1&op=imprime&semmemoria', '#passo=1&linhas&semmemoria']) {
     assert.equal(leEndereco(ruim), null, ruim);
   }
 });

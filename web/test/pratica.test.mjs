@@ -182,8 +182,58 @@ describe('line mode', () => {
     assert.equal(desligado(descreve((await abre('#passo=0&linhas=1')).e), 'volta'), true, 'nothing before cria_Deque\'s first statement');
   });
 
+  test('through the page\'s own controls, line mode reaches every statement of the module\'s functions', async () => {
+    const vistas = new Set();
+    // Walks to where Next does nothing more, noting every statement shown.
+    const anda = async (acoes, e) => {
+      let estado = e;
+      for (let antes = null; antes !== estado;) {
+        antes = estado;
+        if (estado.linhas.linha !== null) vistas.add(estado.programa.ultima.passos[estado.linhas.linha - 1].id);
+        estado = await acoes.passo(estado);
+      }
+      return estado;
+    };
+    const ops = async (acoes, e, lista) => {
+      let estado = e;
+      for (const op of lista) estado = await anda(acoes, await acoes.propria(estado, op));
+      return estado;
+    };
+    for (const hash of ['#passo=0&linhas=1', '#passo=0&semmemoria&linhas=1']) {
+      const { e, acoes } = await abre(hash);
+      await anda(acoes, e);
+      // Then the learner's own calls: the three queries, a full deque and
+      // its refusals, an emptied one and its refusals.
+      const { e: outra } = await abre(hash.replace('=0', '=29').replace('&linhas=1', '&linhas'));
+      let estado = await ops(acoes, outra, ['tamanho', 'cheio', 'vazia', ...Array(6).fill('insereFinal'), 'cheio',
+        'insereInicio', 'insereFinal']);
+      estado = await ops(acoes, estado, [...Array(10).fill('removeInicio'), 'vazia', 'removeFinal', 'consultaInicio',
+        'consultaFinal', 'imprime']);
+    }
+    const faltam = instrucoes.instrucoes.map((_, id) => id).filter((id) => !vistas.has(id));
+    assert.deepEqual(faltam.map((id) => `${instrucoes.instrucoes[id].funcao} line ${instrucoes.instrucoes[id].onde[0]}`), []);
+  });
+
+  test('with no memory for cria_Deque: every call on a null handle, said so, and the address keeps it', async () => {
+    const { e, acoes } = await abre('#passo=3');
+    const nulo = await acoes.semMemoria(e);
+    assert.equal(enderecoDe(nulo), '#passo=3&semmemoria');
+    assert.equal(nulo.programa.deque, null);
+    const d = descreve(nulo);
+    assert.equal(texto(d, '#resultado'), 'consultaInicio_Deque returned 0: dq is null, there is no deque.');
+    assert.equal(texto(d, '#qtd'), '–');
+    assert.match(texto(d, '#estado'), /^No deque: cria_Deque found no memory/);
+    assert.equal(d.nos['.marcador[data-inicio]'].propriedades.hidden, true);
+    assert.equal(texto(descreve((await abre('#passo=0&semmemoria')).e), '#resultado'), 'cria_Deque returned null: the allocation failed.');
+    const predito = await faz(acoes, nulo, ['prever'], ['passo']);
+    assert.equal(predito.previsao.pergunta, null, 'no deque, no marker to ask about');
+    const volta = await acoes.semMemoria(nulo);
+    assert.deepEqual([enderecoDe(volta), volta.programa.deque.qtd], ['#passo=3', 1]);
+  });
+
   test('in Portuguese, a statement is told in Portuguese', async () => {
-    for (const hash of ['#passo=2&linhas=5', '#passo=2&linhas=2', '#passo=10&linhas=8', '#passo=0&linhas=3', '#passo=30&linhas=1']) {
+    for (const hash of ['#passo=2&linhas=5', '#passo=2&linhas=2', '#passo=10&linhas=8', '#passo=0&linhas=3', '#passo=30&linhas=1',
+      '#passo=4&semmemoria&linhas=2', '#passo=4&semmemoria', '#passo=0&semmemoria&linhas=3']) {
       const { e } = await abre(hash, 'pt');
       assert.equal(palavraInglesa(descreve(e)), undefined, hash);
     }

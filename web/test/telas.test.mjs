@@ -290,6 +290,11 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         await confere('an own call refused, at its return 0', ['[data-op="passo"]']);
         await clica(aba, 'linhas');
         await confere('line mode off', ['[data-op="linhas"]']);
+        await carrega('#passo=4');
+        await clica(aba, 'semMemoria');
+        await confere('no memory for cria_Deque', ['[data-op="semMemoria"]']);
+        await carrega('#passo=0&semmemoria&linhas=3');
+        await confere('no memory: cria_Deque at return nullptr', [], { extra: largura > 400 ? aceso : [] });
       });
 
       test('an exercise: the ring and the task together, answered by keys and clicks, right and wrong, to its summary', async () => {

@@ -23,9 +23,12 @@ const explica = {
   cria_Deque: (x) => (x.resultado === 0 ? 'cria_Deque returned null: the allocation failed.'
     : 'cria_Deque returned a pointer to a new, empty deque: inicio = final = 0, qtd = 0.'),
   libera_Deque: () => 'libera_Deque released the block; the ring shows it as it was just before.',
-  tamanho_Deque: (x) => `tamanho_Deque returned ${x.resultado}; the size line shows it.`,
-  Deque_cheio: (x) => `Deque_cheio returned ${x.resultado}.`,
-  Deque_vazia: (x) => `Deque_vazia returned ${x.resultado}.`,
+  tamanho_Deque: (x) => (x.propria ? `tamanho_Deque returned ${x.resultado}: the deque holds ${x.resultado} ` +
+    `record${x.resultado === 1 ? '' : 's'}.` : `tamanho_Deque returned ${x.resultado}; the size line shows it.`),
+  Deque_cheio: (x) => (x.resultado === 1 ? 'Deque_cheio returned 1: qtd is 10, the deque is full.'
+    : `Deque_cheio returned 0: qtd is ${x.qtd}, not 10.`),
+  Deque_vazia: (x) => (x.resultado === 1 ? 'Deque_vazia returned 1: qtd is 0, the deque is empty.'
+    : `Deque_vazia returned 0: qtd is ${x.qtd}, not 0.`),
   imprime_Deque: (x) => (x.qtd === 0 ? 'imprime_Deque printed nothing: the deque is empty.'
     : `imprime_Deque printed ${x.qtd} record${x.qtd === 1 ? '' : 's'}, from slot ${x.inicio} on, in deque order.`),
   insereInicio_Deque: (x) => `insereInicio_Deque returned 1: inicio stepped back from slot ${x.de} to slot ${x.para}` +
@@ -128,6 +131,10 @@ export default {
   lida: 'read',
   semContadores: (d) => `The counters hold what the allocation left there (inicio = ${d.inicio}, final = ${d.final}, ` +
     `qtd = ${d.qtd}): no slot is counted until cria_Deque sets them.`,
+  semMemoria: 'No memory for cria_Deque',
+  semDeque: 'No deque: cria_Deque found no memory and returned null, so dq is null and there is no block to read.',
+  explicaNulo: (x) => (x.funcao === 'imprime_Deque' || x.funcao === 'libera_Deque'
+    ? `${x.funcao} did nothing: dq is null.` : `${x.funcao} returned ${x.resultado}: dq is null, there is no deque.`),
   tFuncaoDe: (f, chamada) => `The function: ${f}, called by ${chamada}, in src/DequeEstatico.cpp`,
   naoVoltou: (chamada) => `${chamada} has not returned yet.`,
   valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ${v.deque.final}` : 'dq null',

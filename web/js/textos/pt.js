@@ -24,9 +24,12 @@ const explica = {
   cria_Deque: (x) => (x.resultado === 0 ? 'cria_Deque devolveu null: a alocação falhou.'
     : 'cria_Deque devolveu um ponteiro para um deque novo e vazio: inicio = final = 0, qtd = 0.'),
   libera_Deque: () => 'libera_Deque liberou o bloco; o anel o mostra como estava logo antes.',
-  tamanho_Deque: (x) => `tamanho_Deque devolveu ${x.resultado}; a linha de tamanho o mostra.`,
-  Deque_cheio: (x) => `Deque_cheio devolveu ${x.resultado}.`,
-  Deque_vazia: (x) => `Deque_vazia devolveu ${x.resultado}.`,
+  tamanho_Deque: (x) => (x.propria ? `tamanho_Deque devolveu ${x.resultado}: o deque guarda ${x.resultado} ` +
+    `${x.resultado === 1 ? 'registro' : 'registros'}.` : `tamanho_Deque devolveu ${x.resultado}; a linha de tamanho o mostra.`),
+  Deque_cheio: (x) => (x.resultado === 1 ? 'Deque_cheio devolveu 1: qtd é 10, o deque está cheio.'
+    : `Deque_cheio devolveu 0: qtd é ${x.qtd}, não 10.`),
+  Deque_vazia: (x) => (x.resultado === 1 ? 'Deque_vazia devolveu 1: qtd é 0, o deque está vazio.'
+    : `Deque_vazia devolveu 0: qtd é ${x.qtd}, não 0.`),
   imprime_Deque: (x) => (x.qtd === 0 ? 'imprime_Deque não imprimiu nada: o deque está vazio.'
     : `imprime_Deque imprimiu ${x.qtd} registro${x.qtd === 1 ? '' : 's'}, da posição ${x.inicio} em diante, ` +
       'na ordem do deque.'),
@@ -193,6 +196,10 @@ export default {
   lida: 'lida',
   semContadores: (d) => `Os contadores guardam o que a alocação deixou ali (inicio = ${d.inicio}, final = ${d.final}, ` +
     `qtd = ${d.qtd}): nenhuma posição conta até cria_Deque defini-los.`,
+  semMemoria: 'Sem memória para cria_Deque',
+  semDeque: 'Sem deque: cria_Deque não achou memória e devolveu null, então dq é null e não há bloco para ler.',
+  explicaNulo: (x) => (x.funcao === 'imprime_Deque' || x.funcao === 'libera_Deque'
+    ? `${x.funcao} não fez nada: dq é null.` : `${x.funcao} devolveu ${x.resultado}: dq é null, não há deque.`),
   tFuncaoDe: (f, chamada) => `A função: ${f}, chamada por ${chamada}, em src/DequeEstatico.cpp`,
   naoVoltou: (chamada) => `${chamada} ainda não voltou.`,
   valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ${v.deque.final}` : 'dq null',
