@@ -546,6 +546,55 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       }
     });
 
+    test('line mode: a call walked statement by statement, each lit, with what the module holds beside it', async () => {
+      await carrega(aba, '#passo=1');
+      await clica(aba, 'linhas');
+      const vistos = [];
+      for (let j = 1; j <= 8; j++) {
+        await clica(aba, 'passo');
+        vistos.push(await aba.evaluate(() => {
+          const aceso = document.querySelector('[data-arquivo="src/DequeEstatico.cpp"] [aria-current="step"]');
+          return {
+            codigo: aceso.querySelector('mark').textContent,
+            valores: aceso.dataset.valores,
+            qtd: document.getElementById('qtd').textContent,
+            inicio: document.querySelector('.marcador[data-inicio]').dataset.inicio,
+            hash: location.hash,
+          };
+        }));
+      }
+      assert.deepEqual(vistos.map((v) => v.codigo), ['dq == nullptr || dq->qtd == CAPACIDADE_DEQUE',
+        'return i == 0 ? CAPACIDADE_DEQUE - 1 : i - 1;', 'const int32_t inicio = recua(dq->inicio);',
+        'return dq->dados[static_cast<uint32_t>(i)];', 'slot(dq, inicio) = al;', '++dq->qtd;', 'dq->inicio = inicio;', 'return 1;']);
+      assert.deepEqual(vistos.map((v) => [v.qtd, v.inicio]), [['0', '0'], ['0', '0'], ['0', '0'], ['0', '0'], ['0', '0'],
+        ['1', '0'], ['1', '9'], ['1', '9']], 'qtd counted, then inicio moved: the module\'s own order');
+      assert.match(vistos[4].valores, new RegExp(`^qtd 0 · inicio 0 · final 0 · ${slotRe} 9 `));
+      assert.deepEqual(vistos.map((v) => v.hash), [1, 2, 3, 4, 5, 6, 7, 8].map((j) => `#passo=2&linhas=${j}`));
+      await clica(aba, 'passo');
+      confere(await estado(aba), TABELA[2], 'the call returned');
+    });
+
+    test('a screenshot: an exercise, an answer corrected', async () => {
+      await aba.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+      await carrega(aba, '#exercicio=2024');
+      // removeInicio_Deque: inicio to slot 1, qtd 7, returns 1.
+      await depois(aba, () => aba.click('[data-marcar="inicio"]'));
+      await depois(aba, () => aba.keyboard.press('1'));
+      await preenche(aba, { 'resposta-qtd': '7' });
+      await depois(aba, () => aba.click('[data-resultado="1"]'));
+      await clica(aba, 'confirmar');
+      // insereInicio_Deque, answered as if inicio did not move back first.
+      await preenche(aba, { 'resposta-qtd': '8' });
+      await depois(aba, () => aba.click('[data-resultado="1"]'));
+      await clica(aba, 'confirmar');
+      assert.equal(await aba.$eval('#correcao', (c) => c.dataset.acertou), 'nao');
+      assert.equal(await aba.$eval('#correcao li', (l) => l.dataset.motivo), 'inicioRecuaAntes');
+      assert.equal(await aba.$eval('#placar-exercicio', (p) => p.textContent), '1/2');
+      if (process.env.DEQUE_CAPTURAS) {
+        writeFileSync(join(process.env.DEQUE_CAPTURAS, `exercicio-${lang}.png`), await aba.screenshot());
+      }
+    });
+
     test('the page reported no error', () => {
       assert.deepEqual(aba.erros, []);
     });
