@@ -6,6 +6,8 @@
 
 #include <emscripten.h>
 
-EM_JS(void, web_instrucao, (int id, const Deque* const* dq, int32_t valor, const int32_t* const* locais, int n),
+EM_JS(void, web_instrucao,
+      (int id, const Deque* const* dq, int32_t valor, const int32_t* const* locais, int n),
       { Module.instrucao(id, dq, valor, locais, n); });
-EM_JS(void, web_acesso, (int id, int instrucao, const void* registro), { Module.acesso(id, instrucao, registro); });
+EM_JS(void, web_acesso, (int id, int instrucao, const void* registro),
+      { Module.acesso(id, instrucao, registro); });

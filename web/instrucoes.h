@@ -34,12 +34,14 @@ constexpr void informa(int id, const Deque* const* dq, int32_t valor, const Loca
 }
 
 // An expression statement or a declaration, a for's init or increment.
-template <typename... Locais> constexpr void passo(int id, const Deque* const* dq, const Locais*... locais) {
+template <typename... Locais>
+constexpr void passo(int id, const Deque* const* dq, const Locais*... locais) {
     informa(id, dq, 0, locais...);
 }
 
 // The test of an if or a for, with its value.
-template <typename... Locais> constexpr bool teste(bool v, int id, const Deque* const* dq, const Locais*... locais) {
+template <typename... Locais>
+constexpr bool teste(bool v, int id, const Deque* const* dq, const Locais*... locais) {
     informa(id, dq, v ? 1 : 0, locais...);
     return v;
 }
@@ -61,7 +63,8 @@ constexpr T&& devolve(T&& v, int id, const Deque* const* dq, const Locais*... lo
 
 // A record that statement `instrucao` reaches by reference: its address,
 // then the record itself.
-template <typename T> constexpr T& acesso(int id, int instrucao, T& registro) {
+template <typename T>
+constexpr T& acesso(int id, int instrucao, T& registro) {
     if (!__builtin_is_constant_evaluated()) {
         web_acesso(id, instrucao, &registro);
     }
