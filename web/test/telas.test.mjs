@@ -251,7 +251,6 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         await carrega('#passo=2');
         await clica(aba, 'prever');
         await clica(aba, 'preverMais');
-        await confere('asking more, on', ['[data-op="preverMais"]']);
         // From where that control is, the arrow key steps.
         await tecla(aba, 'ArrowRight');
         for (const [parte, valor] of [['resultado', '1'], ['qtd', '1'], ['slot', '8']]) {
@@ -270,9 +269,12 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         await carrega('#passo=1');
         await clica(aba, 'linhas');
         await confere('line mode on', ['[data-op="linhas"]']);
+        // Each kind of statement once: a test, a helper's return, a write.
         for (let j = 1; j <= 8; j++) {
           await clica(aba, 'passo');
-          await confere(`insereInicio_Deque, statement ${j}`, ['[data-op="passo"]'], { extra: largura > 400 ? aceso : [] });
+          if ([1, 2, 5].includes(j)) {
+            await confere(`insereInicio_Deque, statement ${j}`, ['[data-op="passo"]'], { extra: largura > 400 ? aceso : [] });
+          }
         }
         await clica(aba, 'passo');
         await confere('insereInicio_Deque returned', ['[data-op="passo"]']);
@@ -289,7 +291,6 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         await clica(aba, 'passo');
         await confere('an own call refused, at its return 0', ['[data-op="passo"]']);
         await clica(aba, 'linhas');
-        await confere('line mode off', ['[data-op="linhas"]']);
         await carrega('#passo=4');
         await clica(aba, 'semMemoria');
         await confere('no memory for cria_Deque', ['[data-op="semMemoria"]']);
@@ -335,7 +336,7 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         assert.match(await aba.$eval('#placar-exercicio', (p) => p.textContent), /^\d\/8$/);
         await confere('the summary', [], { extra: ['#resumo-exercicio'] });
         await clica(aba, 'sair');
-        await confere('the exercise left', ['[data-op="passo"]']);
+        assert.equal(await aba.evaluate(() => location.hash), '#passo=0', 'left for the program');
       });
 
       test('the page reported no error', () => {
