@@ -360,9 +360,9 @@ test('without JavaScript the page says what it needs, in both languages, and sho
 });
 
 test('a back step, timed (reported, not checked)', async (t) => {
-  for (const [largura, altura] of [[1280, 900], [360, 740]]) {
+  for (const [largura, altura, modo] of [[1280, 900, ''], [360, 740, ''], [1280, 900, '&linhas'], [360, 740, '&linhas']]) {
     const aba = await abreAba(chromium.navegador, 'en-US', { largura, altura });
-    await carregaPagina(aba, pagina, `#passo=${TOTAL}`);
+    await carregaPagina(aba, pagina, `#passo=${TOTAL}${modo}`);
     // From the click to the page drawn, layout included (the drawing
     // measures where things stand), over every step back to 0.
     const tempos = await aba.evaluate(async () => {
@@ -387,7 +387,8 @@ test('a back step, timed (reported, not checked)', async (t) => {
     });
     tempos.sort((a, b) => a - b);
     const [mediana, pior] = [tempos[Math.floor(tempos.length / 2)], tempos[tempos.length - 1]];
-    t.diagnostic(`${largura} x ${altura}: ${tempos.length} back steps, median ${mediana.toFixed(1)} ms, slowest ${pior.toFixed(1)} ms`);
+    t.diagnostic(`${largura} x ${altura}${modo ? ', line mode' : ''}: ${tempos.length} back steps, median ${mediana.toFixed(1)} ms, ` +
+      `slowest ${pior.toFixed(1)} ms`);
     await aba.close();
   }
 });
