@@ -48,11 +48,6 @@ class Erro(Exception):
     pass
 
 
-def linha_col(cursor_ou_local):
-    local = getattr(cursor_ou_local, "location", cursor_ou_local)
-    return local.line, local.column
-
-
 def eh_int32(tipo):
     return tipo.get_canonical().kind == ci.TypeKind.INT
 

@@ -265,6 +265,13 @@ function perguntaDe(pergunta, capacidade, t) {
   return [{ tag: 'p', texto }, { tag: 'div', classe: 'respostas', filhos: botoes }];
 }
 
+// One part of an answer: what was said and what it is.
+function veredito(p, t) {
+  const valor = (x) => t('valorDaParte', p.parte, x);
+  const nome = t('nomeDaParte', p.parte);
+  return p.acertou ? t('parteCerta', nome, valor(p.certo)) : t('parteErrada', nome, valor(p.certo), valor(p.dado));
+}
+
 // What an answered question got right and wrong: the marker alone as
 // before, with its reason when wrong; several parts, each on its line.
 function vereditoDe(resposta, t) {
@@ -277,7 +284,7 @@ function vereditoDe(resposta, t) {
   }
   return [{ tag: 'ul', filhos: resposta.partes.map((p) => ({
     tag: 'li', atributos: { 'data-parte': p.parte, 'data-motivo': p.motivo },
-    texto: `${p.acertou ? t('parteCerta', p.parte, p.certo) : t('parteErrada', p.parte, p.certo, p.dado)}${motivo(p)}`,
+    texto: `${veredito(p, t)}${motivo(p)}`,
   })) }, ...(contada ? [{ tag: 'p', texto: contada.trim() }] : [])];
 }
 
@@ -366,10 +373,12 @@ function desenhaExercicio(no, e, t) {
     const funcao = `${ultima.op}_Deque`;
     partes.push({ tag: 'p', texto: t(ultima.acertou ? 'corrigiuCerto' : 'corrigiuErrado', funcao) });
     const certas = ultima.partes.filter((p) => p.acertou);
-    if (!ultima.acertou && certas.length) partes.push({ tag: 'p', texto: t('partesCertas', certas.map((p) => p.parte)) });
+    if (!ultima.acertou && certas.length) {
+      partes.push({ tag: 'p', texto: t('partesCertas', certas.map((p) => t('nomeDaParte', p.parte))) });
+    }
     const erradas = ultima.partes.filter((p) => !p.acertou).map((p) => ({
       tag: 'li', atributos: { 'data-parte': p.parte, 'data-motivo': p.motivo },
-      texto: `${t('parteErrada', p.parte, p.certo, p.dado)} ${t(`motivo.${p.motivo}`, p)}`,
+      texto: `${veredito(p, t)} ${t(`motivo.${p.motivo}`, p)}`,
     }));
     if (erradas.length) partes.push({ tag: 'ul', filhos: erradas });
   }

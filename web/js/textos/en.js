@@ -175,12 +175,11 @@ export default {
   exercicioFeito: 'All eight operations done.',
   passoExercicio: (semente) => `Exercise ${semente}.`,
   sair: 'Leave the exercise',
-  partesCertas: (partes) => `Right: ${partes.map((p) => (p === 'resultado' ? 'the result' : p)).join(', ')}.`,
+  partesCertas: (nomes) => `Right: ${nomes.join(', ')}.`,
   respostaQtd: 'qtd after',
   resultado1: 'returns 1 (done)',
   resultado0: 'returns 0 (refused)',
   confirmar: 'Confirm',
-  proximaTarefa: 'Next operation',
   placarExercicio: 'Exercise',
   falta: (f) => ({
     semTarefa: 'There is no operation waiting for an answer.',
@@ -191,12 +190,10 @@ export default {
   }[f]),
   corrigiuCerto: (funcao) => `Right: ${funcao} did just that.`,
   corrigiuErrado: (funcao) => `Not quite: ${funcao} did otherwise.`,
-  parteCerta: (p, certo) => `${p === 'resultado' ? 'result' : p}: ${p === 'inicio' || p === 'final' || p === 'slot' ? `slot ${certo}` : certo}, right.`,
-  parteErrada: (p, certo, dado) => {
-    const nome = p === 'resultado' ? 'result' : p;
-    const valor = (x) => (x === null ? 'none' : p === 'inicio' || p === 'final' || p === 'slot' ? `slot ${x}` : x);
-    return `${nome}: you said ${valor(dado)}, it is ${valor(certo)}.`;
-  },
+  nomeDaParte: (p) => ({ resultado: 'result', slot: 'slot read' }[p] ?? p),
+  valorDaParte: (p, x) => (x === null ? 'none' : p === 'inicio' || p === 'final' || p === 'slot' ? `slot ${x}` : String(x)),
+  parteCerta: (nome, valor) => `${nome}: ${valor}, right.`,
+  parteErrada: (nome, certo, dado) => `${nome}: you said ${dado}, it is ${certo}.`,
   'motivo.finalLivre': (x) => (x.parte === 'slot'
     ? `final names the free slot after the last record; consultaFinal_Deque reads the one before it, slot ${x.certo}.`
     : x.real.qtd === 0 ? `final names the free slot after the last record; with the deque empty, final stands with inicio at slot ${x.real.final}.`

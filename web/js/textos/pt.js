@@ -240,12 +240,11 @@ export default {
   exercicioFeito: 'As oito operações foram feitas.',
   passoExercicio: (semente) => `Exercício ${semente}.`,
   sair: 'Sair do exercício',
-  partesCertas: (partes) => `Certo: ${partes.map((p) => (p === 'resultado' ? 'o resultado' : p)).join(', ')}.`,
+  partesCertas: (nomes) => `Certo: ${nomes.join(', ')}.`,
   respostaQtd: 'qtd depois',
   resultado1: 'devolve 1 (feito)',
   resultado0: 'devolve 0 (recusado)',
   confirmar: 'Confirmar',
-  proximaTarefa: 'Próxima operação',
   placarExercicio: 'Exercício',
   falta: (f) => ({
     semTarefa: 'Não há operação esperando resposta.',
@@ -256,12 +255,10 @@ export default {
   }[f]),
   corrigiuCerto: (funcao) => `Certo: ${funcao} fez exatamente isso.`,
   corrigiuErrado: (funcao) => `Não exatamente: ${funcao} fez outra coisa.`,
-  parteCerta: (p, certo) => `${p === 'resultado' ? 'resultado' : p}: ${p === 'inicio' || p === 'final' || p === 'slot' ? `posição ${certo}` : certo}, certo.`,
-  parteErrada: (p, certo, dado) => {
-    const nome = p === 'slot' ? 'posição lida' : p;
-    const valor = (x) => (x === null ? 'nenhuma' : p === 'inicio' || p === 'final' || p === 'slot' ? `posição ${x}` : x);
-    return `${nome}: você disse ${valor(dado)}, é ${valor(certo)}.`;
-  },
+  nomeDaParte: (p) => ({ slot: 'posição lida' }[p] ?? p),
+  valorDaParte: (p, x) => (x === null ? 'nenhuma' : p === 'inicio' || p === 'final' || p === 'slot' ? `posição ${x}` : String(x)),
+  parteCerta: (nome, valor) => `${nome}: ${valor}, certo.`,
+  parteErrada: (nome, certo, dado) => `${nome}: você disse ${dado}, é ${certo}.`,
   'motivo.finalLivre': (x) => (x.parte === 'slot'
     ? `final nomeia a posição livre depois do último registro; consultaFinal_Deque lê a anterior, a posição ${x.certo}.`
     : x.real.qtd === 0 ? `final nomeia a posição livre depois do último registro; com o deque vazio, final fica junto de inicio, na posição ${x.real.final}.`
