@@ -158,7 +158,8 @@ function subpassoDe(e) {
   const { ultima, campo } = e.programa;
   const sub = subpasso(e.fontes.instrucoes, ultima, linha, campo);
   const antes = linha > 1 ? ultima.passos[linha - 2].impressas : ultima.inicioLinhas;
-  return { ...sub, j: linha, n: ultima.passos.length, codigo: trecho(linhasDe(e.fontes.modulo), sub.onde), novas: sub.impressas - antes };
+  const codigo = trecho(linhasDe(e.fontes.modulo), sub.onde);
+  return { ...sub, j: linha, n: ultima.passos.length, codigo, novas: sub.impressas - antes };
 }
 
 // Back can do nothing: at step 0, or in line mode at cria_Deque's first
@@ -347,8 +348,10 @@ function desenhaExercicio(no, e, t) {
   if (!ex) return;
   const tarefa = curso.tarefa(ex);
   const aberta = curso.respondendo(ex);
-  no('#tarefa', { partes: tarefa ? comCodigo(t('tarefa', ex.indice + 1, OPERACOES, `${tarefa.op}_Deque`, tarefa.campos ?? null))
-    : [t('exercicioFeito')] });
+  no('#tarefa', {
+    partes: tarefa ? comCodigo(t('tarefa', ex.indice + 1, OPERACOES, `${tarefa.op}_Deque`, tarefa.campos ?? null))
+      : [t('exercicioFeito')],
+  });
   no('#instrucoes-exercicio', { propriedades: { hidden: ex.correcoes.length > 0 } });
   const resposta = ex.resposta ?? { inicio: null, final: null, qtd: '', resultado: null };
   // Once all are done, the answer's controls go.
@@ -472,7 +475,9 @@ function desenhaCodigo(no, e, vistos, t, sub) {
     // made: the statement lit, its values beside it.
     const f = fontes.instrucoes.funcoes[sub.funcao];
     const linha = `[data-linha="${sub.onde.linha}"]`;
-    no(modulo, { chave: `${sub.funcao}:${lingua}:${sub.id}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima, sub.onde) });
+    no(modulo, {
+      chave: `${sub.funcao}:${lingua}:${sub.id}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima, sub.onde),
+    });
     no(modulo, {
       marca: {
         'aria-current': { valor: 'step', alvos: [linha] },
@@ -480,7 +485,9 @@ function desenhaCodigo(no, e, vistos, t, sub) {
         'data-valores': { valor: t('valoresLinha', sub), alvos: [linha] },
       },
     });
-    no('#t-funcao', { texto: sub.funcao === chamada.funcao ? t('tFuncao', sub.funcao) : t('tFuncaoDe', sub.funcao, chamada.funcao) });
+    no('#t-funcao', {
+      texto: sub.funcao === chamada.funcao ? t('tFuncao', sub.funcao) : t('tFuncaoDe', sub.funcao, chamada.funcao),
+    });
     no('#devolveu', { texto: t('naoVoltou', chamada.funcao) });
     vistos.modulo = `${sub.funcao}:${lingua}:${sub.id}:${sub.j}`;
     return { main: acesaMain, modulo: `${modulo} ${linha}` };

@@ -129,7 +129,8 @@ export default {
   passoLinha: (j, n, funcao, linha) => `Statement ${j} of ${n}: line ${linha}${funcao ? `, in ${funcao}` : ''}.`,
   escrita: 'written',
   lida: 'read',
-  semContadores: (d) => `The counters hold what the allocation left there (inicio = ${d.inicio}, final = ${d.final}, ` +
+  semContadores: (d) => `The counters hold what the allocation left there (inicio = ${d.inicio}, final = ` +
+    `${d.final}, ` +
     `qtd = ${d.qtd}): no slot is counted until cria_Deque sets them.`,
   semMemoria: 'No memory for cria_Deque',
   semDeque: 'No deque: cria_Deque found no memory and returned null, so dq is null and there is no block to read.',
@@ -137,7 +138,8 @@ export default {
     ? `${x.funcao} did nothing: dq is null.` : `${x.funcao} returned ${x.resultado}: dq is null, there is no deque.`),
   tFuncaoDe: (f, chamada) => `The function: ${f}, called by ${chamada}, in src/DequeEstatico.cpp`,
   naoVoltou: (chamada) => `${chamada} has not returned yet.`,
-  valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ${v.deque.final}` : 'dq null',
+  valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ` +
+    `${v.deque.final}` : 'dq null',
     ...v.acessos.map((a) => `slot ${a.slot} ${{ le: 'read', escreve: 'written', aponta: 'referred to' }[a.tipo]}`),
     ...v.locais.map((l) => `${l.nome} = ${l.valor}`)].join(' · '),
   impedidoInicioLinhas: 'Back: this is the first statement of the program\'s first call.',
@@ -168,10 +170,12 @@ export default {
   instrucoesExercicio: 'Carry out each call yourself before the module runs it: place `inicio` and `final` where ' +
     'they will stand (pick the marker, then a slot, by click or digit key), set `qtd`, and say what the call ' +
     'returns. Then confirm.',
-  tarefa: (k, n, funcao, c) => `Operation ${k} of ${n}: \`${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})\`` +
+  tarefa: (k, n, funcao, c) => `Operation ${k} of ${n}: ` +
+    `\`${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})\`` +
     (c ? ` with al = matricula ${c.matricula}, nome "${c.nome}".` : '.'),
   marcar: (m, slot) => `${m} \u2192 slot ${slot}`,
-  exercicioComeca: (inicio, qtd) => `The exercise starts from inicio at slot ${inicio} with ${qtd} record${qtd === 1 ? '' : 's'}.`,
+  exercicioComeca: (inicio, qtd) => `The exercise starts from inicio at slot ${inicio} with ${qtd} ` +
+    `record${qtd === 1 ? '' : 's'}.`,
   exercicioFeito: 'All eight operations done.',
   passoExercicio: (semente) => `Exercise ${semente}.`,
   sair: 'Leave the exercise',
@@ -191,40 +195,55 @@ export default {
   corrigiuCerto: (funcao) => `Right: ${funcao} did just that.`,
   corrigiuErrado: (funcao) => `Not quite: ${funcao} did otherwise.`,
   nomeDaParte: (p) => ({ resultado: 'result', slot: 'slot read' }[p] ?? p),
-  valorDaParte: (p, x) => (x === null ? 'none' : p === 'inicio' || p === 'final' || p === 'slot' ? `slot ${x}` : String(x)),
+  valorDaParte: (p, x) => (x === null ? 'none' : p === 'inicio' || p === 'final' || p === 'slot' ? `slot ` +
+    `${x}` : String(x)),
   parteCerta: (nome, valor) => `${nome}: ${valor}, right.`,
   parteErrada: (nome, certo, dado) => `${nome}: you said ${dado}, it is ${certo}.`,
   'motivo.finalLivre': (x) => (x.parte === 'slot'
     ? `final names the free slot after the last record; consultaFinal_Deque reads the one before it, slot ${x.certo}.`
-    : x.real.qtd === 0 ? `final names the free slot after the last record; with the deque empty, final stands with inicio at slot ${x.real.final}.`
-      : `final names the free slot after the last record, not the last record: that one is at slot ${(x.real.final + 9) % 10}, so final stands at slot ${x.real.final}.`),
-  'motivo.inicioRecuaAntes': (x) => `inicio moves back one slot before the record is written: the new record goes into slot ${x.real.inicio}, before the first one, and inicio stands there.`,
+    : x.real.qtd === 0 ? `final names the free slot after the last record; with the deque empty, final stands ` +
+      `with inicio at slot ${x.real.final}.`
+      : `final names the free slot after the last record, not the last record: that one is at slot ` +
+        `${(x.real.final + 9) % 10}, so final stands at slot ${x.real.final}.`),
+  'motivo.inicioRecuaAntes': (x) => `inicio moves back one slot before the record is written: the new record goes ` +
+    `into slot ${x.real.inicio}, before the first one, and inicio stands there.`,
   'motivo.iguaisQtd': (x) => (x.parte === 'resultado'
-    ? `inicio == final means empty or full, and qtd tells which: qtd was ${x.antes.qtd}, so the deque was ${x.antes.qtd === 0 ? 'empty' : 'full'} and ${x.funcao} did its work.`
-    : x.parte === 'qtd' ? `inicio == final means empty or full, and qtd tells which: here it holds ${x.real.qtd} records.`
-      : `With the deque ${x.real.qtd === 0 ? 'empty' : 'full'}, inicio and final stand on the same slot (${x.real.inicio}); only qtd (${x.real.qtd}) tells which it is.`),
+    ? `inicio == final means empty or full, and qtd tells which: qtd was ${x.antes.qtd}, so the deque was ` +
+      `${x.antes.qtd === 0 ? 'empty' : 'full'} and ${x.funcao} did its work.`
+    : x.parte === 'qtd' ? `inicio == final means empty or full, and qtd tells which: here it holds ${x.real.qtd} ` +
+      `records.`
+      : `With the deque ${x.real.qtd === 0 ? 'empty' : 'full'}, inicio and final stand on the same slot ` +
+        `(${x.real.inicio}); only qtd (${x.real.qtd}) tells which it is.`),
   'motivo.bytesFicam': (x) => (x.parte === x.move
     ? `A removal leaves the bytes in place and only moves the index: ${x.move} moves to slot ${x.certo}.`
-    : `A removal leaves the bytes in place: nothing shifts, so final stays at slot ${x.certo}; only inicio moves on.`),
+    : `A removal leaves the bytes in place: nothing shifts, so final stays at slot ${x.certo}; only inicio moves ` +
+      `on.`),
   'motivo.zeroParaNove': (x) => (x.parte === 'slot'
     ? 'final stands at slot 0, and the slot before 0 is 9: consultaFinal_Deque reads slot 9.'
     : `Slot 0 steps back to 9: ${x.parte} goes from slot 0 to slot 9.`),
   'motivo.noveParaZero': (x) => `Slot 9 steps on to 0: ${x.parte} goes from slot 9 to slot 0.`,
-  'motivo.nadaDesloca': (x) => `An insertion at the start shifts nothing: the records stay where they are, final stays at slot ${x.certo}, and only inicio moves back.`,
-  'motivo.recusaNadaMuda': (x) => `The call was refused (the deque is ${x.antes.qtd === 0 ? 'empty' : 'full'}), so nothing changed: ${x.parte} stays ${x.parte === 'qtd' ? `at ${x.certo}` : `at slot ${x.certo}`}.`,
-  'motivo.consultaCopia': (x) => `A consultation copies the record into al and removes nothing: ${x.parte} stays ${x.parte === 'qtd' ? `at ${x.certo}` : `at slot ${x.certo}`}.`,
+  'motivo.nadaDesloca': (x) => `An insertion at the start shifts nothing: the records stay where they are, final ` +
+    `stays at slot ${x.certo}, and only inicio moves back.`,
+  'motivo.recusaNadaMuda': (x) => `The call was refused (the deque is ${x.antes.qtd === 0 ? 'empty' : 'full'}), ` +
+    `so nothing changed: ${x.parte} stays ${x.parte === 'qtd' ? `at ${x.certo}` : `at slot ${x.certo}`}.`,
+  'motivo.consultaCopia': (x) => `A consultation copies the record into al and removes nothing: ${x.parte} stays ` +
+    `${x.parte === 'qtd' ? `at ${x.certo}` : `at slot ${x.certo}`}.`,
   'motivo.recusaCheio': (x) => `The deque was full (qtd 10): ${x.funcao} refuses and returns 0.`,
   'motivo.recusaVazio': (x) => (x.parte === 'slot' ? 'The deque was empty: no slot is read, and the call returns 0.'
     : `The deque was empty (qtd 0): ${x.funcao} refuses and returns 0.`),
-  'motivo.aceita': (x) => `qtd was ${x.antes.qtd}: the deque was not ${x.op.startsWith('insere') ? 'full' : 'empty'}, so ${x.funcao} did its work and returned 1.`,
+  'motivo.aceita': (x) => `qtd was ${x.antes.qtd}: the deque was not ` +
+    `${x.op.startsWith('insere') ? 'full' : 'empty'}, so ${x.funcao} did its work and returned 1.`,
   'motivo.fica': (x) => `${x.funcao} moves only ${x.move}; ${x.parte} stays at slot ${x.certo}.`,
   'motivo.passo': (x) => ({
-    insereInicio: `inicio steps back one slot, from ${x.antes.inicio} to ${x.real.inicio}, and the record goes there.`,
-    insereFinal: `The record goes into slot final, and final steps on one slot, from ${x.antes.final} to ${x.real.final}.`,
+    insereInicio: `inicio steps back one slot, from ${x.antes.inicio} to ${x.real.inicio}, and the record goes ` +
+      `there.`,
+    insereFinal: `The record goes into slot final, and final steps on one slot, from ${x.antes.final} to ` +
+      `${x.real.final}.`,
     removeInicio: `inicio steps on one slot, from ${x.antes.inicio} to ${x.real.inicio}.`,
     removeFinal: `final steps back one slot, from ${x.antes.final} to ${x.real.final}.`,
   }[x.op]),
-  'motivo.conta': (x) => `${x.op.startsWith('insere') ? 'An insertion adds' : 'A removal takes away'} one record: qtd goes from ${x.antes.qtd} to ${x.real.qtd}.`,
+  'motivo.conta': (x) => `${x.op.startsWith('insere') ? 'An insertion adds' : 'A removal takes away'} one record: ` +
+    `qtd goes from ${x.antes.qtd} to ${x.real.qtd}.`,
   'motivo.leInicio': (x) => `consultaInicio_Deque reads the slot inicio names: slot ${x.certo}, the first record.`,
   tResumo: 'How the exercise went',
   resumoTudoCerto: (n) => `Every operation right: ${n}/${n}.`,

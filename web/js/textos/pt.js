@@ -194,7 +194,8 @@ export default {
   passoLinha: (j, n, funcao, linha) => `Instrução ${j} de ${n}: linha ${linha}${funcao ? `, em ${funcao}` : ''}.`,
   escrita: 'escrita',
   lida: 'lida',
-  semContadores: (d) => `Os contadores guardam o que a alocação deixou ali (inicio = ${d.inicio}, final = ${d.final}, ` +
+  semContadores: (d) => `Os contadores guardam o que a alocação deixou ali (inicio = ${d.inicio}, final = ` +
+    `${d.final}, ` +
     `qtd = ${d.qtd}): nenhuma posição conta até cria_Deque defini-los.`,
   semMemoria: 'Sem memória para cria_Deque',
   semDeque: 'Sem deque: cria_Deque não achou memória e devolveu null, então dq é null e não há bloco para ler.',
@@ -202,7 +203,8 @@ export default {
     ? `${x.funcao} não fez nada: dq é null.` : `${x.funcao} devolveu ${x.resultado}: dq é null, não há deque.`),
   tFuncaoDe: (f, chamada) => `A função: ${f}, chamada por ${chamada}, em src/DequeEstatico.cpp`,
   naoVoltou: (chamada) => `${chamada} ainda não voltou.`,
-  valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ${v.deque.final}` : 'dq null',
+  valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ` +
+    `${v.deque.final}` : 'dq null',
     ...v.acessos.map((a) => `posição ${a.slot} ${{ le: 'lida', escreve: 'escrita', aponta: 'referida' }[a.tipo]}`),
     ...v.locais.map((l) => `${l.nome} = ${l.valor}`)].join(' · '),
   impedidoInicioLinhas: 'Voltar: esta é a primeira instrução da primeira chamada do programa.',
@@ -233,10 +235,12 @@ export default {
   instrucoesExercicio: 'Faça cada chamada você mesmo antes de o módulo rodá-la: ponha `inicio` e `final` onde ' +
     'vão ficar (escolha o marcador e depois a posição, com clique ou com a tecla do dígito), escreva `qtd` e diga ' +
     'o que a chamada devolve. Depois confirme.',
-  tarefa: (k, n, funcao, c) => `Operação ${k} de ${n}: \`${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})\`` +
+  tarefa: (k, n, funcao, c) => `Operação ${k} de ${n}: ` +
+    `\`${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})\`` +
     (c ? ` com al = matricula ${c.matricula}, nome "${c.nome}".` : '.'),
   marcar: (m, slot) => `${m} \u2192 posição ${slot}`,
-  exercicioComeca: (inicio, qtd) => `O exercício começa com inicio na posição ${inicio} e ${qtd} ${qtd === 1 ? 'registro' : 'registros'}.`,
+  exercicioComeca: (inicio, qtd) => `O exercício começa com inicio na posição ${inicio} e ${qtd} ` +
+    `${qtd === 1 ? 'registro' : 'registros'}.`,
   exercicioFeito: 'As oito operações foram feitas.',
   passoExercicio: (semente) => `Exercício ${semente}.`,
   sair: 'Sair do exercício',
@@ -256,41 +260,58 @@ export default {
   corrigiuCerto: (funcao) => `Certo: ${funcao} fez exatamente isso.`,
   corrigiuErrado: (funcao) => `Não exatamente: ${funcao} fez outra coisa.`,
   nomeDaParte: (p) => ({ slot: 'posição lida' }[p] ?? p),
-  valorDaParte: (p, x) => (x === null ? 'nenhuma' : p === 'inicio' || p === 'final' || p === 'slot' ? `posição ${x}` : String(x)),
+  valorDaParte: (p, x) => (x === null ? 'nenhuma' : p === 'inicio' || p === 'final' || p === 'slot' ? `posição ` +
+    `${x}` : String(x)),
   parteCerta: (nome, valor) => `${nome}: ${valor}, certo.`,
   parteErrada: (nome, certo, dado) => `${nome}: você disse ${dado}, é ${certo}.`,
   'motivo.finalLivre': (x) => (x.parte === 'slot'
-    ? `final nomeia a posição livre depois do último registro; consultaFinal_Deque lê a anterior, a posição ${x.certo}.`
-    : x.real.qtd === 0 ? `final nomeia a posição livre depois do último registro; com o deque vazio, final fica junto de inicio, na posição ${x.real.final}.`
-      : `final nomeia a posição livre depois do último registro, não o último registro: este está na posição ${(x.real.final + 9) % 10}, então final fica na posição ${x.real.final}.`),
-  'motivo.inicioRecuaAntes': (x) => `inicio recua uma posição antes de o registro ser escrito: o novo registro entra na posição ${x.real.inicio}, antes do primeiro, e inicio fica ali.`,
+    ? `final nomeia a posição livre depois do último registro; consultaFinal_Deque lê a anterior, a posição ` +
+      `${x.certo}.`
+    : x.real.qtd === 0 ? `final nomeia a posição livre depois do último registro; com o deque vazio, final fica ` +
+      `junto de inicio, na posição ${x.real.final}.`
+      : `final nomeia a posição livre depois do último registro, não o último registro: este está na posição ` +
+        `${(x.real.final + 9) % 10}, então final fica na posição ${x.real.final}.`),
+  'motivo.inicioRecuaAntes': (x) => `inicio recua uma posição antes de o registro ser escrito: o novo registro ` +
+    `entra na posição ${x.real.inicio}, antes do primeiro, e inicio fica ali.`,
   'motivo.iguaisQtd': (x) => (x.parte === 'resultado'
-    ? `inicio == final quer dizer vazio ou cheio, e qtd diz qual: qtd era ${x.antes.qtd}, então o deque estava ${x.antes.qtd === 0 ? 'vazio' : 'cheio'} e ${x.funcao} fez seu trabalho.`
-    : x.parte === 'qtd' ? `inicio == final quer dizer vazio ou cheio, e qtd diz qual: aqui ele guarda ${x.real.qtd} registros.`
-      : `Com o deque ${x.real.qtd === 0 ? 'vazio' : 'cheio'}, inicio e final ficam na mesma posição (${x.real.inicio}); só qtd (${x.real.qtd}) diz qual dos dois é.`),
+    ? `inicio == final quer dizer vazio ou cheio, e qtd diz qual: qtd era ${x.antes.qtd}, então o deque estava ` +
+      `${x.antes.qtd === 0 ? 'vazio' : 'cheio'} e ${x.funcao} fez seu trabalho.`
+    : x.parte === 'qtd' ? `inicio == final quer dizer vazio ou cheio, e qtd diz qual: aqui ele guarda ` +
+      `${x.real.qtd} registros.`
+      : `Com o deque ${x.real.qtd === 0 ? 'vazio' : 'cheio'}, inicio e final ficam na mesma posição ` +
+        `(${x.real.inicio}); só qtd (${x.real.qtd}) diz qual dos dois é.`),
   'motivo.bytesFicam': (x) => (x.parte === x.move
     ? `Uma remoção deixa os bytes no lugar e só move o índice: ${x.move} vai para a posição ${x.certo}.`
-    : `Uma remoção deixa os bytes no lugar: nada se desloca, então final fica na posição ${x.certo}; só inicio avança.`),
+    : `Uma remoção deixa os bytes no lugar: nada se desloca, então final fica na posição ${x.certo}; só inicio ` +
+      `avança.`),
   'motivo.zeroParaNove': (x) => (x.parte === 'slot'
     ? 'final está na posição 0, e a posição antes da 0 é a 9: consultaFinal_Deque lê a posição 9.'
     : `A posição 0 recua para a 9: ${x.parte} vai da posição 0 para a posição 9.`),
   'motivo.noveParaZero': (x) => `A posição 9 avança para a 0: ${x.parte} vai da posição 9 para a posição 0.`,
-  'motivo.nadaDesloca': (x) => `Inserir no início não desloca nada: os registros ficam onde estão, final fica na posição ${x.certo}, e só inicio recua.`,
-  'motivo.recusaNadaMuda': (x) => `A chamada foi recusada (o deque está ${x.antes.qtd === 0 ? 'vazio' : 'cheio'}), então nada mudou: ${x.parte} ${x.parte === 'qtd' ? `continua ${x.certo}` : `continua na posição ${x.certo}`}.`,
-  'motivo.consultaCopia': (x) => `Uma consulta copia o registro em al e não remove nada: ${x.parte} ${x.parte === 'qtd' ? `continua ${x.certo}` : `continua na posição ${x.certo}`}.`,
+  'motivo.nadaDesloca': (x) => `Inserir no início não desloca nada: os registros ficam onde estão, final fica na ` +
+    `posição ${x.certo}, e só inicio recua.`,
+  'motivo.recusaNadaMuda': (x) => `A chamada foi recusada (o deque está ` +
+    `${x.antes.qtd === 0 ? 'vazio' : 'cheio'}), então nada mudou: ${x.parte} ` +
+      `${x.parte === 'qtd' ? `continua ${x.certo}` : `continua na posição ${x.certo}`}.`,
+  'motivo.consultaCopia': (x) => `Uma consulta copia o registro em al e não remove nada: ${x.parte} ` +
+    `${x.parte === 'qtd' ? `continua ${x.certo}` : `continua na posição ${x.certo}`}.`,
   'motivo.recusaCheio': (x) => `O deque estava cheio (qtd 10): ${x.funcao} recusa e devolve 0.`,
   'motivo.recusaVazio': (x) => (x.parte === 'slot' ? 'O deque estava vazio: nenhuma posição é lida, e a chamada devolve 0.'
     : `O deque estava vazio (qtd 0): ${x.funcao} recusa e devolve 0.`),
-  'motivo.aceita': (x) => `qtd era ${x.antes.qtd}: o deque não estava ${x.op.startsWith('insere') ? 'cheio' : 'vazio'}, então ${x.funcao} fez seu trabalho e devolveu 1.`,
+  'motivo.aceita': (x) => `qtd era ${x.antes.qtd}: o deque não estava ` +
+    `${x.op.startsWith('insere') ? 'cheio' : 'vazio'}, então ${x.funcao} fez seu trabalho e devolveu 1.`,
   'motivo.fica': (x) => `${x.funcao} só move ${x.move}; ${x.parte} continua na posição ${x.certo}.`,
   'motivo.passo': (x) => ({
     insereInicio: `inicio recua uma posição, da ${x.antes.inicio} para a ${x.real.inicio}, e o registro entra ali.`,
-    insereFinal: `O registro entra na posição final, e final avança uma posição, da ${x.antes.final} para a ${x.real.final}.`,
+    insereFinal: `O registro entra na posição final, e final avança uma posição, da ${x.antes.final} para a ` +
+      `${x.real.final}.`,
     removeInicio: `inicio avança uma posição, da ${x.antes.inicio} para a ${x.real.inicio}.`,
     removeFinal: `final recua uma posição, da ${x.antes.final} para a ${x.real.final}.`,
   }[x.op]),
-  'motivo.conta': (x) => `${x.op.startsWith('insere') ? 'Uma inserção acrescenta' : 'Uma remoção tira'} um registro: qtd vai de ${x.antes.qtd} para ${x.real.qtd}.`,
-  'motivo.leInicio': (x) => `consultaInicio_Deque lê a posição que inicio nomeia: a posição ${x.certo}, o primeiro registro.`,
+  'motivo.conta': (x) => `${x.op.startsWith('insere') ? 'Uma inserção acrescenta' : 'Uma remoção tira'} um ` +
+    `registro: qtd vai de ${x.antes.qtd} para ${x.real.qtd}.`,
+  'motivo.leInicio': (x) => `consultaInicio_Deque lê a posição que inicio nomeia: a posição ${x.certo}, o ` +
+    `primeiro registro.`,
   tResumo: 'Como foi o exercício',
   resumoTudoCerto: (n) => `Todas as operações certas: ${n}/${n}.`,
   resumoMotivo: (nome, vezes) => `${nome}: ${vezes} ${vezes === 1 ? 'operação' : 'operações'}.`,
