@@ -10,7 +10,7 @@
 // operation on the real module, and what the module does is what the
 // learner's answer is held to.
 
-export const CAPACIDADE = 10;
+const CAPACIDADE = 10;
 export const OPERACOES = 8;
 
 const avanca = (i) => (i + 1) % CAPACIDADE;
