@@ -9,7 +9,7 @@ import { FUNCOES, funcaoDaPropria, retrato } from './estado.js';
 import * as curso from './exercicio.js';
 import { linhaAntes, linhaDepois, registrosDaChamada } from './instrucoes.js';
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
-import { anota, novaPrevisao, parteAtual, perguntaPara, pontua } from './previsao.js';
+import { anota, novaPrevisao, parteAtual, pedeSlot, perguntaPara, pontua, respostasDe } from './previsao.js';
 import { sementeNova } from './sorteio.js';
 
 export function criaAcoes(executa) {
@@ -79,6 +79,25 @@ export function criaAcoes(executa) {
     const pergunta = e.programa.deque && perguntaPara(e.previsao, funcao, chave, pendente);
     if (pergunta) return feito({ ...e, previsao: { ...e.previsao, pergunta } }, acao);
     return feito(await corre(e, pendente), acao);
+  }
+
+  // An answer to the part asked now ('nenhuma': no slot), if it is one
+  // the part offers; once every part has one, the call runs and settles
+  // them all.
+  async function responde(e, valor) {
+    const { pergunta } = e.previsao;
+    const dado = valor === 'nenhuma' ? null : Number(valor);
+    if (!pergunta || !respostasDe(parteAtual(pergunta), e.programa.capacidade).includes(dado)) return e;
+    const anotada = anota(pergunta, dado);
+    if (parteAtual(anotada)) return feito({ ...e, previsao: { ...e.previsao, pergunta: anotada } }, 'anota');
+    const depois = await corre(e, pergunta.pendente);
+    const { ultima } = depois.programa;
+    const lido = e.fontes.instrucoes && registrosDaChamada(e.fontes.instrucoes, ultima).find((r) => r.tipo === 'le');
+    const contadores = ({ inicio, final, qtd }) => ({ inicio, final, qtd });
+    const chamada = { op: ultima.funcao, antes: contadores(ultima.antes),
+      real: { ...contadores(ultima.depois), resultado: ultima.resultado, slot: lido?.slot ?? null } };
+    const origem = pergunta.pendente.tipo === 'passo' ? 'passo' : pergunta.pendente.op;
+    return feito({ ...depois, previsao: pontua({ ...e.previsao, pergunta: anotada }, chamada) }, 'responde', { origem });
   }
 
   async function restaura(e, hash) {
@@ -204,22 +223,7 @@ export function criaAcoes(executa) {
       return feito({ ...e, previsao }, 'prever');
     },
 
-    // An answer to the part asked now ('nenhuma': no slot); once every
-    // part has one, the call runs and settles them all.
-    async responde(e, valor) {
-      const { pergunta } = e.previsao;
-      if (!pergunta) return e;
-      const anotada = anota(pergunta, valor === 'nenhuma' ? null : Number(valor));
-      if (parteAtual(anotada)) return feito({ ...e, previsao: { ...e.previsao, pergunta: anotada } }, 'anota');
-      const depois = await corre(e, pergunta.pendente);
-      const { ultima } = depois.programa;
-      const lido = e.fontes.instrucoes && registrosDaChamada(e.fontes.instrucoes, ultima).find((r) => r.tipo === 'le');
-      const contadores = ({ inicio, final, qtd }) => ({ inicio, final, qtd });
-      const chamada = { op: ultima.funcao, antes: contadores(ultima.antes),
-        real: { ...contadores(ultima.depois), resultado: ultima.resultado, slot: lido?.slot ?? null } };
-      const origem = pergunta.pendente.tipo === 'passo' ? 'passo' : pergunta.pendente.op;
-      return feito({ ...depois, previsao: pontua({ ...e.previsao, pergunta: anotada }, chamada) }, 'responde', { origem });
-    },
+    responde,
 
     // Predicting asks more than the markers, or only them again.
     preverMais(e) {
@@ -261,7 +265,11 @@ export function criaAcoes(executa) {
       return noExercicio(e, (ex) => curso.marca(ex, marcador), 'marcar', { marcador });
     },
 
+    // A slot picked on the ring or by its digit: the answer to a question's
+    // part that asks for a slot, or where an exercise's picked marker goes.
     escolheSlot(e, slot) {
+      const { pergunta } = e.previsao;
+      if (pergunta) return pedeSlot(parteAtual(pergunta)) ? responde(e, slot) : e;
       if (!e.exercicio?.marcando) return e;
       return noExercicio(e, (ex) => curso.poe(ex, slot), 'poe', { marcador: e.exercicio.marcando });
     },

@@ -21,7 +21,7 @@ import { funcoesDe, linhasDe, linhasTraduzidas } from './fontes.js';
 import * as curso from './exercicio.js';
 import { subpasso, trecho } from './instrucoes.js';
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
-import { parteAtual, placar } from './previsao.js';
+import { parteAtual, pedeSlot, placar, respostasDe } from './previsao.js';
 import { OPERACOES } from './sorteio.js';
 import { TABELAS, tradutor } from './textos.js';
 
@@ -251,19 +251,22 @@ function desenhaCampos(no, e, t) {
 // a result, a count), each answer's value in data-resposta.
 function perguntaDe(pergunta, capacidade, t) {
   const parte = parteAtual(pergunta);
-  const botao = (valor, texto, rotulo) => ({
-    tag: 'button', atributos: { type: 'button', 'data-resposta': String(valor), ...(rotulo ? { 'aria-label': rotulo } : {}) }, texto,
-  });
-  const slots = Array.from({ length: capacidade }, (_, i) => botao(i, String(i), t('slot', i)));
   const { funcao } = pergunta;
-  const [texto, botoes] = {
-    inicio: [t('pergunta', funcao, 'inicio'), slots],
-    final: [t('pergunta', funcao, 'final'), slots],
-    resultado: [t('perguntaResultado', funcao), [botao(1, t('resultado1')), botao(0, t('resultado0'))]],
-    qtd: [t('perguntaQtd', funcao), Array.from({ length: capacidade + 1 }, (_, n) => botao(n, String(n)))],
-    slot: [t('perguntaSlot', funcao), [...slots, botao('nenhuma', t('nenhumSlot'))]],
+  const texto = {
+    inicio: t('pergunta', funcao, 'inicio'),
+    final: t('pergunta', funcao, 'final'),
+    resultado: t('perguntaResultado', funcao),
+    qtd: t('perguntaQtd', funcao),
+    slot: t('perguntaSlot', funcao),
   }[parte];
-  return [{ tag: 'p', texto }, { tag: 'div', classe: 'respostas', filhos: botoes }];
+  // A slot shows its digit and is named as a slot; none, and a result, in words.
+  const botao = (valor) => {
+    const [rotulo, nome] = valor === null ? [t('nenhumSlot')] : parte === 'resultado' ? [t(`resultado${valor}`)]
+      : pedeSlot(parte) ? [String(valor), t('slot', valor)] : [String(valor)];
+    return { tag: 'button', atributos: { type: 'button', 'data-resposta': valor === null ? 'nenhuma' : String(valor),
+      ...(nome ? { 'aria-label': nome } : {}) }, texto: rotulo };
+  };
+  return [{ tag: 'p', texto }, { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
 }
 
 // One part of an answer: what was said and what it is.
@@ -333,7 +336,10 @@ function desenhaMensagens(no, e, v, t, sub) {
   });
   no('#estado', { texto: t('estado', v, (s) => t('descreveSlot', s.i, s.registro.matricula)) });
   no('#liberado', { propriedades: { hidden: !(sub ? sub.liberado : programa.liberado) } });
-  no('#palco', { atributos: { class: pergunta || e.exercicio?.marcando ? 'respondendo' : null } });
+  // The ring's slots answer a question's part that asks for a slot, or place
+  // an exercise's picked marker.
+  const slotResponde = pergunta ? pedeSlot(parteAtual(pergunta)) : Boolean(e.exercicio?.marcando);
+  no('#palco', { atributos: { class: slotResponde ? 'respondendo' : null } });
   no('#anel', { atributos: { 'data-liberado': sub ? sub.liberado : programa.liberado } });
 }
 

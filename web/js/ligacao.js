@@ -45,14 +45,9 @@ export async function iniciaPagina({ fonteMain, fonteModulo, instrucoes, executa
     const alvo = e.target.closest('[data-resposta]');
     if (alvo) faz(acoes.responde, alvo.dataset.resposta);
   });
-  // A slot picked answers the question, or places an exercise's marker.
-  const escolhe = (slot) => {
-    if (loja.estado.previsao.pergunta) faz(acoes.responde, slot);
-    else if (loja.estado.exercicio?.marcando) faz(acoes.escolheSlot, slot);
-  };
   $('anel').addEventListener('click', (e) => {
     const slot = e.target.closest('[data-slot]');
-    if (slot) escolhe(Number(slot.dataset.slot));
+    if (slot) faz(acoes.escolheSlot, Number(slot.dataset.slot));
   });
   $('pratica').addEventListener('click', (e) => {
     const marcar = e.target.closest('[data-marcar]');
@@ -70,7 +65,7 @@ export async function iniciaPagina({ fonteMain, fonteModulo, instrucoes, executa
       e.preventDefault();
       faz(e.key === 'ArrowRight' ? acoes.passo : acoes.volta);
     } else if (/^[0-9]$/.test(e.key)) {
-      escolhe(Number(e.key));
+      faz(acoes.escolheSlot, Number(e.key));
     }
   });
 

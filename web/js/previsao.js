@@ -22,6 +22,24 @@ export function perguntaPara(previsao, funcao, chave, pendente) {
   return partes.length ? { funcao, marcador, chave, pendente, partes, dadas: {} } : null;
 }
 
+// The answers a part offers: a slot for a marker, 1 or 0 for the result,
+// 0 to the capacity for qtd, and for the slot a consultation reads, a slot
+// or none (null, a refused one).
+export function respostasDe(parte, capacidade) {
+  const slots = Array.from({ length: capacidade }, (_, i) => i);
+  return {
+    inicio: slots,
+    final: slots,
+    resultado: [1, 0],
+    qtd: [...slots, capacidade],
+    slot: [...slots, null],
+  }[parte];
+}
+
+// A part whose answer is a slot, which the ring's slots and the digit keys
+// give.
+export const pedeSlot = (parte) => parte === 'inicio' || parte === 'final' || parte === 'slot';
+
 // The part asked now: the first not answered yet, or null.
 export const parteAtual = (pergunta) => pergunta.partes.find((p) => !Object.hasOwn(pergunta.dadas, p)) ?? null;
 

@@ -158,6 +158,23 @@ describe('predicting', () => {
     assert.deepEqual([estado.programa.passo, estado.previsao.pergunta, estado.previsao.perguntas], [1, null, 0]);
   });
 
+  test('a slot picked (click or digit) answers only a part that asks for a slot; no part takes an answer it does not offer', async () => {
+    const { e, acoes } = await abre('#passo=1');
+    let estado = await faz(acoes, e, ['prever'], ['preverMais'], ['passo'], ['escolheSlot', 9]);
+    assert.deepEqual(estado.previsao.pergunta.dadas, { inicio: 9 });
+    for (const [acao, valor] of [['escolheSlot', 7], ['responde', 7], ['responde', 'nenhuma'], ['responde', -1]]) {
+      assert.equal(await acoes[acao](estado, valor), estado, `the result part takes no ${acao} ${valor}`);
+    }
+    estado = await acoes.responde(estado, 1);
+    assert.deepEqual(estado.previsao.pergunta.dadas, { inicio: 9, resultado: 1 });
+    for (const [acao, valor] of [['escolheSlot', 1], ['responde', 11], ['responde', 'nenhuma']]) {
+      assert.equal(await acoes[acao](estado, valor), estado, `the qtd part takes no ${acao} ${valor}`);
+    }
+    estado = await acoes.responde(estado, 10);
+    assert.deepEqual(estado.previsao.resposta.partes.map((p) => [p.parte, p.dado, p.acertou]),
+      [['inicio', 9, true], ['resultado', 1, true], ['qtd', 10, false]]);
+  });
+
   test('the learner\'s own insertion and removal are asked about too, refused ones included', async () => {
     const { e, acoes } = await abre();
     let estado = await faz(acoes, e, ['prever'], ['propria', 'removeFinal']);
