@@ -509,7 +509,7 @@ function desenhaCodigo(no, e, vistos, t, sub) {
     },
   });
   no('#t-funcao', { texto: t('tFuncao', chamada.funcao) });
-  no('#devolveu', { texto: aRodar ? t('naoRodou') : resultadoDe(chamada, t) });
+  no('#devolveu', { texto: pergunta ? t('naoRodou') : tarefa ? t('naoFeita') : resultadoDe(chamada, t) });
   vistos.modulo = `${chamada.funcao}:${lingua}:${recusas.join()}`;
   return { main: acesaMain, modulo: recusas[0] && `${modulo} ${recusas[0]}` };
 }

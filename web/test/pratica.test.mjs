@@ -273,6 +273,7 @@ describe('an exercise', () => {
     assert.equal(atributo(d, '#anel', 'data-resposta'), true, 'the markers are the learner\'s answer');
     assert.equal(d.nos['#pratica'].propriedades.hidden, false);
     assert.match(texto(d, '#t-funcao'), /removeInicio_Deque/, 'the code of the call to carry out');
+    assert.equal(texto(d, '#devolveu'), 'It has not run yet: carry it out yourself, then confirm.', 'no question waits');
     for (const ruim of ['#exercicio=x', '#exercicio=4294967296']) {
       const { e: aberto } = await abre(ruim);
       assert.deepEqual([aberto.exercicio, aberto.aviso], [null, 'enderecoInvalido'], ruim);

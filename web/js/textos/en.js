@@ -87,6 +87,7 @@ export default {
   devolveuPonteiro: 'It returned a new pointer.',
   devolveuNada: 'It returns nothing.',
   naoRodou: 'It has not run yet: answer the question first.',
+  naoFeita: 'It has not run yet: carry it out yourself, then confirm.',
   recusouAqui: 'refused here',
   copiouAl: (m, nome, notas) => `Copied into al: matricula ${m}, nome "${nome}", notas ${notas.join(' ')}.`,
   alIntacto: 'al is unchanged.',

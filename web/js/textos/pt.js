@@ -91,6 +91,7 @@ export default {
   devolveuPonteiro: 'Ela devolveu um ponteiro novo.',
   devolveuNada: 'Ela não devolve nada.',
   naoRodou: 'Ela ainda não rodou: responda antes à pergunta.',
+  naoFeita: 'Ela ainda não rodou: faça você mesmo a chamada e depois confirme.',
   recusouAqui: 'recusou aqui',
   copiouAl: (m, nome, notas) => `Copiado em al: matricula ${m}, nome "${nome}", notas ${notas.join(' ')}.`,
   alIntacto: 'al não mudou.',
