@@ -8,7 +8,9 @@
 
 #include "DequeEstatico.h"
 #include "chamadas.h"
+#include "modulo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -28,7 +30,8 @@ inline aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 
                       float n3 = 3.0F) {
     aluno al{};
     al.matricula = matricula;
-    std::strncpy(al.nome, nome, sizeof al.nome);
+    // As strncpy would: a name of 30 bytes or more fills nome unterminated.
+    std::memcpy(al.nome, nome, std::min(std::strlen(nome), sizeof al.nome));
     al.n1 = n1;
     al.n2 = n2;
     al.n3 = n3;

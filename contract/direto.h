@@ -7,6 +7,7 @@
 #include "captura.h"
 #include "chamadas.h"
 #include "faz_chamada.h"
+#include "modulo.h"
 
 #include <vector>
 

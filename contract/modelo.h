@@ -7,6 +7,7 @@
 #include "DequeEstatico.h"
 #include "casos.h"
 #include "chamadas.h"
+#include "modulo.h"
 
 #include <cstdint>
 #include <cstdio>

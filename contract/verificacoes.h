@@ -12,6 +12,7 @@
 #include "chamadas.h"
 #include "gerador.h"
 #include "modelo.h"
+#include "modulo.h"
 
 #include <algorithm>
 #include <chrono>
@@ -628,7 +629,7 @@ inline Resultado modelo(Modulo& m, const Parametros& p) {
     }
     return uma("the module agrees with the model of the contract after every step of " + valor(p.passos) +
                    " random steps (seed " + std::to_string(p.semente) + ")",
-               "after " + texto + ": " + erro);
+               (texto.empty() ? "on a fresh deque: " : "after " + texto + ": ") + erro);
 }
 
 // --- The program's script, on a roster drawn for the run, so that no
@@ -667,8 +668,8 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
     for (const aluno& al : a) {
         matriculas += (matriculas.empty() ? "" : ", ") + std::to_string(al.matricula);
     }
-    const std::string esperado = "the program's script on a roster drawn for this run (matriculas " +
-                                 matriculas + ") gives the contract's results";
+    const std::string esperado = "the program's script gives the contract's results on any roster";
+    const std::string onde = "on a roster drawn for this run (matriculas " + matriculas + ")";
     Modelo modelo;
     int chamadas = 0;
     std::string erro;
@@ -681,7 +682,7 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
     };
     const Alca dq = cria(m);
     if (dq == NULA) {
-        return uma(esperado, "cria_Deque gave a null handle");
+        return uma(esperado, onde + ", cria_Deque gave a null handle");
     }
     auto tamanho_Certo = [&] {
         return confere(tamanho(m, dq), static_cast<int>(modelo.itens.size()), "tamanho_Deque");
@@ -730,7 +731,7 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
     const bool certo = tamanho_Certo() && passada() && lista_Certa() && remove(true) && lista_Certa() &&
                        passada() && lista_Certa() && remove(false) && lista_Certa();
     if (!certo) {
-        return uma(esperado, "call " + std::to_string(chamadas + 1) + " of the script, " + erro);
+        return uma(esperado, onde + ", call " + std::to_string(chamadas + 1) + " of the script: " + erro);
     }
     libera(m, dq);
     return {};
