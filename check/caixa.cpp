@@ -23,6 +23,7 @@
 namespace {
 
 struct Configuracao {
+    unsigned simultaneas = 1;
     std::string dados;
     std::vector<Parte_Da_Arvore> arvore;
     std::string bwrap;
@@ -98,8 +99,9 @@ std::vector<char*> ponteiros(std::vector<std::string>& partes) {
     return v;
 }
 
-// Everything the child needs, made before the fork: between fork and exec
-// only async-signal-safe calls are made.
+// Everything the child needs, made before it starts: it shares
+// deque-check's memory until its exec (vfork), so it only makes system
+// calls, and writes nothing but its own stack.
 struct Filho {
     const char* programa;
     char* const* argv;
@@ -154,7 +156,12 @@ struct Filho {
         setrlimit(RLIMIT_NPROC, &f.processos);
     }
     umask(f.mascara);
-    if (f.uid != 0 && (setgroups(0, nullptr) != 0 || setgid(f.uid) != 0 || setuid(f.uid) != 0)) {
+    // The system calls themselves: the C library's wrappers would change
+    // the ids of every thread of the process, which shares this child's
+    // memory.
+    if (f.uid != 0 &&
+        (syscall(SYS_setgroups, 0, nullptr) != 0 || syscall(SYS_setresgid, f.uid, f.uid, f.uid) != 0 ||
+         syscall(SYS_setresuid, f.uid, f.uid, f.uid) != 0)) {
         _exit(126);
     }
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -184,8 +191,9 @@ std::string primeira_Linha(const std::string& texto) { return texto.substr(0, te
 
 } // namespace
 
-void configura_Caixas(const std::vector<std::string>& compiladores, bool sem_Caixa) {
+void configura_Caixas(const std::vector<std::string>& compiladores, bool sem_Caixa, unsigned simultaneas) {
     Configuracao& c = configuracao();
+    c.simultaneas = simultaneas;
     c.arvore = arvore(compiladores);
     c.sem_Caixa = sem_Caixa;
     c.bwrap = sem_Caixa ? std::string() : procura_No_Path("bwrap");
@@ -292,7 +300,7 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
     f.limita_Memoria = p.limita_Espaco && !(no_Grupo && grupos.memoria);
     const bool proprio = usuario_ != nullptr && usuario_->proprio();
     // The user's limit is shared by all its runs at once.
-    const rlim_t processos = proprio ? rlim_t{p.processos} * 8 : processos_Do_Usuario() + p.processos;
+    const rlim_t processos = rlim_t{p.processos} * conf.simultaneas + (proprio ? 0 : processos_Do_Usuario());
     f.processos = {processos, processos};
     f.limita_Processos = !(no_Grupo && grupos.processos);
     f.mascara = static_cast<mode_t>(p.mascara);
@@ -301,7 +309,9 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
     if (canos && nulo >= 0) {
         std::unique_lock<std::mutex> garfo(Ceifador::um().garfo);
         inicio_ = std::chrono::steady_clock::now();
-        pid_ = fork();
+        // vfork: a fork would copy the page tables of a process as large as
+        // deque-check, once for every run.
+        pid_ = vfork();
         if (pid_ == 0) {
             no_Filho(f);
         }
@@ -339,6 +349,13 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
     }
 }
 
+bool Caixa::termina_Ate(std::chrono::steady_clock::time_point limite) {
+    if (!terminou_ && pid_ > 0) {
+        terminou_ = Ceifador::um().espera_Ate(pid_, estado_, limite);
+    }
+    return terminou_ || pid_ <= 0;
+}
+
 bool Caixa::terminou() {
     if (!terminou_ && pid_ > 0) {
         terminou_ = Ceifador::um().terminou(pid_, estado_);
@@ -350,8 +367,10 @@ void Caixa::mata() {
     if (pid_ <= 0) {
         return;
     }
-    // The first process's end takes its PID namespace with it; the group,
-    // and for root the user, reach whatever was outside it.
+    // The first process's end takes its PID namespace with it, and the
+    // group whatever was outside it. Without either, its process group and
+    // the orphans it left are killed here, and the submission's user, for
+    // root, when the submission is done: its other runs still run.
     if (!terminou()) {
         kill(pid_, SIGKILL);
         if (!com_Caixa_) {
@@ -399,15 +418,19 @@ Caixa::~Caixa() {
     mata();
     fecha();
     grupo_.reset();
-    if (usuario_ != nullptr && usuario_->proprio() && !com_Caixa_) {
-        usuario_->mata_Todos();
-    }
     if (!temporaria_.empty()) {
         apaga_Tudo(temporaria_);
     }
 }
 
-Execucao executa(const Corrida& corrida) {
+bool faltou_Processo(const std::string& erros) {
+    return erros.rfind("bwrap: ", 0) == 0 &&
+           erros.find("Resource temporarily unavailable") != std::string::npos;
+}
+
+namespace {
+
+Execucao executa_Uma_Vez(const Corrida& corrida) {
     Execucao r;
     const Perfil& p = perfil(corrida.uso);
     Caixa caixa(corrida);
@@ -428,8 +451,8 @@ Execucao executa(const Corrida& corrida) {
             break;
         }
         if (pfds[0].fd < 0 && pfds[1].fd < 0) {
-            usleep(1000);
-            continue;
+            r.expirou = !caixa.termina_Ate(limite);
+            break;
         }
         if (poll(pfds, 2, 20) <= 0) {
             continue;
@@ -457,6 +480,31 @@ Execucao executa(const Corrida& corrida) {
     r.codigo = caixa.codigo();
     r.sinal = caixa.saiu() ? 0 : caixa.sinal();
     return r;
+}
+
+} // namespace
+
+Execucao executa(const Corrida& corrida) {
+    // Tried again while other runs still end, which frees their processes;
+    // only ten seconds in which none ended make it a failure.
+    static std::atomic<unsigned> terminadas{0};
+    unsigned vistas = terminadas;
+    auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        Execucao r = executa_Uma_Vez(corrida);
+        if (!(r.saiu && r.codigo == 1 && faltou_Processo(r.erros))) {
+            ++terminadas;
+            return r;
+        }
+        const auto agora = std::chrono::steady_clock::now();
+        if (terminadas != vistas) {
+            vistas = terminadas;
+            ate = agora + std::chrono::seconds(10);
+        } else if (agora >= ate) {
+            return r;
+        }
+        usleep(100000);
+    }
 }
 
 const Isolamento& isolamento() {

@@ -26,11 +26,11 @@ struct Isolamento {
     std::vector<std::string> garantias; // the same, as ids for the reports' readers
 };
 
-// Before anything runs: the compilers the compiles run, and whether the
-// boxes are left out (--no-sandbox). Then, before the first compile,
-// deque-check's own files (the harness's sources and objects), which the
-// compiles see at /deque-check.
-void configura_Caixas(const std::vector<std::string>& compiladores, bool sem_Caixa);
+// Before anything runs: the compilers the compiles run, whether the boxes
+// are left out (--no-sandbox), and how many runs there are at once. Then,
+// before the first compile, deque-check's own files (the harness's sources
+// and objects), which the compiles see at /deque-check.
+void configura_Caixas(const std::vector<std::string>& compiladores, bool sem_Caixa, unsigned simultaneas);
 void dados_Das_Caixas(const std::string& dados);
 const Isolamento& isolamento();
 
@@ -66,6 +66,8 @@ public:
 
     // Non-blocking: whether its first process has ended.
     bool terminou();
+    // Whether it ends before limite.
+    bool termina_Ate(std::chrono::steady_clock::time_point limite);
     // Everything in it, now.
     void mata();
     // How it ended, once terminou() (or after mata()): by exit with codigo,
@@ -108,5 +110,10 @@ struct Execucao {
 };
 
 Execucao executa(const Corrida& corrida);
+
+// A user's process limit is shared by all its runs, so that without control
+// groups a fork loop in one may leave another's box no process to start
+// with, until that run is killed: this says it was so.
+bool faltou_Processo(const std::string& erros);
 
 #endif // CAIXA_H

@@ -207,8 +207,6 @@ struct Submissao {
     // The checks, as they end.
     std::mutex m;
     std::vector<Resultado_Verificacao> feitos;
-    std::map<std::string, Resultado_Verificacao> sob_Sanitizadores;
-    std::map<std::string, std::string> achados; // the sanitizers' findings, per check
 };
 
 Resultado_Verificacao resultado(const char* id, Veredito v, std::vector<Falha> falhas = {}) {
@@ -237,40 +235,6 @@ void conclui(Contexto& c, Submissao& s, const std::string& motivo_Do_Resto) {
     {
         std::lock_guard<std::mutex> trava(s.m);
         feitos = s.feitos;
-    }
-    // The sanitizers' verdict, from every behavioural check run again on
-    // the instrumented module.
-    if (!s.sob_Sanitizadores.empty() && s.erro_Sanitizado.empty() &&
-        s.previo_Simples == s.previo_Sanitizado) {
-        std::vector<Falha> falhas;
-        for (const Verificacao& v : verificacoes()) {
-            const auto sob = s.sob_Sanitizadores.find(v.id);
-            if (sob == s.sob_Sanitizadores.end()) {
-                continue;
-            }
-            const std::string& achado = s.achados[v.id];
-            const auto simples =
-                std::find_if(feitos.begin(), feitos.end(),
-                             [&](const Resultado_Verificacao& r) { return r.verificacao == &v; });
-            const bool falhou = sob->second.veredito == Veredito::Falhou;
-            if (!achado.empty()) {
-                falhas.push_back({"no finding of the sanitizers", achado});
-            } else if (simples != feitos.end() && simples->veredito != sob->second.veredito) {
-                falhas.push_back(
-                    {"the same verdicts with and without the sanitizers",
-                     falhou ? std::string(v.id) +
-                                  " fails under the sanitizers only: " + sob->second.falhas[0].obtido
-                            : std::string(v.id) + " passes under the sanitizers and fails without them"});
-            } else if (simples == feitos.end() && falhou) {
-                falhas.push_back({"every check passes under the sanitizers",
-                                  std::string(v.id) + " fails: " + sob->second.falhas[0].obtido});
-            }
-            if (!falhas.empty()) {
-                break;
-            }
-        }
-        feitos.push_back(falhas.empty() ? resultado("sanitizers", Veredito::Passou)
-                                        : resultado("sanitizers", Veredito::Falhou, std::move(falhas)));
     }
     for (const Verificacao& v : verificacoes()) {
         const bool feito = std::any_of(feitos.begin(), feitos.end(),
@@ -304,26 +268,83 @@ void conclui(Contexto& c, Submissao& s, const std::string& motivo_Do_Resto) {
 
 // --- Running the checks.
 
-// A check's calls on a server, to its verdict; diagnostico gets what the
-// server's processes wrote outside the calls.
-Resultado roda(const Contexto& c, const Submissao& s, const Verificacao& v, bool sanitizado,
-               std::string& diagnostico) {
+Servidor servidor_De(const Contexto& c, const Submissao& s, bool sanitizado, int segundos) {
     Servidor servidor;
     servidor.pasta = s.obra.pasta;
     servidor.programa = std::string(PROGRAMAS) + (sanitizado ? "/verifica-asan" : "/verifica");
     servidor.uso = sanitizado ? Uso::Sanitizada : Uso::Verificacao;
     servidor.usuario = s.usuario.get();
-    servidor.segundos = c.opcoes.segundos;
-    Modulo_Remoto m(servidor);
+    servidor.segundos = segundos;
+    static_cast<void>(c);
+    return servidor;
+}
+
+// A check's calls on a module, to its verdict.
+Resultado roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p) {
     Resultado r;
     Fim fim;
-    if (!m.lote([&](Modulo& lote) { r = v.corre(lote, c.parametros); }, fim)) {
+    if (!m.lote([&](Modulo& lote) { r = v.corre(lote, p); }, fim)) {
         r = {{"every call returns", fim.o_Que}};
-    } else if (const std::string depois = m.encerra(); !depois.empty() && r.empty()) {
+    }
+    return r;
+}
+
+// A check on a server of its own, which must end quietly.
+Resultado roda(const Contexto& c, const Submissao& s, const Verificacao& v) {
+    Modulo_Remoto m(servidor_De(c, s, false, c.opcoes.segundos));
+    Resultado r = roda(v, m, c.parametros);
+    if (const std::string depois = m.encerra(); !depois.empty() && r.empty()) {
         r = {{"the module's process ends quietly after its last call", depois}};
     }
-    diagnostico = m.diagnostico();
     return r;
+}
+
+// Every behavioural check again, in one process of the module built with
+// the sanitizers, but those that already failed without them: the first
+// finding, or verdict that differs, is the sanitizers' failure.
+Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
+    std::vector<const Verificacao*> passaram;
+    std::map<const Verificacao*, bool> rodadas;
+    for (const Resultado_Verificacao& r : s.feitos) {
+        rodadas[r.verificacao] = r.veredito == Veredito::Passou;
+    }
+    for (const Verificacao& v : verificacoes()) {
+        const auto feita = rodadas.find(&v);
+        if (v.corre != nullptr && (feita == rodadas.end() || feita->second)) {
+            passaram.push_back(&v);
+        }
+    }
+    // The long random run is the slow part under the sanitizers: a quarter
+    // of it.
+    Parametros p = c.parametros;
+    p.passos = std::max(1, p.passos / 4);
+    Modulo_Remoto m(servidor_De(c, s, true, c.opcoes.segundos * static_cast<int>(passaram.size() + 1)));
+    for (const Verificacao* v : passaram) {
+        m.novo_Prazo(segundos_Reais(c.opcoes.segundos));
+        const size_t antes = m.diagnostico().size();
+        const Resultado r = roda(*v, m, p);
+        const std::string achado = achado_Dos_Sanitizadores(m.diagnostico().substr(antes), s.obra.fonte);
+        if (!achado.empty()) {
+            return resultado("sanitizers", Veredito::Falhou, {{"no finding of the sanitizers", achado}});
+        }
+        if (!r.empty()) {
+            const bool sem_Eles = rodadas.count(v) != 0;
+            return resultado(
+                "sanitizers", Veredito::Falhou,
+                {{sem_Eles ? "the same verdicts with and without the sanitizers"
+                           : "every check passes under them",
+                  std::string(v->id) + (sem_Eles ? " fails under the sanitizers only: " : " fails: ") +
+                      r[0].obtido}});
+        }
+    }
+    if (const std::string depois = m.encerra(); !depois.empty()) {
+        const std::string achado = achado_Dos_Sanitizadores(m.diagnostico(), s.obra.fonte);
+        return resultado("sanitizers", Veredito::Falhou,
+                         {{achado.empty() ? "the module's process ends quietly after its last call"
+                                          : "no finding of the sanitizers",
+                           achado.empty() ? depois : achado}});
+    }
+    return resultado("sanitizers", Veredito::Passou);
 }
 
 // The first line where got and expected differ, for the transcript.
@@ -404,8 +425,7 @@ void verifica(Contexto& c, Submissao& s) {
                                   ? transcricao(c, s)
                                   : Resultado{{"main.cpp links with the module", s.erro_Programa}};
                 if (r.empty() && servidor) {
-                    std::string diagnostico;
-                    r = roda(c, s, v, false, diagnostico);
+                    r = roda(c, s, v);
                 }
                 junta(s, de_Resultado(v, std::move(r)));
             });
@@ -415,16 +435,19 @@ void verifica(Contexto& c, Submissao& s) {
                                     "delete), which the checks count",
                                     "the module calls " + s.contornos[0] + ", which goes around it"}}));
         } else if (servidor) {
-            tarefas.emplace_back([&c, &s, &v] {
-                std::string diagnostico;
-                junta(s, de_Resultado(v, roda(c, s, v, false, diagnostico)));
-            });
+            tarefas.emplace_back([&c, &s, &v] { junta(s, de_Resultado(v, roda(c, s, v))); });
         }
     }
-    // Every behavioural check again, on the module built with the
-    // sanitizers: conclui() gives the verdict.
-    if (c.escolhida("sanitizers") && s.erro_Sanitizado.empty()) {
-        if (s.previo_Simples != s.previo_Sanitizado) {
+    em_Paralelo(*c.fila, prioridade(s), std::move(tarefas), [&c, &s] {
+        if (!c.escolhida("sanitizers")) {
+            conclui(c, s, "not run");
+            return;
+        }
+        if (!s.erro_Sanitizado.empty()) {
+            junta(s, resultado("sanitizers", Veredito::Pulou,
+                               {{"", "not run: the compiler cannot build with the sanitizers: " +
+                                         s.erro_Sanitizado.substr(0, s.erro_Sanitizado.find('\n'))}}));
+        } else if (s.previo_Simples != s.previo_Sanitizado) {
             junta(s, resultado("sanitizers", Veredito::Falhou,
                                {{"the module compiles to the same code with and without the sanitizers",
                                  difere_Com_Sanitizadores(s.previo_Simples, s.previo_Sanitizado)}}));
@@ -432,26 +455,15 @@ void verifica(Contexto& c, Submissao& s) {
             junta(s, resultado("sanitizers", Veredito::Falhou,
                                {{"the module links with the sanitizers", s.erro_Servidor_Sanitizado}}));
         } else {
-            for (const Verificacao& v : verificacoes()) {
-                if (v.corre == nullptr) {
-                    continue;
-                }
-                tarefas.emplace_back([&c, &s, &v] {
-                    std::string diagnostico;
-                    Resultado_Verificacao r = de_Resultado(v, roda(c, s, v, true, diagnostico));
-                    const std::string achado = achado_Dos_Sanitizadores(diagnostico, s.obra.fonte);
-                    std::lock_guard<std::mutex> trava(s.m);
-                    s.sob_Sanitizadores[v.id] = std::move(r);
-                    s.achados[v.id] = achado;
-                });
-            }
+            // After the checks without them, whose verdicts it needs.
+            c.fila->empurra(prioridade(s), [&c, &s] {
+                junta(s, sob_Sanitizadores(c, s));
+                conclui(c, s, "not run");
+            });
+            return;
         }
-    } else if (c.escolhida("sanitizers")) {
-        junta(s, resultado("sanitizers", Veredito::Pulou,
-                           {{"", "not run: the compiler cannot build with the sanitizers: " +
-                                     s.erro_Sanitizado.substr(0, s.erro_Sanitizado.find('\n'))}}));
-    }
-    em_Paralelo(*c.fila, prioridade(s), std::move(tarefas), [&c, &s] { conclui(c, s, "not run"); });
+        conclui(c, s, "not run");
+    });
 }
 
 // --- Building.
@@ -843,7 +855,8 @@ int main(int argc, char** argv) {
     if (!cc.cc.empty()) {
         programas.push_back(cc.cc[0]);
     }
-    configura_Caixas(programas, c.opcoes.sem_Caixa);
+    const unsigned simultaneas = c.opcoes.tarefas != 0 ? c.opcoes.tarefas : processadores();
+    configura_Caixas(programas, c.opcoes.sem_Caixa, simultaneas);
     const Isolamento& isolado = isolamento();
     // Several submissions in one run could read or change each other's
     // files without a box, unless the user says so.
@@ -874,7 +887,7 @@ int main(int argc, char** argv) {
     c.total = todas.size();
     c.progresso = todas.size() > 1 && isatty(STDERR_FILENO) != 0;
     {
-        Fila fila(c.opcoes.tarefas != 0 ? c.opcoes.tarefas : processadores());
+        Fila fila(simultaneas);
         c.fila = &fila;
         constroi_Harness(c);
         for (const std::unique_ptr<Submissao>& s : todas) {

@@ -94,6 +94,17 @@ void Ceifador::espera(pid_t pid, int& estado) {
     ativos_.erase(pid);
 }
 
+bool Ceifador::espera_Ate(pid_t pid, int& estado, std::chrono::steady_clock::time_point limite) {
+    std::unique_lock<std::mutex> trava(m_);
+    if (!cv_.wait_until(trava, limite, [&] { return mortos_.count(pid) != 0; })) {
+        return false;
+    }
+    estado = mortos_[pid];
+    mortos_.erase(pid);
+    ativos_.erase(pid);
+    return true;
+}
+
 void Ceifador::nasceu(pid_t pid) {
     {
         std::lock_guard<std::mutex> trava(m_);

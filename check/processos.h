@@ -4,6 +4,7 @@
 #ifndef PROCESSOS_H
 #define PROCESSOS_H
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -30,6 +31,8 @@ public:
     // Non-blocking: whether pid has ended, and how.
     bool terminou(pid_t pid, int& estado);
     void espera(pid_t pid, int& estado);
+    // The same, until limite at most; whether it ended.
+    bool espera_Ate(pid_t pid, int& estado, std::chrono::steady_clock::time_point limite);
     // A child was just made: the collector has something to wait for, and
     // the sweep below leaves it alone until it is collected.
     void nasceu(pid_t pid);

@@ -73,7 +73,7 @@ public:
         proximo_Quadro(prazo, corpo);
         Leitura l(corpo.data(), corpo.size());
         if (static_cast<Tipo>(l.u8()) != Tipo::Pronto || l.u64() != chave_ || !l.acabou()) {
-            acaba("its first answer was not the server's greeting");
+            acaba("wrote on its answer channel what the server did not" + em());
         }
     }
 
@@ -99,7 +99,7 @@ public:
         Resposta_Do_Servidor r;
         if (static_cast<Tipo>(l.u8()) != Tipo::Resposta || !le_Resposta(l, r) || r.chave != chave_ ||
             r.numero != respondidas_ + 1) {
-            acaba("its answer to " + em_Curso() + " was not an answer to it");
+            acaba("wrote on its answer channel what the server did not" + em());
         }
         ++respondidas_;
         pendentes_.pop_front();
@@ -121,7 +121,7 @@ public:
             proximo_Quadro(prazo, corpo);
             Leitura l(corpo.data(), corpo.size());
             if (static_cast<Tipo>(l.u8()) != Tipo::Adeus || l.u64() != chave_ || !l.acabou()) {
-                return "its last answer was not the server's farewell";
+                return "wrote on its answer channel what the server did not, after its last answer";
             }
             while (!fim_Respostas_ && Relogio::now() < prazo.quando) {
                 bombeia(prazo);
@@ -129,10 +129,7 @@ public:
             if (lido_ < recebido_.size()) {
                 return "wrote on its answer channel out of turn, after its last answer";
             }
-            while (!caixa_.terminou() && Relogio::now() < prazo.quando) {
-                bombeia(prazo);
-            }
-            if (!caixa_.terminou()) {
+            if (!caixa_.termina_Ate(prazo.quando)) {
                 caixa_.mata();
                 return "did not end after its last call: killed after " + std::to_string(prazo.segundos) +
                        " s of real time";
@@ -188,31 +185,21 @@ private:
                     lido_ = 0;
                 }
                 return;
-            case Corte::Invalido: acaba("its answer to " + em_Curso() + " was not an answer to it");
+            case Corte::Invalido: acaba("wrote on its answer channel what the server did not" + em());
             case Corte::Incompleto: break;
             }
             if (fim_Respostas_) {
                 // The process closed its end, by ending or on purpose.
-                const auto limite = Relogio::now() + std::chrono::seconds(1);
-                while (!caixa_.terminou() && Relogio::now() < limite) {
-                    bombeia(prazo);
-                }
+                caixa_.termina_Ate(std::min(prazo.quando, Relogio::now() + std::chrono::seconds(1)));
                 caixa_.mata();
                 recolhe_Diagnostico();
-                throw Fim_Interno{como_Acabou(em()), falta_De_Processos()};
+                throw Fim_Interno{como_Acabou(em()), faltou_Processo(diagnostico_Proprio_)};
             }
             if (Relogio::now() >= prazo.quando) {
                 acaba("killed after " + std::to_string(prazo.segundos) + " s of real time" + em());
             }
             bombeia(prazo);
         }
-    }
-
-    // bubblewrap could not fork, as a user's process limit was reached by
-    // another run's processes.
-    bool falta_De_Processos() const {
-        return !diagnostico_Proprio_.empty() && diagnostico_Proprio_.rfind("bwrap: ", 0) == 0 &&
-               diagnostico_Proprio_.find("Resource temporarily unavailable") != std::string::npos;
     }
 
     // How the process ended, and where (" in insereFinal_Deque").
@@ -427,10 +414,13 @@ Modulo_Remoto::Modulo_Remoto(const Servidor& servidor)
 
 Modulo_Remoto::~Modulo_Remoto() = default;
 
+void Modulo_Remoto::novo_Prazo(int segundos) {
+    prazo_ = {Relogio::now() + std::chrono::seconds(segundos), segundos};
+}
+
 Modulo_Remoto::Sessao& Modulo_Remoto::sessao() {
-    // A user's process limit is shared by all of the user's runs, so a fork
-    // loop in one may leave the box of another no process to start with:
-    // it is tried again until its time is up.
+    // A box that could not start for want of processes (faltou_Processo)
+    // is tried again until the check's time is up.
     while (sessao_ == nullptr) {
         try {
             sessao_ = std::make_unique<Sessao>(servidor_, diagnostico_, prazo_);

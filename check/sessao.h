@@ -15,6 +15,7 @@
 
 #include "caixa.h"
 #include "chamadas.h"
+#include "modulo.h"
 
 #include <chrono>
 #include <memory>
@@ -37,6 +38,9 @@ public:
 
     Resposta chama(const Chamada& chamada) override;
     bool lote(const std::function<void(Modulo&)>& f, Fim& fim, int segundos = 0) override;
+
+    // The next check on the same server, with real time of its own.
+    void novo_Prazo(int segundos);
 
     // The check is over: its server is asked to end, and must end quietly,
     // with nothing more on its answers and exit status 0. Empty when it did,

@@ -23,7 +23,6 @@ extern "C" {
 
 #include <exception>
 #include <fcntl.h>
-#include <iostream>
 #include <new>
 #include <poll.h>
 #include <string>
@@ -141,9 +140,9 @@ void serve(const Chamada& c, Resposta_Do_Servidor& r) {
         falha_Alocacoes(0);
         r.excecao = "...";
     }
+    // std::cout shares stdout's buffer unless the module unties them.
     std::fflush(stdout);
     std::fflush(stderr);
-    std::cout.flush();
     r.resposta.saida = recolhe(STDOUT_FILENO, r.saida_Total);
     r.resposta.erros = recolhe(STDERR_FILENO, r.erros_Total);
 }
