@@ -1,5 +1,6 @@
 #include "grupos.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -21,6 +22,7 @@ namespace {
 struct Hierarquia {
     bool v2 = false;
     std::set<std::string> controladores; // v1: those bound to it
+    std::string montagem;                // where it is mounted
     std::string proprio;                 // deque-check's own group, as a directory
 };
 
@@ -115,19 +117,16 @@ std::vector<Hierarquia> hierarquias() {
         if (raiz != "/" && caminho.rfind(raiz, 0) == 0) {
             caminho = caminho.substr(raiz.size());
         }
+        h.montagem = ponto;
         h.proprio = ponto + (caminho == "/" ? "" : caminho);
         r.push_back(h);
     }
     return r;
 }
 
-bool tem(const Hierarquia& h, const std::string& controlador) {
-    if (!h.v2) {
-        return h.controladores.count(controlador) != 0;
-    }
-    // v2 controllers reach the groups made here only if deque-check's own
-    // group hands them down.
-    std::stringstream s(le_Arquivo(h.proprio + "/cgroup.subtree_control"));
+// Whether a v2 group hands a controller down to the groups made in it.
+bool da(const std::string& pasta, const std::string& controlador) {
+    std::stringstream s(le_Arquivo(pasta + "/cgroup.subtree_control"));
     for (std::string c; s >> c;) {
         if (c == controlador) {
             return true;
@@ -136,7 +135,32 @@ bool tem(const Hierarquia& h, const std::string& controlador) {
     return false;
 }
 
-bool gravavel(const Hierarquia& h) { return access(h.proprio.c_str(), W_OK) == 0; }
+bool tem(const Hierarquia& h, const std::string& controlador) {
+    return h.v2 ? da(h.proprio, controlador) : h.controladores.count(controlador) != 0;
+}
+
+bool gravavel(const std::string& pasta) { return access(pasta.c_str(), W_OK) == 0; }
+bool gravavel(const Hierarquia& h) { return gravavel(h.proprio); }
+
+// On v2, the groups go where the controllers are handed down: deque-check's
+// own group, or the nearest above it that it may write (a group with
+// processes of its own can hand none down, as a session's scope often is).
+void sobe_Ate_Os_Controladores(Hierarquia& h, const std::vector<std::string>& precisa) {
+    for (std::string pasta = h.proprio; pasta.size() >= h.montagem.size();) {
+        bool todos = gravavel(pasta);
+        for (const std::string& c : precisa) {
+            todos = todos && da(pasta, c);
+        }
+        if (todos) {
+            h.proprio = pasta;
+            return;
+        }
+        if (pasta == h.montagem) {
+            return;
+        }
+        pasta = pasta.substr(0, pasta.find_last_of('/'));
+    }
+}
 
 // Where each thing is done: the index of the hierarchy, or -1.
 struct Escolha {
@@ -151,6 +175,18 @@ const Escolha& escolha() {
     static const Escolha e = [] {
         Escolha r;
         r.todas = hierarquias();
+        // What the v1 hierarchies do not bind, v2 may give.
+        std::vector<std::string> do_V2 = {"memory", "pids"};
+        for (const Hierarquia& h : r.todas) {
+            for (const std::string& c : h.controladores) {
+                do_V2.erase(std::remove(do_V2.begin(), do_V2.end(), c), do_V2.end());
+            }
+        }
+        for (Hierarquia& h : r.todas) {
+            if (h.v2 && !do_V2.empty()) {
+                sobe_Ate_Os_Controladores(h, do_V2);
+            }
+        }
         for (size_t i = 0; i < r.todas.size(); ++i) {
             const Hierarquia& h = r.todas[i];
             if (!gravavel(h)) {

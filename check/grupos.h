@@ -5,7 +5,9 @@
 // memory.max and pids.max where its own group delegates the controllers)
 // and cgroup v1 (the memory, pids and freezer hierarchies), side by side on
 // a hybrid host. Each group is made inside deque-check's own, as root or
-// where that group is delegated to the user.
+// where that group is delegated to the user; on v2, in the nearest group
+// above it that hands the memory and pids controllers down, if its own
+// does not.
 #ifndef GRUPOS_H
 #define GRUPOS_H
 
