@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -739,6 +740,21 @@ bool copia_Dados(const std::string& de, const std::string& para) {
     return true;
 }
 
+// Whether every user may pass through each directory of the path.
+bool todos_Passam(const std::string& caminho) {
+    char real[PATH_MAX];
+    if (realpath(caminho.c_str(), real) == nullptr) {
+        return false;
+    }
+    for (std::string p = real; !p.empty(); p = p.substr(0, p.find_last_of('/'))) {
+        struct stat st {};
+        if (stat(p.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 unsigned processadores() {
     cpu_set_t conjunto;
     CPU_ZERO(&conjunto);
@@ -829,13 +845,13 @@ int main(int argc, char** argv) {
     Compiladores& cc = c.compiladores;
     cc.cxx = compilador("CXX", "c++");
     cc.cc = compilador("CC", "cc");
-    cc.nm = procura_No_Path("nm");
+    cc.nm = na_Caixa(procura_No_Path("nm"));
     if (cc.cxx.empty() || procura_No_Path(cc.cxx[0]).empty()) {
         erro_Fatal("no C++ compiler (" +
                    (cc.cxx.empty() ? std::string("CXX is empty") : cc.cxx[0] + " not found") +
                    "): install g++ or set CXX");
     }
-    cc.cxx[0] = procura_No_Path(cc.cxx[0]);
+    cc.cxx[0] = na_Caixa(procura_No_Path(cc.cxx[0]));
     const bool precisa_C =
         std::any_of(todas.begin(), todas.end(), [](const auto& s) { return s->ling == "C"; });
     if (cc.cc.empty() || procura_No_Path(cc.cc[0]).empty()) {
@@ -846,9 +862,9 @@ int main(int argc, char** argv) {
         }
         cc.cc.clear();
     } else {
-        cc.cc[0] = procura_No_Path(cc.cc[0]);
+        cc.cc[0] = na_Caixa(procura_No_Path(cc.cc[0]));
     }
-    if (cc.nm.empty()) {
+    if (procura_No_Path("nm").empty()) {
         erro_Fatal("no nm, which reads the module's symbols: install binutils");
     }
     std::vector<std::string> programas = {cc.cxx[0], cc.nm};
@@ -869,7 +885,13 @@ int main(int argc, char** argv) {
     }
 
     const char* tmp = std::getenv("TMPDIR");
-    std::string modelo = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/deque-check.XXXXXX";
+    std::string base_Tmp = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+    // Root's submissions run as users of their own, whose boxes are made
+    // from paths under it: a TMPDIR they cannot reach gives way to /tmp.
+    if (geteuid() == 0 && !todos_Passam(base_Tmp)) {
+        base_Tmp = "/tmp";
+    }
+    std::string modelo = base_Tmp + "/deque-check.XXXXXX";
     if (mkdtemp(modelo.data()) == nullptr) {
         erro_Fatal("cannot make a scratch directory in " + modelo + ": " + std::strerror(errno));
     }

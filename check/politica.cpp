@@ -40,7 +40,10 @@ bool dentro_De(const std::string& caminho, const std::string& raiz) {
 
 const Perfil& perfil(Uso uso) { return PERFIS[static_cast<int>(uso)]; }
 
-std::vector<Parte_Da_Arvore> arvore(const std::vector<std::string>& compiladores) {
+namespace {
+
+// The system's own part of the tree.
+std::vector<Parte_Da_Arvore> partes_Fixas() {
     std::vector<Parte_Da_Arvore> partes = {{"/usr", ""}};
     // The top-level directories of the system, as the host has them: on a
     // merged /usr they are links into it.
@@ -65,23 +68,40 @@ std::vector<Parte_Da_Arvore> arvore(const std::vector<std::string>& compiladores
             partes.push_back({arquivo, ""});
         }
     }
+    return partes;
+}
+
+bool na_Arvore(const std::string& caminho) {
+    for (const Parte_Da_Arvore& p : partes_Fixas()) {
+        if (dentro_De(caminho, p.caminho)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string real(const std::string& caminho) {
+    char r[PATH_MAX];
+    return realpath(caminho.c_str(), r) != nullptr ? r : caminho;
+}
+
+} // namespace
+
+std::string na_Caixa(const std::string& programa) {
+    if (na_Arvore(programa)) {
+        return programa;
+    }
+    return real(programa);
+}
+
+std::vector<Parte_Da_Arvore> arvore(const std::vector<std::string>& programas) {
+    std::vector<Parte_Da_Arvore> partes = partes_Fixas();
     // A compiler installed elsewhere brings its installation: the directory
     // above its bin/.
-    for (const std::string& c : compiladores) {
-        char real[PATH_MAX];
-        for (const std::string& caminho :
-             {c, std::string(realpath(c.c_str(), real) != nullptr ? real : "")}) {
-            if (caminho.empty() || caminho[0] != '/') {
-                continue;
-            }
-            bool visto = false;
-            for (const Parte_Da_Arvore& p : partes) {
-                visto = visto || (p.alvo.empty() && dentro_De(caminho, p.caminho));
-            }
-            const std::string prefixo = sem_Barra_Final(pasta_De(pasta_De(caminho)));
-            if (!visto && prefixo != "/") {
-                partes.push_back({prefixo, ""});
-            }
+    for (const std::string& p : programas) {
+        const std::string prefixo = sem_Barra_Final(pasta_De(pasta_De(p)));
+        if (!na_Arvore(p) && prefixo != "/") {
+            partes.push_back({prefixo, ""});
         }
     }
     return partes;

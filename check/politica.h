@@ -53,9 +53,14 @@ struct Parte_Da_Arvore {
     std::string alvo; // the link's target; empty for a directory or file bound as it is
 };
 
-// The tree every run sees; compiladores are the programs the compiles run,
-// whose installation is added when it lies outside it.
-std::vector<Parte_Da_Arvore> arvore(const std::vector<std::string>& compiladores);
+// The path a box runs a program by: as found, where it lies in the tree, or
+// where it really is (a link from elsewhere into the tree, or an
+// installation outside it).
+std::string na_Caixa(const std::string& programa);
+
+// The tree every run sees; programas are those the compiles run, by their
+// paths na_Caixa(), whose installations are added when they lie outside it.
+std::vector<Parte_Da_Arvore> arvore(const std::vector<std::string>& programas);
 
 // The devices a run may open.
 const std::vector<std::string>& dispositivos();
