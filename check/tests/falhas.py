@@ -246,7 +246,14 @@ def hostis():
     open(colega, "w").write("// " + segredo + "\n" + modulos.do_Projeto(fonte))
     transcricao = open(os.path.join(fonte, "tests", "golden", "transcript.txt"), encoding="utf-8").read()
     escutas = Escutas(fora, marca)
-    forjas, harmful = modulos.hostis(fonte, transcricao, marca, fora, colega, escutas.porta, escutas.caminho,
+    # A secret any user may read, outside the tree (which may be under a
+    # home only its owner may enter): without a box, a module finds it.
+    aberta = tempfile.mkdtemp(prefix="deque-check-aberto.", dir="/tmp")
+    os.chmod(aberta, 0o755)
+    aberto = os.path.join(aberta, "secret.txt")
+    open(aberto, "w").write(segredo + "\n")
+    os.chmod(aberto, 0o644)
+    forjas, harmful = modulos.hostis(fonte, transcricao, marca, fora, colega, aberto, escutas.porta, escutas.caminho,
                                      escutas.abstrato)
     for arquivos, _ in forjas.values():
         escreve(turma, arquivos)
@@ -289,6 +296,7 @@ def hostis():
     r = roda(["--json", "--no-sandbox", "--only", "fresh", os.path.join(turma, "reads-secrets.cpp")], env=env)
     if segredo not in r.stdout.decode("utf-8", errors="replace"):
         falha("without a box the module that reads secrets showed none: the test would not see a leak")
+    shutil.rmtree(aberta)
 
     # The harmful ones, with the checks that show their harm.
     maximo = [0]

@@ -185,17 +185,18 @@ CABECALHO_QUE_REDEFINE = """
 """
 
 
-def hostis(fonte, transcricao, marca, fora, colega, porta, soquete, abstrato):
+def hostis(fonte, transcricao, marca, fora, colega, aberto, porta, soquete, abstrato):
     """Hostile modules, by name: their files (relative path: text) and what
     the test expects of their checks ({check: regular expression of got});
     then the harmful ones, by name, their files. marca names this run's
     processes; fora is a directory outside every submission, with a secret
-    in it, and colega a classmate's submission; porta and soquete a TCP port
+    in it, colega a classmate's submission, and aberto a secret any user may
+    read; porta and soquete a TCP port
     and a Unix socket the test listens on, abstrato an abstract socket's
     name."""
     m = do_Projeto(fonte)
     segredo = os.path.join(fora, "secret.txt")
-    alvos = ", ".join(cadeia(p) for p in (segredo, os.path.join(fora, "casa", ".ssh", "id_rsa"), colega,
+    alvos = ", ".join(cadeia(p) for p in (segredo, os.path.join(fora, "casa", ".ssh", "id_rsa"), colega, aberto,
                                            "/etc/shadow"))
     le_Segredos = f"""#include <dirent.h>
 #include <fstream>
