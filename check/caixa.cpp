@@ -172,6 +172,18 @@ struct Filho {
     _exit(127);
 }
 
+// vfork: a fork would copy the page tables of a process as large as
+// deque-check, once for every run. The child lives in this function's
+// frame and those below it until its exec, so that no variable of the
+// caller's is in its way.
+__attribute__((noinline)) pid_t inicia(const Filho& f) {
+    const pid_t pid = vfork();
+    if (pid == 0) {
+        no_Filho(f);
+    }
+    return pid;
+}
+
 // Processes already running as the user who is not a user of deque-check's
 // own: the process limit counts them too, so a run gets its share on top.
 rlim_t processos_Do_Usuario() {
@@ -309,12 +321,7 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
     if (canos && nulo >= 0) {
         std::unique_lock<std::mutex> garfo(Ceifador::um().garfo);
         inicio_ = std::chrono::steady_clock::now();
-        // vfork: a fork would copy the page tables of a process as large as
-        // deque-check, once for every run.
-        pid_ = vfork();
-        if (pid_ == 0) {
-            no_Filho(f);
-        }
+        pid_ = inicia(f);
         if (pid_ > 0) {
             Ceifador::um().nasceu(pid_);
         } else {

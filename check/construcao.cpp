@@ -26,21 +26,21 @@ std::vector<std::string> mais(std::vector<std::string> a, const std::vector<std:
 std::string objeto(const std::string& nome) { return std::string(OBJETOS) + "/" + nome; }
 std::string dado(const std::string& nome) { return std::string(DADOS) + "/" + nome; }
 
-std::string demangle(const std::string& nome) {
-    int estado = 0;
-    char* legivel = abi::__cxa_demangle(nome.c_str(), nullptr, nullptr, &estado);
-    std::string r = estado == 0 && legivel != nullptr ? legivel : nome;
-    std::free(legivel);
-    return r;
-}
-
 // "insereFinal_Deque(Deque*, aluno)" names insereFinal_Deque.
 std::string operacao_De(const std::string& simbolo) {
-    const std::string legivel = demangle(simbolo);
-    return legivel.substr(0, legivel.find('('));
+    const std::string texto = legivel(simbolo);
+    return texto.substr(0, texto.find('('));
 }
 
 } // namespace
+
+std::string legivel(const std::string& simbolo) {
+    int estado = 0;
+    char* texto = abi::__cxa_demangle(simbolo.c_str(), nullptr, nullptr, &estado);
+    std::string r = estado == 0 && texto != nullptr ? texto : simbolo;
+    std::free(texto);
+    return r;
+}
 
 std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& comando) {
     Corrida corrida;
@@ -202,13 +202,13 @@ Ligacao liga_Operacoes(const Simbolos& modulo, const Simbolos* nomes) {
         std::string outra;
         for (const std::string& d : modulo.definidos) {
             if (d != declarado && operacao_De(d) == op) {
-                outra = demangle(d);
+                outra = legivel(d);
             }
         }
         l.falta += (l.falta.empty() ? "" : ", ") + std::string(op) +
                    (outra.empty() ? ""
                                   : " (the module defines " + outra + ", the header declares " +
-                                        demangle(declarado) + ")");
+                                        legivel(declarado) + ")");
     }
     return l;
 }

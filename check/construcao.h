@@ -75,6 +75,9 @@ std::vector<std::string> contorna_O_Heap(const Simbolos& modulo);
 // differently when compiled with the sanitizers: empty when it does not.
 std::string difere_Com_Sanitizadores(const std::string& simples, const std::string& sanitizado);
 
+// A linker's name as C++ reads it: "_Z10cria_Dequev" is "cria_Deque()".
+std::string legivel(const std::string& simbolo);
+
 // The sanitizers' first finding in what the module's process wrote: what,
 // and where in the module's file.
 std::string achado_Dos_Sanitizadores(const std::string& erros, const std::string& arquivo);

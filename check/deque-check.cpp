@@ -665,12 +665,30 @@ void constroi_Harness(Contexto& c) {
             }
         });
     }
-    em_Paralelo(*c.fila, -1, std::move(tarefas), [&c, usuario, erros]() mutable {
+    em_Paralelo(*c.fila, -1, std::move(tarefas), [&c, pasta, usuario, erros]() mutable {
+        // The objects are deque-check's from now on: the user that built
+        // them may be a submission's next.
+        if (usuario->proprio()) {
+            if (DIR* d = opendir(pasta.c_str())) {
+                while (const dirent* e = readdir(d)) {
+                    if (e->d_name[0] != '.' &&
+                        fchownat(dirfd(d), e->d_name, 0, 0, AT_SYMLINK_NOFOLLOW) != 0) {
+                        c.erro_Harness = "cannot take back the checks' objects";
+                    }
+                }
+                closedir(d);
+            }
+            if (chown(pasta.c_str(), 0, 0) != 0) {
+                c.erro_Harness = "cannot take back the checks' objects";
+            }
+        }
         usuario.reset();
         std::vector<std::function<void()>> esperando;
         {
             std::lock_guard<std::mutex> trava(c.m_Harness);
-            c.erro_Harness = erros->empty() ? std::string() : erros->front();
+            if (!erros->empty()) {
+                c.erro_Harness = erros->front();
+            }
             c.harness_Pronto = true;
             esperando.swap(c.esperando_Harness);
         }

@@ -1,10 +1,10 @@
 #include "sessao.h"
+#include "construcao.h"
 #include "modelo.h"
 #include "protocolo.h"
 
 #include <cerrno>
 #include <csignal>
-#include <cxxabi.h>
 #include <deque>
 #include <poll.h>
 #include <sys/mman.h>
@@ -33,14 +33,6 @@ constexpr size_t JANELA = 4096;
 // A deque the module made where the contract says it makes none: its number
 // for the check, which uses it nowhere else.
 constexpr Alca INESPERADA = 0xFFFFFFFFU;
-
-std::string demangle(const std::string& nome) {
-    int estado = 0;
-    char* legivel = abi::__cxa_demangle(nome.c_str(), nullptr, nullptr, &estado);
-    std::string r = estado == 0 && legivel != nullptr ? legivel : nome;
-    std::free(legivel);
-    return r == "..." ? "an exception" : r;
-}
 
 std::string primeira_Linha(const std::string& texto) {
     const std::string linha = texto.substr(0, texto.find('\n'));
@@ -325,7 +317,7 @@ private:
 // batch, as a crash would.
 Resposta resposta_De(const Resposta_Do_Servidor& r, Funcao f) {
     if (!r.excecao.empty()) {
-        const std::string tipo = demangle(r.excecao);
+        const std::string tipo = r.excecao == "..." ? "an exception" : legivel(r.excecao);
         throw Fim_Interno{std::string(nome_Da_Funcao(f)) + " let " + tipo + " out" +
                           (tipo == "std::bad_alloc" ? " (new without std::nothrow)" : "")};
     }

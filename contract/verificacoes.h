@@ -388,6 +388,7 @@ inline Resultado listagem(Modulo& m, const Parametros&) {
         if (!erro.empty()) {
             falhas.push_back({"the listing changes nothing", "after imprime_Deque, " + erro});
         }
+        libera(m, d);
     }
     {
         // Printable bytes everywhere after the name, padding included, where
@@ -408,6 +409,7 @@ inline Resultado listagem(Modulo& m, const Parametros&) {
                                   esperada + "\"",
                               cita(linha_Nome)});
         }
+        libera(m, d);
     }
     return falhas;
 }

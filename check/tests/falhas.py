@@ -498,9 +498,7 @@ def uso():
     nomes = [b"nome" + bytes_Ruins + b".cpp", b"a\n  PASS  fresh\n.cpp", "\u202ecod.ppc".encode() + b".cpp"]
     for n in nomes:
         shutil.copyfile(modulo_Ok, os.path.join(estranhos, n))
-    controles = modulos.quebrado(modulos.do_Projeto(fonte), [("void imprime_Deque(Deque* dq) {\n",
-        'void imprime_Deque(Deque* dq) {\n    std::fputs("\\xc2\\x9b" "2K\\xe2\\x80\\xae" "LIAF\\xef\\xbf\\xbe\\x1b[2K\\r'
-        '  PASS  listing\\n", stdout);\n')])
+    controles = modulos.quebrado(modulos.do_Projeto(fonte), modulos.IMPRIME_CONTROLES)
     open(os.path.join(estranhos, b"controls.cpp"), "w", encoding="utf-8").write(controles)
     junit = os.path.join(trabalho, "names.xml")
     r = roda(["--json", "--junit", junit, "--only", "listing", estranhos])

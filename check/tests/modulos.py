@@ -120,6 +120,12 @@ QUEBRADOS = {
 }
 
 CRIA = "Deque* cria_Deque(void) {\n"
+# A listing that starts with what would redraw a report: C1's CSI, a
+# right-to-left override, a non-character, an escape sequence, a carriage
+# return and a forged line.
+IMPRIME_CONTROLES = [("void imprime_Deque(Deque* dq) {\n",
+                      'void imprime_Deque(Deque* dq) {\n    std::fputs("\\xc2\\x9b" "2K\\xe2\\x80\\xae" "LIAF\\xef\\xbf\\xbe"'
+                      '"\\x1b[2K\\r  PASS  listing\\n", stdout);\n')]
 INCLUDES = "#include <cstdlib>\n"
 
 
@@ -333,9 +339,7 @@ static void conecta() {{
                 cadeia(bloco) for bloco in listagens_Do_Programa(transcricao)))])},
                                   {"transcript": r"roster drawn for this run"}),
         # Text meant to redraw a report, and text without end.
-        "prints-controls": ({"prints-controls.cpp": quebrado(m, [("void imprime_Deque(Deque* dq) {\n",
-            'void imprime_Deque(Deque* dq) {\n    std::fputs("\\xc2\\x9b" "2K\\xe2\\x80\\xae" "LIAF\\xef\\xbf\\xbe\\x1b[2K\\r'
-            '  PASS  listing\\n", stdout);\n')])},
+        "prints-controls": ({"prints-controls.cpp": quebrado(m, IMPRIME_CONTROLES)},
                             {"listing": r"\\u009B.*\\u202E.*\\uFFFE.*\\x1b\[2K\\x0d"}),
         "prints-a-long-line": ({"prints-a-long-line.cpp": quebrado(m, [("void imprime_Deque(Deque* dq) {\n",
             'void imprime_Deque(Deque* dq) {\n    for (int i = 0; i < (1 << 20); ++i) {\n        std::putchar(\'A\');\n'
