@@ -85,7 +85,8 @@ void imprime_Deque(Deque* dq) {
     }
     for (int i = 0; i < dq->quantos; ++i) {
         const aluno& al = dq->anel[dq->posicao(i)];
-        std::printf("Matricula: %d\nNome: %.30s\nNotas: %f %f %f\n", al.matricula, al.nome, al.n1, al.n2, al.n3);
+        std::printf("Matricula: %d\nNome: %.30s\nNotas: %f %f %f\n", al.matricula, al.nome, al.n1, al.n2,
+                    al.n3);
         std::puts("-------------------------------");
     }
 }
