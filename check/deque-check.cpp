@@ -269,14 +269,13 @@ void conclui(Contexto& c, Submissao& s, const std::string& motivo_Do_Resto) {
 
 // --- Running the checks.
 
-Servidor servidor_De(const Contexto& c, const Submissao& s, bool sanitizado, int segundos) {
+Servidor servidor_De(const Submissao& s, bool sanitizado, int segundos) {
     Servidor servidor;
     servidor.pasta = s.obra.pasta;
     servidor.programa = std::string(PROGRAMAS) + (sanitizado ? "/verifica-asan" : "/verifica");
     servidor.uso = sanitizado ? Uso::Sanitizada : Uso::Verificacao;
     servidor.usuario = s.usuario.get();
     servidor.segundos = segundos;
-    static_cast<void>(c);
     return servidor;
 }
 
@@ -292,7 +291,7 @@ Resultado roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p) {
 
 // A check on a server of its own, which must end quietly.
 Resultado roda(const Contexto& c, const Submissao& s, const Verificacao& v) {
-    Modulo_Remoto m(servidor_De(c, s, false, c.opcoes.segundos));
+    Modulo_Remoto m(servidor_De(s, false, c.opcoes.segundos));
     Resultado r = roda(v, m, c.parametros);
     if (const std::string depois = m.encerra(); !depois.empty() && r.empty()) {
         r = {{"the module's process ends quietly after its last call", depois}};
@@ -319,7 +318,7 @@ Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
     // of it.
     Parametros p = c.parametros;
     p.passos = std::max(1, p.passos / 4);
-    Modulo_Remoto m(servidor_De(c, s, true, c.opcoes.segundos * static_cast<int>(passaram.size() + 1)));
+    Modulo_Remoto m(servidor_De(s, true, c.opcoes.segundos * static_cast<int>(passaram.size() + 1)));
     for (const Verificacao* v : passaram) {
         m.novo_Prazo(segundos_Reais(c.opcoes.segundos));
         const size_t antes = m.diagnostico().size();
@@ -480,12 +479,12 @@ void liga(Contexto& c, Submissao& s) {
     std::vector<std::function<void()>> tarefas;
     const bool comportamento = c.precisa(Tipo::Comportamento) || c.precisa(Tipo::Programa);
     if (comportamento) {
-        tarefas.emplace_back([&c, &s, &cc] {
+        tarefas.emplace_back([&s, &cc] {
             s.erro_Servidor = compila(s.obra, Uso::Compilacao, liga_Servidor(cc, false, s.ligacao.opcoes));
         });
     }
     if (c.escolhida("sanitizers") && s.erro_Sanitizado.empty()) {
-        tarefas.emplace_back([&c, &s, &cc] {
+        tarefas.emplace_back([&s, &cc] {
             s.erro_Servidor_Sanitizado =
                 compila(s.obra, Uso::Compilacao, liga_Servidor(cc, true, s.ligacao.opcoes));
         });

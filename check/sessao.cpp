@@ -59,21 +59,16 @@ public:
         if (pagina == MAP_FAILED) {
             acaba("could not start: no page to share with the server");
         }
-        curso_ = static_cast<const volatile uint32_t*>(pagina);
+        curso_.p = static_cast<const volatile uint32_t*>(pagina);
         Escrita(Tipo::Ola).u64(chave_).u32(VERSAO).em(a_Enviar_);
         std::string corpo;
         proximo_Quadro(prazo, corpo);
         Leitura l(corpo.data(), corpo.size());
         if (static_cast<Tipo>(l.u8()) != Tipo::Pronto || l.u64() != chave_ || !l.acabou()) {
-            acaba("wrote on its answer channel what the server did not" + em());
+            acaba("wrote something else than the server's answers" + em());
         }
     }
 
-    ~Sessao() {
-        if (curso_ != nullptr) {
-            munmap(const_cast<uint32_t*>(curso_), TAMANHO_CURSO);
-        }
-    }
     Sessao(const Sessao&) = delete;
     Sessao& operator=(const Sessao&) = delete;
 
@@ -91,7 +86,7 @@ public:
         Resposta_Do_Servidor r;
         if (static_cast<Tipo>(l.u8()) != Tipo::Resposta || !le_Resposta(l, r) || r.chave != chave_ ||
             r.numero != respondidas_ + 1) {
-            acaba("wrote on its answer channel what the server did not" + em());
+            acaba("wrote something else than the server's answers" + em());
         }
         ++respondidas_;
         pendentes_.pop_front();
@@ -113,7 +108,7 @@ public:
             proximo_Quadro(prazo, corpo);
             Leitura l(corpo.data(), corpo.size());
             if (static_cast<Tipo>(l.u8()) != Tipo::Adeus || l.u64() != chave_ || !l.acabou()) {
-                return "wrote on its answer channel what the server did not, after its last answer";
+                return "wrote something else than the server's answers after its last answer";
             }
             while (!fim_Respostas_ && Relogio::now() < prazo.quando) {
                 bombeia(prazo);
@@ -161,7 +156,7 @@ private:
         if (pendentes_.empty()) {
             return "its start";
         }
-        const uint32_t numero = curso_ != nullptr ? *curso_ : 0;
+        const uint32_t numero = curso_.p != nullptr ? *curso_.p : 0;
         const bool na_Pagina = numero > respondidas_ && numero - respondidas_ <= pendentes_.size();
         return nome_Da_Funcao(pendentes_[na_Pagina ? numero - respondidas_ - 1 : 0]);
     }
@@ -177,7 +172,7 @@ private:
                     lido_ = 0;
                 }
                 return;
-            case Corte::Invalido: acaba("wrote on its answer channel what the server did not" + em());
+            case Corte::Invalido: acaba("wrote something else than the server's answers" + em());
             case Corte::Incompleto: break;
             }
             if (fim_Respostas_) {
@@ -282,7 +277,19 @@ private:
     uint32_t numero_ = 0;
     uint32_t respondidas_ = 0;
     std::deque<Funcao> pendentes_;
-    const volatile uint32_t* curso_ = nullptr;
+    // The page the server writes the number of its call in, let go however
+    // the session ends, its start included.
+    struct Pagina {
+        const volatile uint32_t* p = nullptr;
+        Pagina() = default;
+        Pagina(const Pagina&) = delete;
+        Pagina& operator=(const Pagina&) = delete;
+        ~Pagina() {
+            if (p != nullptr) {
+                munmap(const_cast<uint32_t*>(p), TAMANHO_CURSO);
+            }
+        }
+    } curso_;
     std::string a_Enviar_;
     size_t enviado_ = 0;
     std::string recebido_;
