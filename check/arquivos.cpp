@@ -115,6 +115,7 @@ Fonte le_Fonte(const std::string& caminho, bool segue_Link) {
     const int fd =
         open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (segue_Link ? 0 : O_NOFOLLOW));
     if (fd < 0) {
+        f.existe = errno != ENOENT;
         f.erro = errno == ELOOP ? "a symbolic link, which is not followed" : std::strerror(errno);
         return f;
     }

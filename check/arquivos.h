@@ -18,6 +18,7 @@ constexpr size_t MAXIMO_FONTE = 1U << 20U;
 struct Fonte {
     std::string texto;
     std::string erro; // why it could not be read; empty when it was
+    bool existe = true;
     dev_t dispositivo = 0;
     ino_t inode = 0;
 };

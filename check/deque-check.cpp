@@ -571,7 +571,7 @@ void prepara(Contexto& c, Submissao& s) {
     // Its own header, read as its files are.
     const std::string proprio = pasta_De(s.arquivo) + "/DequeEstatico.h";
     const Fonte h = le_Fonte(proprio, false);
-    const bool tem_Proprio = h.erro.empty() || h.erro != std::strerror(ENOENT);
+    const bool tem_Proprio = h.existe;
     if (tem_Proprio && !h.erro.empty()) {
         sem_Leitura("cannot read " + proprio + ": " + h.erro);
         return;

@@ -177,9 +177,13 @@ private:
             }
             if (fim_Respostas_) {
                 // The process closed its end, by ending or on purpose.
-                caixa_.termina_Ate(std::min(prazo.quando, Relogio::now() + std::chrono::seconds(1)));
+                const bool acabou =
+                    caixa_.termina_Ate(std::min(prazo.quando, Relogio::now() + std::chrono::seconds(1)));
                 caixa_.mata();
                 recolhe_Diagnostico();
+                if (!acabou) {
+                    throw Fim_Interno{"closed its answer channel and went on" + em()};
+                }
                 throw Fim_Interno{como_Acabou(em()), faltou_Processo(diagnostico_Proprio_)};
             }
             if (Relogio::now() >= prazo.quando) {
