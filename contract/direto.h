@@ -50,13 +50,14 @@ public:
     // A deque made by a direct call, by a number of its own.
     Alca adota(Deque* dq) {
         alcas_.push_back(dq);
-        return static_cast<Alca>(alcas_.size());
+        return ++ultima_;
     }
 
 private:
     bool conta_;
     bool captura_Tudo_;
     std::vector<Deque*> alcas_; // deque number n at n - 1
+    Alca ultima_ = NULA;
 };
 
 #endif // DIRETO_H

@@ -99,7 +99,7 @@ public:
             if (!c.sem_Memoria) {
                 deques_.emplace_back(Modelo{});
                 r.resultado = 1;
-                r.alca = static_cast<Alca>(deques_.size());
+                r.alca = ++ultima_;
             }
             break;
         case Funcao::Libera:
@@ -133,6 +133,7 @@ public:
 
 private:
     std::vector<std::optional<Modelo>> deques_; // deque number n at n - 1, empty once released
+    Alca ultima_ = NULA;
 };
 
 // "op gave obtido, the contract says esperado".
