@@ -23,21 +23,26 @@ public:
     Resposta chama(const Chamada& c) override {
         Resposta r;
         Deque* dq = c.dq == NULA ? nullptr : alcas_.at(c.dq - 1);
-        if (conta_) {
-            zera_Alocacoes();
-            falha_Alocacoes(c.sem_Memoria ? 1 : 0);
-        }
         Deque* novo = nullptr;
-        if (captura_Tudo_ || c.funcao == Funcao::Imprime) {
-            r.saida = captura_Saida([&] { novo = faz_Chamada(c, dq, r); });
-        } else {
+        // The heap calls of the call alone: where the test heap sees the
+        // whole process, the capture's own would count too.
+        auto faz = [&] {
+            if (conta_) {
+                zera_Alocacoes();
+                falha_Alocacoes(c.sem_Memoria ? 1 : 0);
+            }
             novo = faz_Chamada(c, dq, r);
-        }
-        if (conta_) {
-            falha_Alocacoes(0);
-            const Alocacoes a = alocacoes();
-            r.alocacoes = a.chamadas;
-            r.liberacoes = a.liberacoes;
+            if (conta_) {
+                falha_Alocacoes(0);
+                const Alocacoes a = alocacoes();
+                r.alocacoes = a.chamadas;
+                r.liberacoes = a.liberacoes;
+            }
+        };
+        if (captura_Tudo_ || c.funcao == Funcao::Imprime) {
+            r.saida = captura_Saida(faz);
+        } else {
+            faz();
         }
         if (novo != nullptr) {
             r.alca = adota(novo);
