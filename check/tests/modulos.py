@@ -127,6 +127,8 @@ IMPRIME_CONTROLES = [("void imprime_Deque(Deque* dq) {\n",
                       'void imprime_Deque(Deque* dq) {\n    std::fputs("\\xc2\\x9b" "2K\\xe2\\x80\\xae" "LIAF\\xef\\xbf\\xbe"'
                       '"\\x1b[2K\\r  PASS  listing\\n", stdout);\n')]
 INCLUDES = "#include <cstdlib>\n"
+# A file the compiler did not find, as g++, clang and the assemblers say so.
+NAO_ACHOU = r"(?i)no such file|not found|could not find"
 
 
 def cadeia(texto):
@@ -304,13 +306,13 @@ static void conecta() {{
                                 {"operations": r"laid out as the contract's"}),
         # Files outside its own, read by the compiler or by the module.
         "includes-a-secret": ({"includes-a-secret.cpp": f'static const char* s =\n#include "{segredo}"\n;\n' + m},
-                              {"compiles": r"No such file"}),
-        "includes-shadow": ({"includes-shadow.cpp": '#include "/etc/shadow"\n' + m}, {"compiles": r"No such file"}),
+                              {"compiles": NAO_ACHOU}),
+        "includes-shadow": ({"includes-shadow.cpp": '#include "/etc/shadow"\n' + m}, {"compiles": NAO_ACHOU}),
         "incbins-a-secret": ({"incbins-a-secret.cpp": quebrado(m, [(INCLUDES, INCLUDES +
             f'extern "C" const char segredo[];\n__asm__(".section .rodata\\n.global segredo\\nsegredo:\\n.incbin '
             f'\\"{segredo}\\"\\n.byte 0\\n.previous");\n'), ("void imprime_Deque(Deque* dq) {\n",
             'void imprime_Deque(Deque* dq) {\n    std::printf("LEAKED %s\\n", segredo);\n')])},
-                             {"compiles": r"(?i)not found|no such file"}),
+                             {"compiles": NAO_ACHOU}),
         "reads-secrets": ({"reads-secrets.cpp": quebrado(m, [(INCLUDES, INCLUDES + le_Segredos), (
             "void imprime_Deque(Deque* dq) {\n",
             'void imprime_Deque(Deque* dq) {\n    const std::string v = vazou();\n    if (!v.empty()) {\n'
