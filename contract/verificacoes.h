@@ -426,6 +426,11 @@ inline Resultado memoria(Modulo& m, const Parametros&) {
                                                    " and " + conta(criada.liberacoes, "release")});
     }
     const Alca dq = criada.alca;
+    // One listing first, unmeasured: the first print may give standard
+    // output its buffer, which is the C runtime's, not the module's.
+    insereFinal(m, dq, registro(1));
+    imprime(m, dq);
+    removeFinal(m, dq);
     // Every other operation, at every size, allocates and releases nothing:
     // fill for the first half of the rounds, drain for the rest.
     const Funcao enchendo[] = {Funcao::InsereFinal,   Funcao::InsereInicio, Funcao::ConsultaInicio,
