@@ -193,7 +193,7 @@ struct Submissao {
     std::string fonte;                    // its text, as read
     std::optional<std::string> cabecalho; // its own DequeEstatico.h, if it has one
     std::string erro_Leitura;
-    unsigned indice = 0;
+    size_t indice = 0;
     Relatorio_Submissao relatorio;
 
     Relogio::time_point inicio;
@@ -803,7 +803,7 @@ std::vector<std::unique_ptr<Submissao>> submissoes(const Opcoes& o) {
         if (f.erro.empty() && !vistos.insert({f.dispositivo, f.inode}).second) {
             return;
         }
-        s->indice = static_cast<unsigned>(todas.size());
+        s->indice = todas.size();
         todas.push_back(std::move(s));
     };
     for (const std::string& a : o.arquivos) {

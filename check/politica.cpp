@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint64_t MiB = uint64_t{1} << 20U;
+constexpr rlim_t MiB = rlim_t{1} << 20U;
 
 // The limits of each kind of run, in the order of Uso.
 const Perfil PERFIS[] = {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 enum class Uso {
@@ -26,11 +27,11 @@ enum class Uso {
 struct Perfil {
     const char* nome;   // "the compiler", in messages
     bool compila;       // /box is the build directory, writable, and /deque-check is seen; else /box is fresh
-    uint64_t memoria;   // bytes for the whole run (control group), else per process (RLIMIT_AS)
+    rlim_t memoria;     // bytes for the whole run (control group), else per process (RLIMIT_AS)
     bool limita_Espaco; // RLIMIT_AS may stand in for the group: not for the sanitizers, which reserve
                         // terabytes of address space and are bounded by their own hard_rss_limit_mb
     unsigned processos; // processes at once, the box's own included
-    uint64_t arquivo;   // largest file one process may write (RLIMIT_FSIZE)
+    rlim_t arquivo;     // largest file one process may write (RLIMIT_FSIZE)
     uint64_t caixa;     // bytes of a fresh /box
     uint64_t tmp;       // bytes of /tmp
     unsigned mascara;   // umask: the build directory's files are the submission's own

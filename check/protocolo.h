@@ -50,38 +50,37 @@ public:
         corpo_ += static_cast<char>(v);
         return *this;
     }
-    Escrita& u32(uint32_t v) {
-        for (unsigned i = 0; i < 4; ++i) {
-            u8(static_cast<uint8_t>(v >> (8 * i)));
-        }
-        return *this;
-    }
-    Escrita& u64(uint64_t v) {
-        u32(static_cast<uint32_t>(v));
-        return u32(static_cast<uint32_t>(v >> 32U));
-    }
+    Escrita& u32(uint32_t v) { return bytes(v, 4); }
+    Escrita& u64(uint64_t v) { return bytes(v, 8); }
     Escrita& i32(int32_t v) { return u32(static_cast<uint32_t>(v)); }
     Escrita& registro(const aluno& al) {
         corpo_.append(reinterpret_cast<const char*>(&al), sizeof al);
         return *this;
     }
+    // A length of at most MAXIMO_SAIDA, as 32 bits.
     Escrita& texto(const std::string& s) {
-        u32(static_cast<uint32_t>(s.size()));
+        bytes(s.size(), 4);
         corpo_ += s;
         return *this;
     }
     // The frame, appended to saida.
     void em(std::string& saida) const {
-        std::string tamanho;
-        const auto n = static_cast<uint32_t>(corpo_.size());
-        for (unsigned i = 0; i < 4; ++i) {
-            tamanho += static_cast<char>(static_cast<uint8_t>(n >> (8 * i)));
-        }
-        saida += tamanho;
+        Escrita tamanho;
+        tamanho.bytes(corpo_.size(), 4);
+        saida += tamanho.corpo_;
         saida += corpo_;
     }
 
 private:
+    Escrita() = default;
+    // The n low bytes of v, the lowest first.
+    Escrita& bytes(uint64_t v, unsigned n) {
+        for (unsigned i = 0; i < n; ++i) {
+            u8(static_cast<uint8_t>(v >> (8 * i)));
+        }
+        return *this;
+    }
+
     std::string corpo_;
 };
 
