@@ -190,8 +190,7 @@ struct Contexto {
 struct Submissao {
     std::string arquivo;
     std::string ling;
-    std::string fonte;                    // its text, as read
-    std::optional<std::string> cabecalho; // its own DequeEstatico.h, if it has one
+    std::string fonte; // its text, as read
     std::string erro_Leitura;
     size_t indice = 0;
     Relatorio_Submissao relatorio;
@@ -414,17 +413,16 @@ void junta(Submissao& s, Resultado_Verificacao r) {
 
 void verifica(Contexto& c, Submissao& s) {
     std::vector<std::function<void()>> tarefas;
-    const bool servidor = s.erro_Servidor.empty();
     for (const Verificacao& v : verificacoes()) {
         if (!c.escolhida(v.id) || v.corre == nullptr) {
             continue;
         }
         if (v.tipo == Tipo::Programa) {
-            tarefas.emplace_back([&c, &s, &v, servidor] {
+            tarefas.emplace_back([&c, &s, &v] {
                 Resultado r = s.erro_Programa.empty()
                                   ? transcricao(c, s)
                                   : Resultado{{"main.cpp links with the module", s.erro_Programa}};
-                if (r.empty() && servidor) {
+                if (r.empty()) {
                     r = roda(c, s, v);
                 }
                 junta(s, de_Resultado(v, std::move(r)));
@@ -434,7 +432,7 @@ void verifica(Contexto& c, Submissao& s) {
                   de_Resultado(v, {{"every allocation through the heap (malloc, calloc, realloc, free, new, "
                                     "delete), which the checks count",
                                     "the module calls " + s.contornos[0] + ", which goes around it"}}));
-        } else if (servidor) {
+        } else {
             tarefas.emplace_back([&c, &s, &v] { junta(s, de_Resultado(v, roda(c, s, v))); });
         }
     }
@@ -500,9 +498,10 @@ void liga(Contexto& c, Submissao& s) {
         if (!s.erro_Servidor.empty()) {
             junta(s, resultado("operations", Veredito::Falhou,
                                {{"the module links with the checks' server", s.erro_Servidor}}));
-        } else {
-            junta(s, resultado("operations", Veredito::Passou));
+            conclui(c, s, "not run: the module does not link with the checks");
+            return;
         }
+        junta(s, resultado("operations", Veredito::Passou));
         verifica(c, s);
     });
 }
