@@ -9,6 +9,7 @@ Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|hostile|hostile-
 Each run names its processes and secrets with a token of its own, so that
 two runs of the suite on one machine see only their own.
 """
+import atexit
 import hashlib
 import json
 import os
@@ -249,6 +250,7 @@ def hostis():
     # A secret any user may read, outside the tree (which may be under a
     # home only its owner may enter): without a box, a module finds it.
     aberta = tempfile.mkdtemp(prefix="deque-check-aberto.", dir="/tmp")
+    atexit.register(shutil.rmtree, aberta, True)
     os.chmod(aberta, 0o755)
     aberto = os.path.join(aberta, "secret.txt")
     open(aberto, "w").write(segredo + "\n")
@@ -296,7 +298,6 @@ def hostis():
     r = roda(["--json", "--no-sandbox", "--only", "fresh", os.path.join(turma, "reads-secrets.cpp")], env=env)
     if segredo not in r.stdout.decode("utf-8", errors="replace"):
         falha("without a box the module that reads secrets showed none: the test would not see a leak")
-    shutil.rmtree(aberta)
 
     # The harmful ones, with the checks that show their harm.
     maximo = [0]
