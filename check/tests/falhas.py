@@ -303,9 +303,20 @@ def hostis():
     maximo = [0]
     fim = threading.Event()
 
+    # The process limit the modules' processes have, as the kernel holds it.
+    limite_Visto = [0]
+
     def conta():
         while not fim.is_set():
-            maximo[0] = max(maximo[0], len(processos_Com(marca)))
+            achados = processos_Com(marca)
+            maximo[0] = max(maximo[0], len(achados))
+            for pid in achados[:1]:
+                try:
+                    for linha in open(f"/proc/{pid}/limits", encoding="utf-8"):
+                        if linha.startswith("Max processes") and linha.split()[2].isdigit():
+                            limite_Visto[0] = max(limite_Visto[0], int(linha.split()[2]))
+                except OSError:
+                    pass
             time.sleep(0.02)
 
     contador = threading.Thread(target=conta)
@@ -362,16 +373,17 @@ def hostis():
     time.sleep(0.2)
     restantes = processos_Com(marca)
     print(f"forks: at most {maximo[0]} of this run's processes at once, {len(restantes)} left; "
-          f"the harmful run took {duracao:.1f} s")
+          f"the harmful run took {duracao:.1f} s; their process limit {limite_Visto[0] or 'not seen'}")
     if restantes:
         falha(f"{len(restantes)} processes of the modules outlived the run")
         for pid in restantes:
             os.kill(pid, 9)
     # Its processes are bounded by the process limit, not by how fast it
     # forks: 16 per check, and four checks of a module may run at once; or,
-    # without control groups, 16 for each run deque-check makes at once,
-    # which all the user's processes share.
-    limite = 4 * 16 if por_Grupo else 16 * len(os.sched_getaffinity(0)) + 64 + ja_Havia
+    # without control groups, by the user's process limit (16 for each run
+    # deque-check makes at once, on top of what the user ran), which all the
+    # user's processes share, those the kernel has not yet released too.
+    limite = 4 * 16 if por_Grupo else max(limite_Visto[0], 16 * len(os.sched_getaffinity(0)) + 64 + ja_Havia)
     if maximo[0] > limite:
         falha(f"the fork bomb reached {maximo[0]} processes at once, more than {limite}")
     if sentinela.poll() is not None:
