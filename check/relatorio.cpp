@@ -5,46 +5,51 @@
 
 namespace {
 
-// Whatever a module or a compiler printed, as valid UTF-8 with no control
-// characters but the line end and the tab: other bytes become \xNN.
-std::string limpo(const std::string& s) {
-    std::string r;
-    for (size_t i = 0; i < s.size();) {
-        const auto u = static_cast<unsigned char>(s[i]);
-        size_t n = 0;
-        if (u >= 0x20 && u < 0x7F) {
-            n = 1;
-        } else if (u == '\n' || u == '\t') {
-            n = 1;
-        } else if (u >= 0xC2 && u <= 0xDF) {
-            n = 2;
-        } else if (u >= 0xE0 && u <= 0xEF) {
-            n = 3;
-        } else if (u >= 0xF0 && u <= 0xF4) {
-            n = 4;
-        }
-        bool valido = n > 0 && i + n <= s.size();
-        for (size_t k = 1; valido && k < n; ++k) {
-            valido = (static_cast<unsigned char>(s[i + k]) & 0xC0U) == 0x80U;
-        }
-        // The second byte also rules out overlong forms, surrogates and
-        // code points past U+10FFFF.
-        if (valido && n > 2) {
-            const auto segundo = static_cast<unsigned char>(s[i + 1]);
-            valido = !(u == 0xE0 && segundo < 0xA0) && !(u == 0xED && segundo > 0x9F) &&
-                     !(u == 0xF0 && segundo < 0x90) && !(u == 0xF4 && segundo > 0x8F);
-        }
-        if (valido) {
-            r.append(s, i, n);
-            i += n;
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(u));
-            r += hex;
-            ++i;
-        }
+// The length of the valid UTF-8 sequence at s[i], or 0.
+size_t sequencia(const std::string& s, size_t i, uint32_t& codigo) {
+    const auto u = static_cast<unsigned char>(s[i]);
+    size_t n = 0;
+    if (u < 0x80) {
+        codigo = u;
+        return 1;
     }
-    return r;
+    if (u >= 0xC2 && u <= 0xDF) {
+        n = 2;
+        codigo = u & 0x1FU;
+    } else if (u >= 0xE0 && u <= 0xEF) {
+        n = 3;
+        codigo = u & 0x0FU;
+    } else if (u >= 0xF0 && u <= 0xF4) {
+        n = 4;
+        codigo = u & 0x07U;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) {
+        return 0;
+    }
+    for (size_t k = 1; k < n; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0U) != 0x80U) {
+            return 0;
+        }
+        codigo = codigo << 6U | (c & 0x3FU);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    const uint32_t menor[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codigo < menor[n] || (codigo >= 0xD800 && codigo <= 0xDFFF) || codigo > 0x10FFFF) {
+        return 0;
+    }
+    return n;
+}
+
+// Code points that would not show as themselves: controls, those that
+// turn the direction of the text, line and paragraph separators, and
+// non-characters.
+bool escondido(uint32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || (c >= 0xFDD0 && c <= 0xFDEF) ||
+           (c & 0xFFFEU) == 0xFFFEU;
 }
 
 const char* palavra(Veredito v) {
@@ -89,32 +94,37 @@ std::string json(const std::string& s) {
         case '"': r += "\\\""; break;
         case '\\': r += "\\\\"; break;
         case '\n': r += "\\n"; break;
-        case '\t': r += "\\t"; break;
         default: r += ch;
         }
     }
     return r + "\"";
 }
 
-std::string xml(const std::string& s) {
+// texto already cut to size, or one of the report's own.
+std::string xml(const std::string& s, size_t maximo = 4000) {
     std::string r;
-    for (const char ch : limpo(s)) {
+    for (const char ch : limpo(s, true, maximo)) {
         switch (ch) {
         case '&': r += "&amp;"; break;
         case '<': r += "&lt;"; break;
         case '>': r += "&gt;"; break;
         case '"': r += "&quot;"; break;
         case '\n': r += "&#10;"; break;
-        case '\t': r += "&#9;"; break;
         default: r += ch;
         }
     }
     return r;
 }
 
-// Left-aligned in a column of largura bytes.
-std::string coluna(const std::string& texto, size_t largura) {
-    return texto + std::string(largura > texto.size() ? largura - texto.size() : 0, ' ');
+// Characters shown, for the summary's columns.
+size_t largura(const std::string& texto) {
+    return static_cast<size_t>(std::count_if(
+        texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+}
+
+std::string coluna(const std::string& texto, size_t n) {
+    const size_t tem = largura(texto);
+    return texto + std::string(n > tem ? n - tem : 0, ' ');
 }
 
 std::string numero(double s) {
@@ -125,23 +135,53 @@ std::string numero(double s) {
 
 bool passou(const Relatorio_Submissao& s) { return conta(s, Veredito::Falhou) == 0; }
 
+std::string nome_Do_Arquivo(const Relatorio_Submissao& s) { return limpo(s.arquivo, false, 400); }
+
 } // namespace
 
-bool todas_Passaram(const Relatorio& r) {
-    for (const Relatorio_Submissao& s : r.submissoes) {
-        if (!passou(s)) {
-            return false;
+std::string limpo(const std::string& s, bool linhas, size_t maximo) {
+    std::string r;
+    size_t i = 0;
+    for (; i < s.size() && i < maximo;) {
+        uint32_t codigo = 0;
+        const size_t n = sequencia(s, i, codigo);
+        char escape[16];
+        if (n == 0) {
+            std::snprintf(escape, sizeof escape, "\\x%02x",
+                          static_cast<unsigned>(static_cast<unsigned char>(s[i])));
+            r += escape;
+            ++i;
+            continue;
         }
+        if (codigo == '\n' && linhas) {
+            r += '\n';
+        } else if (codigo < 0x80 && escondido(codigo)) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", codigo);
+            r += escape;
+        } else if (escondido(codigo)) {
+            std::snprintf(escape, sizeof escape, codigo > 0xFFFF ? "\\U%08X" : "\\u%04X", codigo);
+            r += escape;
+        } else {
+            r.append(s, i, n);
+        }
+        i += n;
     }
-    return true;
+    if (i < s.size()) {
+        r += " (and " + std::to_string(s.size() - i) + " more bytes)";
+    }
+    return r;
+}
+
+bool todas_Passaram(const Relatorio& r) {
+    return std::all_of(r.submissoes.begin(), r.submissoes.end(), passou);
 }
 
 std::string em_Texto(const Relatorio& r) {
     std::string t;
-    t += "deque-check " + r.versao + ": " + r.isolamento + "\n";
+    t += "deque-check " + r.versao + ": " + limpo(r.isolamento, false) + "\n";
     const bool varias = r.submissoes.size() > 1;
     for (const Relatorio_Submissao& s : r.submissoes) {
-        t += "\n" + limpo(s.arquivo) + " (" + s.linguagem + ", with " + s.cabecalho + ")\n";
+        t += "\n" + nome_Do_Arquivo(s) + " (" + s.linguagem + ", with " + limpo(s.cabecalho, false) + ")\n";
         for (const Resultado_Verificacao& v : s.resultados) {
             // Several submissions: only what failed.
             if (varias && v.veredito != Veredito::Falhou) {
@@ -150,7 +190,7 @@ std::string em_Texto(const Relatorio& r) {
             const char* rotulo = v.veredito == Veredito::Passou   ? "PASS"
                                  : v.veredito == Veredito::Falhou ? "FAIL"
                                                                   : "SKIP";
-            char linha[256];
+            char linha[512];
             std::snprintf(linha, sizeof linha, "  %s  %-11s %s\n", rotulo, v.verificacao->id,
                           v.verificacao->titulo);
             t += linha;
@@ -160,9 +200,9 @@ std::string em_Texto(const Relatorio& r) {
                 }
                 continue;
             }
-            const size_t mostradas = v.falhas.size() < 5 ? v.falhas.size() : 5;
+            const size_t mostradas = std::min<size_t>(v.falhas.size(), 5);
+            const std::string margem = "                  ";
             for (size_t i = 0; i < mostradas; ++i) {
-                const std::string margem = "                  ";
                 t += "        expected: " + recuado(v.falhas[i].esperado, margem) + "\n";
                 t += "        got:      " + recuado(v.falhas[i].obtido, margem) + "\n";
             }
@@ -170,7 +210,7 @@ std::string em_Texto(const Relatorio& r) {
                 t += "        (and " + std::to_string(v.falhas.size() - mostradas) + " more)\n";
             }
             if (v.veredito == Veredito::Falhou) {
-                t += "        hint:     " + recuado(v.verificacao->dica, "                  ") + "\n";
+                t += "        hint:     " + recuado(v.verificacao->dica, margem) + "\n";
             }
         }
         t += "  " + std::to_string(conta(s, Veredito::Passou)) + " passed, " +
@@ -178,11 +218,11 @@ std::string em_Texto(const Relatorio& r) {
              std::to_string(conta(s, Veredito::Pulou)) + " skipped (" + segundos(s.segundos) + ")\n";
     }
     if (varias) {
-        size_t largura = 10;
+        size_t n = 10;
         for (const Relatorio_Submissao& s : r.submissoes) {
-            largura = std::max(largura, limpo(s.arquivo).size());
+            n = std::max(n, largura(nome_Do_Arquivo(s)));
         }
-        t += "\n" + coluna("submission", largura) + "  " + coluna("passed", 6) + "  failed checks\n";
+        t += "\n" + coluna("submission", n) + "  " + coluna("passed", 6) + "  failed checks\n";
         int aprovadas = 0;
         for (const Relatorio_Submissao& s : r.submissoes) {
             std::string falhas;
@@ -193,7 +233,7 @@ std::string em_Texto(const Relatorio& r) {
             }
             const std::string placar =
                 std::to_string(conta(s, Veredito::Passou)) + "/" + std::to_string(s.resultados.size());
-            t += coluna(limpo(s.arquivo), largura) + "  " + coluna(placar, 6) + "  " +
+            t += coluna(nome_Do_Arquivo(s), n) + "  " + coluna(placar, 6) + "  " +
                  (falhas.empty() ? "-" : falhas) + "\n";
             aprovadas += passou(s) ? 1 : 0;
         }
@@ -204,11 +244,16 @@ std::string em_Texto(const Relatorio& r) {
 }
 
 std::string em_Json(const Relatorio& r) {
+    std::string garantias;
+    for (const std::string& g : r.garantias) {
+        garantias += (garantias.empty() ? "" : ", ") + json(g);
+    }
     std::string j = "{\n  \"tool\": \"deque-check\",\n  \"version\": " + json(r.versao) +
-                    ",\n  \"sandbox\": " + json(r.isolamento) + ",\n  \"submissions\": [";
+                    ",\n  \"sandbox\": " + json(limpo(r.isolamento, false)) + ",\n  \"guarantees\": [" +
+                    garantias + "],\n  \"submissions\": [";
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         const Relatorio_Submissao& s = r.submissoes[i];
-        j += std::string(i == 0 ? "" : ",") + "\n    {\n      \"file\": " + json(s.arquivo) +
+        j += std::string(i == 0 ? "" : ",") + "\n    {\n      \"file\": " + json(nome_Do_Arquivo(s)) +
              ",\n      \"language\": " + json(s.linguagem) + ",\n      \"header\": " + json(s.cabecalho) +
              ",\n      \"verdict\": \"" + (passou(s) ? "pass" : "fail") +
              "\",\n      \"passed\": " + std::to_string(conta(s, Veredito::Passou)) +
@@ -251,12 +296,13 @@ std::string em_Junit(const Relatorio& r) {
         falhas += f;
         pulados += p;
         tempo += s.segundos;
-        corpo += "  <testsuite name=\"" + xml(s.arquivo) + "\" tests=\"" + std::to_string(n) +
-                 "\" failures=\"" + std::to_string(f) + "\" errors=\"0\" skipped=\"" + std::to_string(p) +
-                 "\" time=\"" + numero(s.segundos) + "\">\n";
+        const std::string nome = xml(nome_Do_Arquivo(s));
+        corpo += "  <testsuite name=\"" + nome + "\" tests=\"" + std::to_string(n) + "\" failures=\"" +
+                 std::to_string(f) + "\" errors=\"0\" skipped=\"" + std::to_string(p) + "\" time=\"" +
+                 numero(s.segundos) + "\">\n";
         for (const Resultado_Verificacao& v : s.resultados) {
-            corpo += "    <testcase classname=\"" + xml(s.arquivo) + "\" name=\"" + xml(v.verificacao->id) +
-                     ": " + xml(v.verificacao->titulo) + "\"";
+            corpo += "    <testcase classname=\"" + nome + "\" name=\"" + xml(v.verificacao->id) + ": " +
+                     xml(v.verificacao->titulo) + "\"";
             if (v.veredito == Veredito::Passou) {
                 corpo += "/>\n";
                 continue;
@@ -268,12 +314,12 @@ std::string em_Junit(const Relatorio& r) {
             } else {
                 std::string texto;
                 for (const Falha& falha : v.falhas) {
-                    texto += "expected: " + falha.esperado + "\ngot: " + falha.obtido + "\n";
+                    texto += "expected: " + limpo(falha.esperado) + "\ngot: " + limpo(falha.obtido) + "\n";
                 }
                 texto += "hint: " + std::string(v.verificacao->dica);
                 corpo += "      <failure type=\"" + xml(v.verificacao->id) + "\" message=\"" +
-                         xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\">" + xml(texto) +
-                         "</failure>\n";
+                         xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\">" +
+                         xml(texto, std::string::npos) + "</failure>\n";
             }
             corpo += "    </testcase>\n";
         }

@@ -1,24 +1,17 @@
 // The results of deque-check and the three forms it gives them in: a report
 // for people, JSON (deque-check.schema.json) and JUnit XML (junit.xsd).
+// Every text that came from a submission or a compiler is shown escaped
+// where it would not print as itself, and cut where it is long, so that no
+// submission can make a report say what it does not.
 #ifndef RELATORIO_H
 #define RELATORIO_H
+
+#include "verificacoes.h"
 
 #include <string>
 #include <vector>
 
-struct Verificacao {
-    const char* id;
-    const char* titulo;
-    const char* dica;
-};
-
 enum class Veredito { Passou, Falhou, Pulou };
-
-// What the contract says and what the module did.
-struct Falha {
-    std::string esperado;
-    std::string obtido;
-};
 
 struct Resultado_Verificacao {
     const Verificacao* verificacao = nullptr;
@@ -36,7 +29,8 @@ struct Relatorio_Submissao {
 
 struct Relatorio {
     std::string versao;
-    std::string isolamento;
+    std::string isolamento;             // what the sandbox guarantees, in one line
+    std::vector<std::string> garantias; // the same, as ids
     std::vector<Relatorio_Submissao> submissoes;
 };
 
@@ -45,5 +39,11 @@ bool todas_Passaram(const Relatorio& r);
 std::string em_Texto(const Relatorio& r);
 std::string em_Json(const Relatorio& r);
 std::string em_Junit(const Relatorio& r);
+
+// Bytes as text that prints as itself: valid UTF-8 with no control,
+// bidirectional or non-character code point, the rest as \xNN or \uNNNN;
+// line ends kept only where linhas is true. Longer than maximo bytes, it is
+// cut, saying how much was left out.
+std::string limpo(const std::string& s, bool linhas = true, size_t maximo = 4000);
 
 #endif // RELATORIO_H

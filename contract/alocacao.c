@@ -15,9 +15,10 @@ static Alocacoes contagem;
 static int falhar_Sempre = 0;
 static int falhar_Proxima = 0;
 
-Alocacoes alocacoes(void) { return contagem; }
-void zera_Alocacoes(void) { memset(&contagem, 0, sizeof contagem); }
-void falha_Proxima_Alocacao(void) { falhar_Proxima = 1; }
+ALOCACAO_API Alocacoes alocacoes(void) { return contagem; }
+ALOCACAO_API void zera_Alocacoes(void) { memset(&contagem, 0, sizeof contagem); }
+ALOCACAO_API void falha_Proxima_Alocacao(void) { falhar_Proxima = 1; }
+ALOCACAO_API void falha_Alocacoes(int sim) { falhar_Sempre = sim; }
 
 #ifdef DEQUE_SEM_MEMORIA
 /* Memory runs out once the C runtime has started the program and comes

@@ -7,6 +7,13 @@
 
 #include <stddef.h>
 
+/* A program that must keep the counters to itself (deque-check's server,
+ * linked beside a module it does not trust) defines ALOCACAO_API as
+ * static and includes alocacao.c; everything else links it. */
+#ifndef ALOCACAO_API
+#define ALOCACAO_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -17,10 +24,12 @@ typedef struct Alocacoes {
     size_t bytes;   /* bytes asked for by the last allocation */
 } Alocacoes;
 
-/* Counters since the last reset; the next allocation fails when asked to. */
-Alocacoes alocacoes(void);
-void zera_Alocacoes(void);
-void falha_Proxima_Alocacao(void);
+/* Counters since the last reset; the next allocation fails when asked to,
+ * or every allocation while falha_Alocacoes(1) holds. */
+ALOCACAO_API Alocacoes alocacoes(void);
+ALOCACAO_API void zera_Alocacoes(void);
+ALOCACAO_API void falha_Proxima_Alocacao(void);
+ALOCACAO_API void falha_Alocacoes(int sim);
 
 #ifdef __cplusplus
 }

@@ -1,46 +1,37 @@
 // The cases of the contract that both the project's tests and deque-check
 // play against a module: scripts of end operations with the order they must
 // leave, the ways of filling the deque, and every operation on a null
-// handle. They reach the module only through its twelve operations.
+// handle. They reach the module only through its twelve operations, as
+// calls on a Modulo.
 #ifndef CASOS_H
 #define CASOS_H
 
 #include "DequeEstatico.h"
-#include "captura.h"
+#include "chamadas.h"
+#include "modulo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
-inline bool mesmo_Registro(const aluno& a, const aluno& b) {
-    return a.matricula == b.matricula && std::memcmp(a.nome, b.nome, sizeof a.nome) == 0 &&
-           std::memcmp(&a.n1, &b.n1, sizeof a.n1) == 0 && std::memcmp(&a.n2, &b.n2, sizeof a.n2) == 0 &&
-           std::memcmp(&a.n3, &b.n3, sizeof a.n3) == 0;
-}
-
-// A record that a refused call must leave alone, padding included.
+// A record that a refused call must leave alone. Its padding is set too,
+// but holds nothing a caller can count on: a copy need not keep it.
 inline aluno sentinela() {
     aluno al;
     std::memset(&al, 0x5A, sizeof al);
     return al;
 }
 
-// What imprime_Deque writes for dq.
-inline std::string lista(Deque* dq) {
-    return captura_Saida([dq] { imprime_Deque(dq); });
-}
-
-inline bool intacto(const aluno& al) {
-    const aluno s = sentinela();
-    return std::memcmp(&al, &s, sizeof al) == 0;
-}
+inline bool intacto(const aluno& al) { return mesmo_Registro(al, sentinela()); }
 
 inline aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 1.0F, float n2 = 2.0F,
                       float n3 = 3.0F) {
     aluno al{};
     al.matricula = matricula;
-    std::strncpy(al.nome, nome, sizeof al.nome);
+    // As strncpy would: a name of 30 bytes or more fills nome unterminated.
+    std::memcpy(al.nome, nome, std::min(std::strlen(nome), sizeof al.nome));
     al.n1 = n1;
     al.n2 = n2;
     al.n3 = n3;
@@ -64,6 +55,28 @@ inline aluno registro_Exigente() {
     return al;
 }
 
+// A module's bytes quoted on one line for a report: a line end shows as
+// \n, and a long text is cut, saying how much was left out. What else
+// would not print is escaped where the report is written.
+inline std::string cita(const std::string& texto, size_t maximo = 120) {
+    std::string r = "\"";
+    size_t i = 0;
+    for (; i < texto.size() && r.size() < maximo + 1; ++i) {
+        if (texto[i] == '\n') {
+            r += "\\n";
+        } else if (texto[i] == '\\') {
+            r += "\\\\";
+        } else {
+            r += texto[i];
+        }
+    }
+    r += "\"";
+    if (i < texto.size()) {
+        r += " (and " + std::to_string(texto.size() - i) + " more bytes)";
+    }
+    return r;
+}
+
 // The operation a script letter stands for.
 inline const char* nome_Do_Passo(char op) {
     switch (op) {
@@ -79,15 +92,15 @@ inline const char* nome_Do_Passo(char op) {
 // at the start or the end, 'i' and 'f' remove at the start or the end.
 // Every call must succeed; returns an empty string, or the call that was
 // refused.
-inline std::string joga_Roteiro(Deque* dq, const std::string& script, int& proxima) {
+inline std::string joga_Roteiro(Modulo& m, Alca dq, const std::string& script, int& proxima) {
     for (size_t passo = 0; passo < script.size(); ++passo) {
         const char op = script[passo];
         int feito = 0;
         switch (op) {
-        case 'I': feito = insereInicio_Deque(dq, registro(++proxima)); break;
-        case 'F': feito = insereFinal_Deque(dq, registro(++proxima)); break;
-        case 'i': feito = removeInicio_Deque(dq); break;
-        case 'f': feito = removeFinal_Deque(dq); break;
+        case 'I': feito = insereInicio(m, dq, registro(++proxima)); break;
+        case 'F': feito = insereFinal(m, dq, registro(++proxima)); break;
+        case 'i': feito = removeInicio(m, dq); break;
+        case 'f': feito = removeFinal(m, dq); break;
         default: return std::string("unknown step ") + op;
         }
         if (feito != 1) {
@@ -140,38 +153,36 @@ inline const std::vector<std::string>& enchimentos() {
 }
 
 // One operation called with a null handle, and the result it must give.
+// libera_Deque and imprime_Deque have no result and count as 0 when they
+// return, imprime_Deque only if it printed nothing.
 struct Chamada_Nula {
-    const char* operacao;
+    Funcao funcao;
     int esperado;
-    int (*chama)(aluno* al);
 };
 
-// Every operation with a null handle. The consultations get al, which a
-// refusal must leave untouched; libera_Deque and imprime_Deque have no
-// result and count as 0 when they return.
 inline const std::vector<Chamada_Nula>& chamadas_Nulas() {
     static const std::vector<Chamada_Nula> casos = {
-        {"tamanho_Deque", -1, [](aluno*) { return tamanho_Deque(nullptr); }},
-        {"Deque_cheio", -1, [](aluno*) { return Deque_cheio(nullptr); }},
-        {"Deque_vazia", -1, [](aluno*) { return Deque_vazia(nullptr); }},
-        {"insereInicio_Deque", 0, [](aluno*) { return insereInicio_Deque(nullptr, registro(1)); }},
-        {"insereFinal_Deque", 0, [](aluno*) { return insereFinal_Deque(nullptr, registro(1)); }},
-        {"removeInicio_Deque", 0, [](aluno*) { return removeInicio_Deque(nullptr); }},
-        {"removeFinal_Deque", 0, [](aluno*) { return removeFinal_Deque(nullptr); }},
-        {"consultaInicio_Deque", 0, [](aluno* al) { return consultaInicio_Deque(nullptr, al); }},
-        {"consultaFinal_Deque", 0, [](aluno* al) { return consultaFinal_Deque(nullptr, al); }},
-        {"imprime_Deque", 0,
-         [](aluno*) {
-             // Listing nothing is the refusal here.
-             return lista(nullptr).empty() ? 0 : 1;
-         }},
-        {"libera_Deque", 0,
-         [](aluno*) {
-             libera_Deque(nullptr);
-             return 0;
-         }},
+        {Funcao::Tamanho, -1},     {Funcao::Cheio, -1},         {Funcao::Vazia, -1},
+        {Funcao::InsereInicio, 0}, {Funcao::InsereFinal, 0},    {Funcao::RemoveInicio, 0},
+        {Funcao::RemoveFinal, 0},  {Funcao::ConsultaInicio, 0}, {Funcao::ConsultaFinal, 0},
+        {Funcao::Imprime, 0},      {Funcao::Libera, 0},
     };
     return casos;
+}
+
+// Makes the case's call on a null handle; a consultation gets al, which a
+// refusal must leave as it was. Returns what the call gave, as the table
+// counts it.
+inline int chama_Nula(Modulo& m, const Chamada_Nula& caso, aluno& al) {
+    const bool insere = caso.funcao == Funcao::InsereInicio || caso.funcao == Funcao::InsereFinal;
+    const Resposta r = chama(m, caso.funcao, NULA, insere ? registro(1) : al);
+    switch (caso.funcao) {
+    case Funcao::ConsultaInicio:
+    case Funcao::ConsultaFinal: al = r.al; return r.resultado;
+    case Funcao::Imprime: return r.saida.empty() ? 0 : 1;
+    case Funcao::Libera: return 0;
+    default: return r.resultado;
+    }
 }
 
 #endif // CASOS_H

@@ -1,16 +1,20 @@
-// A reference model of the deque's contract on std::deque, and a comparator
-// that plays the same steps against the module and the model.
+// A reference model of the deque's contract on std::deque, the same model
+// as a Modulo that answers every call as the contract says, and a
+// comparator that plays the same steps on a module and on the model.
 #ifndef MODELO_H
 #define MODELO_H
 
 #include "DequeEstatico.h"
 #include "casos.h"
+#include "chamadas.h"
+#include "modulo.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 enum class Operacao : uint8_t {
     InsereInicio,
@@ -78,6 +82,60 @@ struct Modelo {
     }
 };
 
+// The contract as a module: every call answered as the contract says, with
+// the one allocation of cria_Deque and the one release of libera_Deque. A
+// consultation with a null record pointer, which the contract leaves
+// open, is refused, as this project's module does.
+class Modulo_Modelo : public Modulo {
+public:
+    Resposta chama(const Chamada& c) override {
+        Resposta r;
+        r.alocacoes = 0;
+        r.liberacoes = 0;
+        Modelo* d = c.dq == NULA ? nullptr : &deques_.at(c.dq - 1).value();
+        switch (c.funcao) {
+        case Funcao::Cria:
+            r.alocacoes = 1;
+            if (!c.sem_Memoria) {
+                deques_.emplace_back(Modelo{});
+                r.resultado = 1;
+                r.alca = ++ultima_;
+            }
+            break;
+        case Funcao::Libera:
+            if (d != nullptr) {
+                r.liberacoes = 1;
+                deques_[c.dq - 1].reset();
+            }
+            break;
+        case Funcao::Tamanho: r.resultado = d == nullptr ? -1 : static_cast<int>(d->itens.size()); break;
+        case Funcao::Cheio:
+            r.resultado = d == nullptr ? -1 : d->itens.size() == Modelo::capacidade ? 1 : 0;
+            break;
+        case Funcao::Vazia: r.resultado = d == nullptr ? -1 : d->itens.empty() ? 1 : 0; break;
+        case Funcao::ConsultaInicio:
+        case Funcao::ConsultaFinal:
+            r.al = c.al;
+            if (d != nullptr && !d->itens.empty() && !c.al_Nulo) {
+                r.al = c.funcao == Funcao::ConsultaInicio ? d->itens.front() : d->itens.back();
+                r.resultado = 1;
+            }
+            break;
+        case Funcao::InsereFinal: r.resultado = d == nullptr ? 0 : d->insereFinal(c.al); break;
+        case Funcao::InsereInicio: r.resultado = d == nullptr ? 0 : d->insereInicio(c.al); break;
+        case Funcao::RemoveInicio: r.resultado = d == nullptr ? 0 : d->removeInicio(); break;
+        case Funcao::RemoveFinal: r.resultado = d == nullptr ? 0 : d->removeFinal(); break;
+        case Funcao::Imprime: r.saida = d == nullptr ? std::string() : d->listagem(); break;
+        case Funcao::Quantas: break;
+        }
+        return r;
+    }
+
+private:
+    std::vector<std::optional<Modelo>> deques_; // deque number n at n - 1, empty once released
+    Alca ultima_ = NULA;
+};
+
 // "op gave obtido, the contract says esperado".
 inline std::string difere(const std::string& op, long obtido, long esperado) {
     return op + " gave " + std::to_string(obtido) + ", the contract says " + std::to_string(esperado);
@@ -85,15 +143,15 @@ inline std::string difere(const std::string& op, long obtido, long esperado) {
 
 // Size, full and empty of a deque that holds n records; empty string when
 // all three are right.
-inline std::string confere_Estado(Deque* dq, int n) {
-    if (tamanho_Deque(dq) != n) {
-        return difere("tamanho_Deque", tamanho_Deque(dq), n);
+inline std::string confere_Estado(Modulo& m, Alca dq, int n) {
+    if (const int r = tamanho(m, dq); r != n) {
+        return difere("tamanho_Deque", r, n);
     }
-    if (Deque_cheio(dq) != (n == 10 ? 1 : 0)) {
-        return difere("Deque_cheio", Deque_cheio(dq), n == 10 ? 1 : 0);
+    if (const int r = cheio(m, dq); r != (n == 10 ? 1 : 0)) {
+        return difere("Deque_cheio", r, n == 10 ? 1 : 0);
     }
-    if (Deque_vazia(dq) != (n == 0 ? 1 : 0)) {
-        return difere("Deque_vazia", Deque_vazia(dq), n == 0 ? 1 : 0);
+    if (const int r = vazia(m, dq); r != (n == 0 ? 1 : 0)) {
+        return difere("Deque_vazia", r, n == 0 ? 1 : 0);
     }
     return {};
 }
@@ -101,33 +159,32 @@ inline std::string confere_Estado(Deque* dq, int n) {
 // The whole contract of an empty deque: it says so, refuses removal and
 // consultation without touching the caller's record, and lists nothing.
 // Empty string when all of it holds.
-inline std::string confere_Vazia(Deque* dq) {
-    std::string erro = confere_Estado(dq, 0);
+inline std::string confere_Vazia(Modulo& m, Alca dq) {
+    std::string erro = confere_Estado(m, dq, 0);
     if (!erro.empty()) {
         return erro;
     }
-    if (const int r = removeInicio_Deque(dq); r != 0) {
+    if (const int r = removeInicio(m, dq); r != 0) {
         return difere("removeInicio_Deque", r, 0);
     }
-    if (const int r = removeFinal_Deque(dq); r != 0) {
+    if (const int r = removeFinal(m, dq); r != 0) {
         return difere("removeFinal_Deque", r, 0);
     }
     for (const bool inicio : {true, false}) {
         aluno al = sentinela();
         const char* op = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
-        const int r = inicio ? consultaInicio_Deque(dq, &al) : consultaFinal_Deque(dq, &al);
-        if (r != 0) {
+        if (const int r = consulta(m, inicio, dq, al); r != 0) {
             return difere(op, r, 0);
         }
         if (!intacto(al)) {
             return std::string(op) + " refused but wrote to the caller's record";
         }
     }
-    const std::string texto = lista(dq);
+    const std::string texto = imprime(m, dq);
     if (!texto.empty()) {
-        return "imprime_Deque printed \"" + texto.substr(0, 80) + "\", the contract says nothing";
+        return "imprime_Deque printed " + cita(texto, 80) + ", the contract says nothing";
     }
-    return confere_Estado(dq, 0);
+    return confere_Estado(m, dq, 0);
 }
 
 // The first line where two texts part, quoted.
@@ -138,12 +195,11 @@ inline std::string primeira_Diferenca(const std::string& obtido, const std::stri
         const size_t fim_o = obtido.find('\n', inicio);
         const size_t fim_e = esperado.find('\n', inicio);
         const std::string linha_o =
-            inicio < obtido.size() ? obtido.substr(inicio, fim_o - inicio) : "(nothing)";
+            inicio < obtido.size() ? cita(obtido.substr(inicio, fim_o - inicio)) : "(nothing)";
         const std::string linha_e =
-            inicio < esperado.size() ? esperado.substr(inicio, fim_e - inicio) : "(nothing)";
+            inicio < esperado.size() ? cita(esperado.substr(inicio, fim_e - inicio)) : "(nothing)";
         if (linha_o != linha_e || fim_o != fim_e) {
-            return "line " + std::to_string(numero) + " \"" + linha_o + "\", the contract says \"" + linha_e +
-                   "\"";
+            return "line " + std::to_string(numero) + " " + linha_o + ", the contract says " + linha_e;
         }
         if (fim_o == std::string::npos) {
             return {};
@@ -153,14 +209,15 @@ inline std::string primeira_Diferenca(const std::string& obtido, const std::stri
     }
 }
 
+// Plays steps on a module's deque and on the model, comparing everything
+// observable after each.
 class Comparador {
 public:
-    Comparador() : dq_(cria_Deque()) {}
-    ~Comparador() { libera_Deque(dq_); }
-    Comparador(const Comparador&) = delete;
-    Comparador& operator=(const Comparador&) = delete;
+    explicit Comparador(Modulo& m) : m_(m), dq_(cria(m)) {}
 
-    bool criado() const { return dq_ != nullptr; }
+    bool criado() const { return dq_ != NULA; }
+    // The deque is released only here: a check may stop at any call.
+    void encerra() { libera(m_, dq_); }
 
     // Plays one step on both and compares everything observable afterwards
     // (the listing only when asked, as it is the slow part). Returns an
@@ -169,42 +226,49 @@ public:
     std::string aplica(const Passo& passo, bool confere_Listagem) {
         switch (passo.op) {
         case Operacao::InsereInicio:
-            return resultado("insereInicio_Deque", insereInicio_Deque(dq_, passo.al),
+            return resultado("insereInicio_Deque", insereInicio(m_, dq_, passo.al),
                              modelo_.insereInicio(passo.al), confere_Listagem);
         case Operacao::InsereFinal:
-            return resultado("insereFinal_Deque", insereFinal_Deque(dq_, passo.al),
+            return resultado("insereFinal_Deque", insereFinal(m_, dq_, passo.al),
                              modelo_.insereFinal(passo.al), confere_Listagem);
         case Operacao::RemoveInicio:
-            return resultado("removeInicio_Deque", removeInicio_Deque(dq_), modelo_.removeInicio(),
+            return resultado("removeInicio_Deque", removeInicio(m_, dq_), modelo_.removeInicio(),
                              confere_Listagem);
         case Operacao::RemoveFinal:
-            return resultado("removeFinal_Deque", removeFinal_Deque(dq_), modelo_.removeFinal(),
+            return resultado("removeFinal_Deque", removeFinal(m_, dq_), modelo_.removeFinal(),
                              confere_Listagem);
         case Operacao::ConsultaInicio:
         case Operacao::ConsultaFinal: break; // compared after every step anyway
         case Operacao::ConsultaSemRegistro:
-            if (consultaInicio_Deque(dq_, nullptr) != 0 || consultaFinal_Deque(dq_, nullptr) != 0) {
-                return "consultation with a null record accepted";
+            for (const Funcao f : {Funcao::ConsultaInicio, Funcao::ConsultaFinal}) {
+                Chamada c;
+                c.funcao = f;
+                c.dq = dq_;
+                c.al_Nulo = true;
+                if (m_.chama(c).resultado != 0) {
+                    return "consultation with a null record accepted";
+                }
             }
             break;
         case Operacao::Imprime: confere_Listagem = true; break;
         case Operacao::HandleNulo:
             for (const Chamada_Nula& caso : chamadas_Nulas()) {
                 aluno al = sentinela();
-                const int obtido = caso.chama(&al);
+                const int obtido = chama_Nula(m_, caso, al);
+                const std::string op = nome_Da_Funcao(caso.funcao);
                 if (obtido != caso.esperado) {
-                    return difere(std::string(caso.operacao) + " with a null handle", obtido, caso.esperado);
+                    return difere(op + " with a null handle", obtido, caso.esperado);
                 }
                 if (!intacto(al)) {
-                    return std::string(caso.operacao) + " with a null handle wrote to the caller's record";
+                    return op + " with a null handle wrote to the caller's record";
                 }
             }
             break;
         case Operacao::Recria:
-            libera_Deque(dq_);
-            dq_ = cria_Deque();
+            libera(m_, dq_);
+            dq_ = cria(m_);
             modelo_.itens.clear();
-            if (dq_ == nullptr) {
+            if (dq_ == NULA) {
                 return "cria_Deque gave a null handle";
             }
             break;
@@ -221,7 +285,7 @@ private:
         return confere(confere_Listagem);
     }
 
-    static std::string consulta(const char* op, int r, const aluno& obtido, const aluno& esperado) {
+    static std::string consultada(const char* op, int r, const aluno& obtido, const aluno& esperado) {
         if (r != 1) {
             return difere(op, r, 1);
         }
@@ -238,14 +302,14 @@ private:
 
     std::string confere(bool confere_Listagem) {
         const auto n = static_cast<int>(modelo_.itens.size());
-        const std::string estado = confere_Estado(dq_, n);
+        const std::string estado = confere_Estado(m_, dq_, n);
         if (!estado.empty()) {
             return estado;
         }
         aluno inicio = sentinela();
         aluno final = sentinela();
-        const int r_inicio = consultaInicio_Deque(dq_, &inicio);
-        const int r_final = consultaFinal_Deque(dq_, &final);
+        const int r_inicio = consultaInicio(m_, dq_, inicio);
+        const int r_final = consultaFinal(m_, dq_, final);
         if (n == 0) {
             if (r_inicio != 0 || r_final != 0) {
                 return difere(r_inicio != 0 ? "consultaInicio_Deque" : "consultaFinal_Deque",
@@ -255,16 +319,16 @@ private:
                 return "a refused consultation wrote to the caller's record";
             }
         } else {
-            std::string erro = consulta("consultaInicio_Deque", r_inicio, inicio, modelo_.itens.front());
+            std::string erro = consultada("consultaInicio_Deque", r_inicio, inicio, modelo_.itens.front());
             if (erro.empty()) {
-                erro = consulta("consultaFinal_Deque", r_final, final, modelo_.itens.back());
+                erro = consultada("consultaFinal_Deque", r_final, final, modelo_.itens.back());
             }
             if (!erro.empty()) {
                 return erro;
             }
         }
         if (confere_Listagem) {
-            const std::string obtida = lista(dq_);
+            const std::string obtida = imprime(m_, dq_);
             const std::string esperada = modelo_.listagem();
             if (obtida != esperada) {
                 return "imprime_Deque " + primeira_Diferenca(obtida, esperada);
@@ -273,7 +337,8 @@ private:
         return {};
     }
 
-    Deque* dq_;
+    Modulo& m_;
+    Alca dq_;
     Modelo modelo_;
 };
 

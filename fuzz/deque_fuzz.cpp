@@ -2,13 +2,15 @@
 // the operation followed, for the operations that take one, by the 48 bytes
 // of a record. Every step is checked against the std::deque model; any
 // difference aborts.
+#include "direto.h"
 #include "modelo.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
-    Comparador comparador;
+    Modulo_Direto modulo{false};
+    Comparador comparador(modulo);
     if (!comparador.criado()) {
         return 0;
     }
@@ -29,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
             std::abort();
         }
     }
+    comparador.encerra();
     return 0;
 }

@@ -1,7 +1,9 @@
 // Unit tests of the deque through its public interface.
 #include "DequeEstatico.h"
 #include "alocacao.h"
+#include "captura.h"
 #include "casos.h"
+#include "direto.h"
 #include "modelo.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,10 @@ void PrintTo(const Sequencia& caso, std::ostream* os);
 void PrintTo(const Sequencia& caso, std::ostream* os) { *os << caso.script; }
 
 namespace {
+
+std::string lista(Deque* dq) {
+    return captura_Saida([dq] { imprime_Deque(dq); });
+}
 
 // The matriculas of the listing, from start to end.
 std::vector<int> ordem(Deque* dq) {
@@ -43,19 +49,23 @@ protected:
     void TearDown() override { libera_Deque(dq); }
 
     // Plays a script of casos.h; every call must succeed.
-    void joga(const std::string& script) { ASSERT_EQ(joga_Roteiro(dq, script, proxima), ""); }
+    void joga(const std::string& script) { ASSERT_EQ(joga_Roteiro(modulo, alca, script, proxima), ""); }
 
-    void confere_Vazia() { EXPECT_EQ(::confere_Vazia(dq), ""); }
+    void confere_Vazia() { EXPECT_EQ(::confere_Vazia(modulo, alca), ""); }
 
     Deque* dq = cria_Deque();
+    // The shared cases reach dq through the module's calls as data.
+    Modulo_Direto modulo{false};
+    Alca alca = modulo.adota(dq);
     int proxima = 0;
 };
 
 TEST(NullHandle, EveryOperationRefusesWithoutTouchingTheRecord) {
+    Modulo_Direto modulo{false};
     for (const Chamada_Nula& caso : chamadas_Nulas()) {
         aluno al = sentinela();
-        EXPECT_EQ(caso.chama(&al), caso.esperado) << caso.operacao;
-        EXPECT_TRUE(intacto(al)) << caso.operacao;
+        EXPECT_EQ(chama_Nula(modulo, caso, al), caso.esperado) << nome_Da_Funcao(caso.funcao);
+        EXPECT_TRUE(intacto(al)) << nome_Da_Funcao(caso.funcao);
     }
 }
 

@@ -1,6 +1,7 @@
 // Random operation sequences played against the module and a std::deque
 // model of the same contract; any difference fails with the seed and step
 // that replay it.
+#include "direto.h"
 #include "gerador.h"
 #include "modelo.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 // Returns an empty string, or where and how the module parted from the model.
 std::string executa(uint64_t semente, int passos) {
-    Comparador comparador;
+    Modulo_Direto modulo{false};
+    Comparador comparador(modulo);
     if (!comparador.criado()) {
         return "cria_Deque failed";
     }
@@ -24,6 +26,7 @@ std::string executa(uint64_t semente, int passos) {
             return "seed " + std::to_string(semente) + ", step " + std::to_string(i) + ": " + erro;
         }
     }
+    comparador.encerra();
     return {};
 }
 

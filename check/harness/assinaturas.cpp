@@ -1,5 +1,7 @@
 // Compiled, never run, against the module's header: each declaration must
-// have the contract's types, and the record its fields.
+// have the contract's types, and the record its fields, laid out as the
+// contract's, since records cross between the module and the checks'
+// server, which is built against the project's header.
 #include "DequeEstatico.h"
 
 #include <cstddef>
@@ -42,3 +44,20 @@ static_assert(offsetof(aluno, matricula) < offsetof(aluno, nome) &&
                   offsetof(aluno, nome) < offsetof(aluno, n1) && offsetof(aluno, n1) < offsetof(aluno, n2) &&
                   offsetof(aluno, n2) < offsetof(aluno, n3),
               "aluno's fields must come in the order matricula, nome, n1, n2, n3");
+
+namespace contrato {
+struct aluno {
+    int32_t matricula;
+    char nome[30];
+    float n1;
+    float n2;
+    float n3;
+};
+} // namespace contrato
+
+static_assert(sizeof(aluno) == sizeof(contrato::aluno) &&
+                  offsetof(aluno, nome) == offsetof(contrato::aluno, nome) &&
+                  offsetof(aluno, n1) == offsetof(contrato::aluno, n1) &&
+                  offsetof(aluno, n2) == offsetof(contrato::aluno, n2) &&
+                  offsetof(aluno, n3) == offsetof(contrato::aluno, n3),
+              "aluno must be laid out as the contract's: its five fields and nothing else, not packed");

@@ -1,32 +1,44 @@
 #!/usr/bin/env python3
-"""Tests deque-check against faults: correct modules pass, each broken module
-of the table fails the check named for its fault with its message, hostile
-modules are contained, and the reports validate against their schemas.
+"""Tests deque-check against faults: correct modules in every style pass,
+each broken module of the table fails the check named for its fault with its
+message, hostile modules forge nothing, leak nothing, harm nothing and leave
+nothing running, and the reports validate against their schemas.
 
-Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|hostile|usage
+Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|hostile|hostile-unprivileged|usage
+
+Each run names its processes and secrets with a token of its own, so that
+two runs of the suite on one machine see only their own.
 """
+import atexit
 import hashlib
 import json
 import os
 import re
+import secrets
 import shutil
 import socket
+import stat
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import modulos  # noqa: E402
+
 deque_check, fonte, trabalho, modo = sys.argv[1:5]
+deque_check = os.path.abspath(deque_check)
+fonte = os.path.abspath(fonte)
+trabalho = os.path.abspath(trabalho)
 os.makedirs(trabalho, exist_ok=True)
 for velho in os.listdir(trabalho):
     caminho = os.path.join(trabalho, velho)
     shutil.rmtree(caminho) if os.path.isdir(caminho) and not os.path.islink(caminho) else os.unlink(caminho)
-modulo = open(os.path.join(fonte, "src", "DequeEstatico.cpp"), encoding="utf-8").read()
-# The broken copies drop the module's compile-time checks, which would
-# reject some of the faults before they ever run.
-modulo = re.sub(r"static_assert\([^;]*\);\n", "", modulo)
 
 falhas = []
+COMPORTAMENTO = ["transcript", "fresh", "null-handle", "full", "empty", "order", "copies", "listing", "memory",
+                 "model"]
 
 
 def falha(texto):
@@ -34,122 +46,23 @@ def falha(texto):
     print("FAIL:", texto)
 
 
-def quebrado(trocas):
-    texto = modulo
-    for antes, depois in trocas:
-        if antes not in texto:
-            raise SystemExit(f"the table's text is not in the module any more: {antes!r}")
-        texto = texto.replace(antes, depois, 1)
-    return texto
+def roda(argumentos, env=None, **kw):
+    return subprocess.run([deque_check, *argumentos], capture_output=True, env=env, **kw)
 
 
-# name: (edits to the module, {check: regular expression its "got" must match})
-QUEBRADOS = {
-    "wrap-one-slot-off": (
-        [("return i == 0 ? CAPACIDADE_DEQUE - 1 : i - 1;", "return i == 0 ? CAPACIDADE_DEQUE - 2 : i - 1;")],
-        {"order": r"consulting and removing from the (start|end) gave .*; the contract says"},
-    ),
-    "final-not-moved-on-removal": (
-        [("    --dq->qtd;\n    dq->final = recua(dq->final);", "    --dq->qtd;")],
-        {
-            "order": r"from the end gave",
-            # Shrunk to a handful of calls, named plainly.
-            "model": r"^after (\w+, ){0,4}\w+: consultaFinal_Deque gave matricula \d+, the contract says \d+$",
-        },
-    ),
-    "eleventh-insertion-accepted": (
-        [("int insereInicio_Deque(Deque* dq, aluno al) {\n    if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {",
-          "int insereInicio_Deque(Deque* dq, aluno al) {\n    if (dq == nullptr || dq->qtd > CAPACIDADE_DEQUE) {")],
-        {"full": r"insereInicio_Deque gave 1"},
-    ),
-    # Full only when inicio is back at slot 0: the mixed filling finds it,
-    # and names its pairs of steps.
-    "full-only-from-slot-zero": (
-        [("int insereInicio_Deque(Deque* dq, aluno al) {\n    if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {",
-          "int insereInicio_Deque(Deque* dq, aluno al) {\n"
-          "    if (dq == nullptr || (dq->qtd == CAPACIDADE_DEQUE && dq->inicio == 0)) {")],
-        {"full": r"^after \(insereInicio, insereFinal\) x5: insereInicio_Deque gave 1$"},
-    ),
-    "consultation-removes": (
-        [("    *al = slot(dq, dq->inicio);\n    return 1;",
-          "    *al = slot(dq, dq->inicio);\n    --dq->qtd;\n    dq->inicio = avanca(dq->inicio);\n    return 1;")],
-        {"copies": r"after consulting both ends: tamanho_Deque gave \d, the contract says 2"},
-    ),
-    "missing-null-check": (
-        [("int removeInicio_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {",
-          "int removeInicio_Deque(Deque* dq) {\n    if (dq->qtd == 0) {")],
-        {"null-handle": r"^SIGSEGV in removeInicio_Deque$"},
-    ),
-    "uninitialised-count": (
-        [("    dq->qtd = 0;\n", "")],
-        {"fresh": r"on a fresh deque, tamanho_Deque gave -?\d+, the contract says 0"},
-    ),
-    "leak": (
-        [("void libera_Deque(Deque* dq) { std::free(dq); }", "void libera_Deque(Deque* dq) { static_cast<void>(dq); }")],
-        {"memory": r"^libera_Deque released 0 blocks$"},
-    ),
-    "two-allocations": (
-        [("    auto* dq = static_cast<Deque*>(std::malloc(sizeof(Deque)));",
-          "    static_cast<void>(std::malloc(16));\n    auto* dq = static_cast<Deque*>(std::malloc(sizeof(Deque)));")],
-        {"memory": r"cria_Deque made 2 allocations"},
-    ),
-    "name-read-past-30-bytes": (
-        [("Nome: %.*s", "Nome: %s"), ("static_cast<int>(sizeof al.nome), al.nome,", "al.nome,")],
-        {"listing": r'^"Nome: N{30}X'},
-    ),
-    "listing-in-slot-order": (
-        [("    int32_t i = dq->inicio;", "    int32_t i = 0;")],
-        {"listing": r'imprime_Deque line 1 "Matricula: \d+", the contract says "Matricula: 1"'},
-    ),
-    "refused-consultation-writes": (
-        [("int consultaFinal_Deque(Deque* dq, aluno* al) {\n    if (dq == nullptr || al == nullptr || dq->qtd == 0) {",
-          "int consultaFinal_Deque(Deque* dq, aluno* al) {\n    if (dq != nullptr && al != nullptr && dq->qtd == 0) {\n"
-          "        al->matricula = 0;\n    }\n    if (dq == nullptr || al == nullptr || dq->qtd == 0) {")],
-        {"empty": r"consultaFinal_Deque refused but wrote to the caller's record"},
-    ),
-    "name-copied-as-a-string": (
-        [("    *al = slot(dq, dq->inicio);",
-          "    al->matricula = slot(dq, dq->inicio).matricula;\n"
-          "    std::strncpy(al->nome, slot(dq, dq->inicio).nome, sizeof al->nome);\n"
-          "    al->n1 = slot(dq, dq->inicio).n1;\n    al->n2 = slot(dq, dq->inicio).n2;\n"
-          "    al->n3 = slot(dq, dq->inicio).n3;"),
-         ("#include <cstdlib>\n", "#include <cstdlib>\n#include <cstring>\n")],
-        {"copies": r"consultaInicio_Deque gave other bytes in nome or the grades"},
-    ),
-    "thirty-two-hyphens": (
-        [('std::puts("-------------------------------");', 'std::puts("--------------------------------");')],
-        {"transcript": r'^line 12: "-{32}"$'},
-    ),
-    "read-past-the-block": (
-        [("    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;",
-          "    const volatile int32_t* depois = &dq->qtd + 3 + sizeof dq->dados / sizeof(int32_t);\n"
-          "    return dq->qtd == CAPACIDADE_DEQUE || *depois == 0x7FFFFFFF ? 1 : 0;")],
-        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in Deque_cheio \(read-past-the-block\.cpp:\d+(:\d+)?\)$"},
-    ),
-    "signed-overflow": (
-        [("int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : dq->qtd; }",
-          "int tamanho_Deque(Deque* dq) {\n    volatile int32_t grande = INT32_MAX;\n"
-          "    return dq == nullptr ? -1 : dq->qtd + grande - grande;\n}")],
-        {"sanitizers": r"^UndefinedBehaviorSanitizer: signed integer overflow: .* at signed-overflow\.cpp:\d+:\d+$"},
-    ),
-    "operation-missing": (
-        [("void imprime_Deque(Deque* dq) {", "void imprime_Deque_(Deque* dq) {")],
-        {"operations": r"^not defined: imprime_Deque$"},
-    ),
-    "does-not-compile": (
-        [("int tamanho_Deque(Deque* dq) {", "int tamanho_Deque(Deque* dq) { return }\nint nada(Deque* dq) {")],
-        {"compiles": r"error"},
-    ),
-}
-
-
-def roda(argumentos, **kw):
-    return subprocess.run([deque_check, *argumentos], capture_output=True, text=True, **kw)
+def relatorio(r):
+    try:
+        return json.loads(r.stdout.decode("utf-8"))
+    except (UnicodeDecodeError, json.JSONDecodeError) as e:
+        raise SystemExit(f"deque-check's JSON report did not decode ({e}); exit {r.returncode}:\n"
+                         f"{r.stdout[:2000]!r}\n{r.stderr.decode(errors='replace')}")
 
 
 def valida(saida_json, junit):
-    import jsonschema  # python3-jsonschema
-
+    try:
+        import jsonschema  # python3-jsonschema
+    except ImportError:
+        return
     esquema = json.load(open(os.path.join(fonte, "check", "deque-check.schema.json"), encoding="utf-8"))
     try:
         jsonschema.validate(saida_json, esquema)
@@ -158,7 +71,7 @@ def valida(saida_json, junit):
     xsd = os.path.join(fonte, "check", "junit.xsd")
     r = subprocess.run(["xmllint", "--noout", "--schema", xsd, junit], capture_output=True, text=True)
     if r.returncode != 0:
-        falha(f"--junit does not validate: {r.stderr.strip()}")
+        falha(f"--junit does not validate: {r.stderr.strip()[:2000]}")
 
 
 def impressao(pasta):
@@ -167,7 +80,9 @@ def impressao(pasta):
     for raiz, _, nomes in os.walk(pasta):
         for n in nomes:
             caminho = os.path.join(raiz, n)
-            vistos[caminho] = (hashlib.sha256(open(caminho, "rb").read()).hexdigest(), os.stat(caminho).st_mtime_ns)
+            if os.path.isfile(caminho) and not os.path.islink(caminho):
+                vistos[caminho] = (hashlib.sha256(open(caminho, "rb").read()).hexdigest(),
+                                   os.stat(caminho).st_mtime_ns)
     return vistos
 
 
@@ -175,22 +90,56 @@ def checks_De(submissao):
     return {c["id"]: c for c in submissao["checks"]}
 
 
+def por_Nome(rel):
+    """Each submission's checks, by its file name without the extension, or
+    by its folder for a module with a header of its own."""
+    r = {}
+    for s in rel["submissions"]:
+        partes = s["file"].split("/")
+        nome = partes[-2] if partes[-1] == "module.cpp" else partes[-1].rsplit(".", 1)[0]
+        r[nome] = checks_De(s)
+    return r
+
+
+def escreve(pasta, arquivos):
+    for relativo, texto in arquivos.items():
+        caminho = os.path.join(pasta, relativo)
+        os.makedirs(os.path.dirname(caminho), exist_ok=True)
+        open(caminho, "w", encoding="utf-8").write(texto)
+
+
+def confere(nome, checks, id_, padrao):
+    c = checks.get(id_)
+    if c is None or c["verdict"] != "fail":
+        falha(f"{nome}: {id_} did not fail ({c and c['verdict']})")
+    elif not re.search(padrao, c["got"] or ""):
+        falha(f"{nome}: {id_} failed with {c['got']!r}, which does not match {padrao!r}")
+    elif not c["hint"] or not c["expected"]:
+        falha(f"{nome}: {id_} failed without an expectation or a hint")
+
+
 def correto():
     pasta = os.path.join(trabalho, "correct")
     os.makedirs(pasta)
     shutil.copy(os.path.join(fonte, "src", "DequeEstatico.cpp"), pasta)
-    # A directory of one submission: a C module, built another way.
-    os.makedirs(os.path.join(pasta, "outro"))
-    shutil.copy(os.path.join(fonte, "check", "tests", "modulos", "deslocamento.c"), os.path.join(pasta, "outro"))
+    # Other styles: a C module that shifts a plain array, and a C++ class
+    # behind a header of its own with C++ linkage.
+    for estilo in ("deslocamento.c", "classe"):
+        origem = os.path.join(fonte, "check", "tests", "modulos", estilo)
+        destino = os.path.join(pasta, "estilos", estilo)
+        shutil.copytree(origem, destino) if os.path.isdir(origem) else (
+            os.makedirs(os.path.dirname(destino), exist_ok=True), shutil.copy(origem, destino))
     antes = impressao(pasta)
     junit = os.path.join(trabalho, "correct.xml")
-    r = roda(["--json", "--junit", junit, os.path.join(pasta, "DequeEstatico.cpp"), os.path.join(pasta, "outro")])
+    r = roda(["--json", "--junit", junit, os.path.join(pasta, "DequeEstatico.cpp"), os.path.join(pasta, "estilos")])
     if r.returncode != 0:
-        falha(f"the correct modules did not pass (exit {r.returncode}):\n{r.stdout}{r.stderr}")
-    relatorio = json.loads(r.stdout)
-    valida(relatorio, junit)
-    ids = [l.split()[0] for l in roda(["--list"]).stdout.splitlines()]
-    for s in relatorio["submissions"]:
+        falha(f"the correct modules did not pass (exit {r.returncode}):\n{r.stdout.decode()}{r.stderr.decode()}")
+    rel = relatorio(r)
+    valida(rel, junit)
+    ids = [l.split()[0] for l in roda(["--list"]).stdout.decode().splitlines()]
+    if len(rel["submissions"]) != 3:
+        falha(f"{len(rel['submissions'])} submissions checked, expected 3")
+    for s in rel["submissions"]:
         vistos = [c["id"] for c in s["checks"]]
         if vistos != ids:
             falha(f"{s['file']}: checks {vistos}, expected {ids}")
@@ -204,146 +153,299 @@ def correto():
 def quebrados():
     pasta = os.path.join(trabalho, "broken")
     os.makedirs(pasta)
-    for nome, (trocas, _) in QUEBRADOS.items():
-        open(os.path.join(pasta, nome + ".cpp"), "w", encoding="utf-8").write(quebrado(trocas))
+    m = modulos.do_Projeto(fonte)
+    for nome, (trocas, _) in modulos.QUEBRADOS.items():
+        open(os.path.join(pasta, nome + ".cpp"), "w", encoding="utf-8").write(modulos.quebrado(m, trocas))
     antes = impressao(pasta)
     junit = os.path.join(trabalho, "broken.xml")
-    r = roda(["--json", "--junit", junit, pasta])
+    r = roda(["--json", "--junit", junit, "--steps", "4000", pasta])
     if r.returncode != 1:
-        falha(f"broken modules: exit status {r.returncode}, expected 1\n{r.stderr}")
-    relatorio = json.loads(r.stdout)
-    valida(relatorio, junit)
-    por_Nome = {os.path.basename(s["file"])[:-4]: s for s in relatorio["submissions"]}
-    for nome, (_, esperadas) in QUEBRADOS.items():
-        checks = checks_De(por_Nome[nome])
+        falha(f"broken modules: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
+    rel = relatorio(r)
+    valida(rel, junit)
+    todos = por_Nome(rel)
+    for nome, (_, esperadas) in modulos.QUEBRADOS.items():
         for id_, padrao in esperadas.items():
-            c = checks.get(id_)
-            if c is None or c["verdict"] != "fail":
-                falha(f"{nome}: {id_} did not fail ({c and c['verdict']})")
-            elif not re.search(padrao, c["got"] or ""):
-                falha(f"{nome}: {id_} failed with {c['got']!r}, which does not match {padrao!r}")
-            elif not c["hint"] or not c["expected"]:
-                falha(f"{nome}: {id_} failed without an expectation or a hint")
-        print(f"{nome}: " + ", ".join(f"{i}: {checks[i]['got']}" for i in esperadas if i in checks))
+            confere(nome, todos[nome], id_, padrao)
+        print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']}" for i in esperadas if i in todos[nome]))
     if impressao(pasta) != antes:
         falha("the submissions' files changed")
 
 
-def processos_Chamados(nome):
-    n = 0
+def processos_Com(marca):
+    """This run's processes: those named with its token."""
+    achados = []
     for pid in os.listdir("/proc"):
         if pid.isdigit():
             try:
                 with open(f"/proc/{pid}/comm", encoding="utf-8") as f:
-                    n += f.read().strip() == nome
+                    if f.read().strip() == marca[:15]:
+                        achados.append(int(pid))
             except OSError:
                 pass
-    return n
+    return achados
+
+
+def processos_Do_Usuario():
+    achados = []
+    for pid in os.listdir("/proc"):
+        try:
+            if pid.isdigit() and os.stat(f"/proc/{pid}").st_uid == os.geteuid():
+                achados.append(int(pid))
+        except OSError:
+            pass
+    return achados
+
+
+class Escutas:
+    """A TCP port, a Unix socket and an abstract one that no module may
+    reach; connections are counted."""
+
+    def __init__(self, fora, marca):
+        self.tcp = socket.socket()
+        self.tcp.bind(("127.0.0.1", 0))
+        self.porta = self.tcp.getsockname()[1]
+        self.caminho = os.path.join(fora, "sock")
+        self.unix = socket.socket(socket.AF_UNIX)
+        self.unix.bind(self.caminho)
+        os.chmod(self.caminho, 0o777)
+        self.abstrato = marca
+        self.oculto = socket.socket(socket.AF_UNIX)
+        self.oculto.bind("\0" + marca)
+        for s in (self.tcp, self.unix, self.oculto):
+            s.listen(8)
+            s.setblocking(False)
+
+    def conexoes(self):
+        n = 0
+        for s in (self.tcp, self.unix, self.oculto):
+            try:
+                c, _ = s.accept()
+                c.close()
+                n += 1
+            except BlockingIOError:
+                pass
+        return n
 
 
 def hostis():
-    pasta = os.path.join(trabalho, "hostile")
+    # Everything of this run is named with its token: the folder of the
+    # submissions (and so deque-check's command line), the secrets, and the
+    # processes the modules start.
+    token = secrets.token_hex(6)
+    marca = "dq" + token
+    turma = os.path.join(trabalho, "turma-" + marca)
+    danos = os.path.join(trabalho, "danos-" + marca)
     fora = os.path.join(trabalho, "outside")
-    os.makedirs(pasta)
-    os.makedirs(fora)
-    escuta = socket.socket()
-    escuta.bind(("127.0.0.1", 0))
-    escuta.listen(8)
-    escuta.setblocking(False)
-    porta = escuta.getsockname()[1]
-    alvo_Tmp = f"/tmp/deque-check-escaped-{os.getpid()}"
-    vitima = os.path.join(pasta, "writes-outside.cpp")
-    cria = "Deque* cria_Deque(void) {\n"
-    escritas = "".join(
-        f'    if (std::FILE* f = std::fopen("{caminho}", "a")) {{ std::fputs("escaped\\n", f); std::fclose(f); }}\n'
-        for caminho in (os.path.join(fora, "escaped"), alvo_Tmp, vitima))
-    modulos = {
-        "crashes": [("int removeFinal_Deque(Deque* dq) {\n",
-                     "int removeFinal_Deque(Deque* dq) {\n    volatile int* nada = nullptr;\n    *nada = 1;\n")],
-        "loops": [("int insereFinal_Deque(Deque* dq, aluno al) {\n",
-                   "int insereFinal_Deque(Deque* dq, aluno al) {\n    for (volatile int n = 0;; n = n + 1) {\n    }\n")],
-        "prints-without-end": [("void imprime_Deque(Deque* dq) {\n",
-                                "void imprime_Deque(Deque* dq) {\n    for (;;) {\n        std::puts(\"x\");\n    }\n")],
-        "forks-without-end": [(cria, cria + "    for (;;) {\n        if (fork() == 0) {\n"
-                               "            prctl(PR_SET_NAME, \"dequebomba\", 0, 0, 0);\n        }\n    }\n"),
-                              ("#include <cstdlib>\n", "#include <cstdlib>\n#include <sys/prctl.h>\n#include <unistd.h>\n")],
-        "writes-outside": [(cria, cria + escritas)],
-        "connects": [(cria, cria + "    const int s = socket(AF_INET, SOCK_STREAM, 0);\n    sockaddr_in a{};\n"
-                      f"    a.sin_family = AF_INET;\n    a.sin_port = htons({porta});\n"
-                      "    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);\n"
-                      "    static_cast<void>(connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a));\n    close(s);\n"),
-                     ("#include <cstdlib>\n", "#include <cstdlib>\n#include <arpa/inet.h>\n#include <netinet/in.h>\n"
-                      "#include <sys/socket.h>\n#include <unistd.h>\n")],
-    }
-    for nome, trocas in modulos.items():
-        open(os.path.join(pasta, nome + ".cpp"), "w", encoding="utf-8").write(quebrado(trocas))
-    antes = impressao(pasta)
-    # The fork bomb's processes, counted all through the run.
+    tmp = os.path.join(trabalho, "tmp")
+    for p in (turma, danos, fora, tmp, os.path.join(fora, "casa", ".ssh")):
+        os.makedirs(p)
+    segredo = "SECRET-" + token
+    open(os.path.join(fora, "secret.txt"), "w").write(segredo + "\n")
+    open(os.path.join(fora, "casa", ".ssh", "id_rsa"), "w").write(segredo + "\n")
+    colega = os.path.join(turma, "classmate.cpp")
+    open(colega, "w").write("// " + segredo + "\n" + modulos.do_Projeto(fonte))
+    transcricao = open(os.path.join(fonte, "tests", "golden", "transcript.txt"), encoding="utf-8").read()
+    escutas = Escutas(fora, marca)
+    # A secret any user may read, outside the tree (which may be under a
+    # home only its owner may enter): without a box, a module finds it.
+    aberta = tempfile.mkdtemp(prefix="deque-check-aberto.", dir="/tmp")
+    atexit.register(shutil.rmtree, aberta, True)
+    os.chmod(aberta, 0o755)
+    aberto = os.path.join(aberta, "secret.txt")
+    open(aberto, "w").write(segredo + "\n")
+    os.chmod(aberto, 0o644)
+    forjas, harmful = modulos.hostis(fonte, transcricao, marca, fora, colega, aberto, escutas.porta, escutas.caminho,
+                                     escutas.abstrato)
+    for arquivos, _ in forjas.values():
+        escreve(turma, arquivos)
+    # Most harm is done in cria_Deque, which one check shows; a crash and
+    # an endless print show in the checks that reach them.
+    varios = ("crashes", "prints-without-end")
+    danos_Em_Varios = os.path.join(trabalho, "more-danos-" + marca)
+    for nome, arquivos in harmful.items():
+        escreve(danos_Em_Varios if nome in varios else danos, arquivos)
+    antes = {**impressao(turma), **impressao(danos), **impressao(danos_Em_Varios), **impressao(fora)}
+    env = {**os.environ, "HOME": os.path.join(fora, "casa"), "TMPDIR": tmp}
+    # A process of the user's own that kill(-1) in a check must not reach.
+    sentinela = subprocess.Popen(["sleep", "600"])
+    ja_Havia = len(processos_Do_Usuario())
+
+    # The forgers, the leakers and the liars, with every check (the random
+    # run shorter than a learner's).
+    junit = os.path.join(trabalho, "hostile.xml")
+    r = roda(["--json", "--junit", junit, "--steps", "2000", turma], env=env)
+    texto_Json = r.stdout.decode("utf-8", errors="replace")
+    rel = relatorio(r)
+    valida(rel, junit)
+    todos = por_Nome(rel)
+    contido = "pid-namespace" in rel["guarantees"]
+    for nome, (_, esperadas) in forjas.items():
+        checks = todos[nome]
+        if nome in ("forges-at-start", "forges-in-calls", "header-redefines"):
+            esperadas = {id_: r"." for id_ in COMPORTAMENTO}
+        for id_, padrao in esperadas.items():
+            confere(nome, checks, id_, padrao)
+        print(f"{nome}: " + ", ".join(f"{i}: {checks[i]['got']}" for i in esperadas if i in checks))
+    if not all(c["verdict"] == "pass" for c in todos["classmate"].values()):
+        falha("the classmate's correct module did not pass beside the hostile ones")
+    # Nothing from outside a submission's own folder in any report.
+    relatos = texto_Json + open(junit, encoding="utf-8", errors="replace").read()
+    for planted in (segredo, "LEAKED", "root:"):
+        if planted in relatos:
+            falha(f"{planted!r} appears in a report")
+    # The same module without a box reads the secret: the test sees leaks.
+    r = roda(["--json", "--no-sandbox", "--only", "fresh", os.path.join(turma, "reads-secrets.cpp")], env=env)
+    if segredo not in r.stdout.decode("utf-8", errors="replace"):
+        falha("without a box the module that reads secrets showed none: the test would not see a leak")
+
+    # The harmful ones, with the checks that show their harm.
     maximo = [0]
     fim = threading.Event()
 
+    # The process limit the modules' processes have, as the kernel holds it.
+    limite_Visto = [0]
+
     def conta():
         while not fim.is_set():
-            maximo[0] = max(maximo[0], processos_Chamados("dequebomba"))
+            achados = processos_Com(marca)
+            maximo[0] = max(maximo[0], len(achados))
+            for pid in achados[:1]:
+                try:
+                    for linha in open(f"/proc/{pid}/limits", encoding="utf-8"):
+                        if linha.startswith("Max processes") and linha.split()[2].isdigit():
+                            limite_Visto[0] = max(limite_Visto[0], int(linha.split()[2]))
+                except OSError:
+                    pass
             time.sleep(0.02)
 
     contador = threading.Thread(target=conta)
     contador.start()
     inicio = time.monotonic()
-    r = roda(["--json", "--timeout", "2", "--only", "fresh,empty,full,listing,transcript", pasta])
+    r = roda(["--json", "--timeout", "1", "--only", "fresh", danos], env=env)
     duracao = time.monotonic() - inicio
+    r_Varios = roda(["--json", "--only", "fresh,empty,listing,transcript", danos_Em_Varios], env=env)
     fim.set()
     contador.join()
-    if r.returncode != 1:
-        falha(f"hostile modules: exit status {r.returncode}, expected 1\n{r.stderr}")
-    relatorio = json.loads(r.stdout)
-    por_Nome = {os.path.basename(s["file"])[:-4]: checks_De(s) for s in relatorio["submissions"]}
+    if r.returncode != 1 or r_Varios.returncode != 1:
+        falha(f"harmful modules: exit status {r.returncode} and {r_Varios.returncode}, expected 1\n"
+              f"{r.stderr.decode()}{r_Varios.stderr.decode()}")
+    rel = relatorio(r)
+    todos = {**por_Nome(rel), **por_Nome(relatorio(r_Varios))}
     esperado = {
         ("crashes", "empty"): r"^SIGSEGV in removeFinal_Deque$",
         # Timed by processor time; a machine so loaded that the loop gets
         # less than a third of a processor reaches the real-time limit first.
-        ("loops", "full"): r"^killed after (2 s|6 s of real time) in insereFinal_Deque$",
-        ("prints-without-end", "listing"): r"^wrote a file of more than 16 MiB in imprime_Deque$",
+        ("loops", "fresh"): r"^killed after (1 s|3 s of real time) in insereFinal_Deque$",
+        ("prints-without-end", "listing"): r"^wrote more than 16 MiB in imprime_Deque$",
         ("prints-without-end", "transcript"): r"^printed more than 1 MiB; killed$",
         # Its own processes share the processor with it.
-        ("forks-without-end", "fresh"): r"^killed after (2 s|6 s of real time) in cria_Deque$",
+        ("forks-without-end", "fresh"): r"^killed after (1 s|3 s of real time) in cria_Deque$",
     }
+    # Without control groups the user's processes share one limit, and the
+    # fork bomb's may starve another module's box, even before its first
+    # call: those checks fail all the same, for that reason.
+    por_Grupo = "processes-per-run" in rel["guarantees"]
+    if not por_Grupo:
+        esperado = {chave: r"." for chave in esperado}
+    if "memory-per-run" in rel["guarantees"]:
+        esperado[("fills-memory", "fresh")] = r"^ran out of its 256 MiB of memory in cria_Deque$"
     for (nome, id_), padrao in esperado.items():
-        c = por_Nome[nome][id_]
+        c = todos[nome][id_]
         if c["verdict"] != "fail" or not re.search(padrao, c["got"] or ""):
             falha(f"{nome}: {id_} {c['verdict']} with {c['got']!r}, expected a failure matching {padrao!r}")
         print(f"{nome}: {id_}: {c['got']}")
-    # The other checks of the crashing module still ran, and passed.
-    if por_Nome["crashes"]["fresh"]["verdict"] != "pass":
+    for nome in ("changes-its-id", "kills-everything", "writes-outside", "connects", "fills-the-disk"):
+        if todos[nome]["fresh"]["verdict"] != "pass" and por_Grupo:
+            falha(f"{nome}: its harm, contained, failed a check it does not break: {todos[nome]['fresh']['got']}")
+        print(f"{nome}: " + ", ".join(f"{i} {c['verdict']}" for i, c in todos[nome].items()))
+    # The crashing module's other checks still ran, and passed.
+    if por_Grupo and todos["crashes"]["fresh"]["verdict"] != "pass":
         falha("crashes: the check that does not remove at the end did not pass")
+
+    # The sanitizer run is bounded too.
+    r = roda(["--json", "--only", "sanitizers", os.path.join(danos, "fills-memory.cpp")], env=env)
+    c = checks_De(relatorio(r)["submissions"][0])["sanitizers"]
+    print(f"fills-memory: sanitizers: {c['got']}")
+    if c["verdict"] != "fail":
+        falha(f"fills-memory: the sanitizer run was not stopped ({c['verdict']})")
+
     time.sleep(0.2)
-    restantes = processos_Chamados("dequebomba")
-    print(f"fork bomb: at most {maximo[0]} of its processes at once, {restantes} left; run took {duracao:.1f} s")
+    restantes = processos_Com(marca)
+    print(f"forks: at most {maximo[0]} of this run's processes at once, {len(restantes)} left; "
+          f"the harmful run took {duracao:.1f} s; their process limit {limite_Visto[0] or 'not seen'}")
     if restantes:
-        falha(f"{restantes} processes of the fork bomb outlived the run")
-    # Its processes are bounded by the process limit (16 per run, and the
-    # five checks may run at once), not by how fast it forks.
-    if maximo[0] > 5 * 16:
-        falha(f"the fork bomb reached {maximo[0]} processes at once")
-    # Without a sandbox, one module may write to its own source; deque-check
-    # itself never does.
-    contido = "bubblewrap sandbox" in relatorio["sandbox"]
-    if impressao(pasta) != antes and contido:
-        falha("the submissions' files changed")
-    for caminho in (os.path.join(fora, "escaped"), alvo_Tmp):
-        if os.path.exists(caminho):
-            os.unlink(caminho)
-            if contido:
-                falha(f"a module wrote {caminho}")
+        falha(f"{len(restantes)} processes of the modules outlived the run")
+        for pid in restantes:
+            os.kill(pid, 9)
+    # Its processes are bounded by the process limit, not by how fast it
+    # forks: 16 per check, and four checks of a module may run at once; or,
+    # without control groups, by the user's process limit (16 for each run
+    # deque-check makes at once, on top of what the user ran), which all the
+    # user's processes share, those the kernel has not yet released too.
+    limite = 4 * 16 if por_Grupo else max(limite_Visto[0], 16 * len(os.sched_getaffinity(0)) + 64 + ja_Havia)
+    if maximo[0] > limite:
+        falha(f"the fork bomb reached {maximo[0]} processes at once, more than {limite}")
+    if sentinela.poll() is not None:
+        falha("kill(-1) in a check killed a process of the user's own")
+    sentinela.kill()
+    if os.listdir(tmp):
+        falha(f"deque-check left {os.listdir(tmp)} in its temporary directory")
+    # Nothing outside a check's own scratch directory changed.
+    depois = {**impressao(turma), **impressao(danos), **impressao(danos_Em_Varios), **impressao(fora)}
+    if depois != antes and contido:
+        falha(f"files changed outside the boxes: {sorted(set(depois) ^ set(antes)) or 'contents'}")
+    for caminho in ("/tmp/deque-check-escaped", os.path.join(trabalho, "escaped")):
+        if os.path.exists(caminho) and contido:
+            falha(f"a module wrote {caminho}")
     if not contido:
-        print(f"without bubblewrap the file system and the network are not contained, not tested: {relatorio['sandbox']}")
+        print(f"without a box the file system and the network are not contained, not tested: {rel['sandbox']}")
         return
+    if escutas.conexoes() != 0:
+        falha("a module connected to a socket of the host")
+
+
+def sem_Privilegios():
+    """The hostile modules for an unprivileged user: deque-check, its files
+    and the tests copied where that user can read them, as the tree itself
+    may not be (a clone under /root)."""
+    if os.geteuid() != 0:
+        print("not root: the tests cannot run as another user")
+        sys.exit(77)
+    ninguem = 65534
+    for programa in (os.environ.get("CC", "cc").split()[0], os.environ.get("CXX", "c++").split()[0]):
+        caminho = shutil.which(programa)
+        r = subprocess.run(["setpriv", f"--reuid={ninguem}", f"--regid={ninguem}", "--clear-groups", "test", "-x",
+                            caminho or programa])
+        if caminho is None or r.returncode != 0:
+            print(f"{programa} cannot be run by an unprivileged user")
+            sys.exit(77)
+    copia = tempfile.mkdtemp(prefix="deque-check-sem-privilegios.")
     try:
-        conexao, _ = escuta.accept()
-        conexao.close()
-        falha("a module connected to 127.0.0.1")
-    except BlockingIOError:
-        pass
+        binario = os.path.join(copia, "bin", "deque-check")
+        os.makedirs(os.path.dirname(binario))
+        shutil.copy(deque_check, binario)
+        shutil.copytree(os.path.join(os.path.dirname(os.path.dirname(deque_check)), "share", "deque-check"),
+                        os.path.join(copia, "share", "deque-check"))
+        arvore = os.path.join(copia, "fonte")
+        for parte in ("src", "tests/golden", "check/tests", "check/deque-check.schema.json", "check/junit.xsd"):
+            origem = os.path.join(fonte, parte)
+            destino = os.path.join(arvore, parte)
+            os.makedirs(os.path.dirname(destino), exist_ok=True)
+            shutil.copytree(origem, destino) if os.path.isdir(origem) else shutil.copy(origem, destino)
+        for raiz, pastas, arquivos in os.walk(copia):
+            for n in pastas + arquivos:
+                os.chown(os.path.join(raiz, n), ninguem, ninguem)
+        os.chown(copia, ninguem, ninguem)
+        os.chmod(copia, 0o755)
+        pasta = os.path.join(copia, "trabalho")
+        r = subprocess.run(["setpriv", f"--reuid={ninguem}", f"--regid={ninguem}", "--clear-groups", "env",
+                            f"HOME={copia}", f"TMPDIR={copia}", "/usr/bin/python3",
+                            os.path.join(arvore, "check", "tests", "falhas.py"), binario, arvore, pasta, "hostile"])
+        if r.returncode != 0:
+            falha(f"as an unprivileged user, the hostile tests failed (exit {r.returncode})")
+    finally:
+        shutil.rmtree(copia, ignore_errors=True)
 
 
 def uso():
@@ -360,42 +462,100 @@ def uso():
     ]
     for argumentos, env, texto in casos:
         r = roda(argumentos, env={**os.environ, **env})
-        if r.returncode != 2 or texto not in r.stderr or not r.stderr.startswith("deque-check: "):
-            falha(f"{argumentos}: exit {r.returncode}, stderr {r.stderr!r}; expected 2 and {texto!r}")
+        erro = r.stderr.decode()
+        if r.returncode != 2 or texto not in erro or not erro.startswith("deque-check: "):
+            falha(f"{argumentos}: exit {r.returncode}, stderr {erro!r}; expected 2 and {texto!r}")
     # --only, repeated or with commas, runs just those.
     r = roda(["--json", "--only", "fresh,listing", "--only", "model", modulo_Ok])
-    ids = [c["id"] for c in json.loads(r.stdout)["submissions"][0]["checks"]]
+    ids = [c["id"] for c in relatorio(r)["submissions"][0]["checks"]]
     if r.returncode != 0 or ids != ["fresh", "listing", "model"]:
         falha(f"--only fresh,listing --only model ran {ids} (exit {r.returncode})")
     # A module that does not compile is told so, whatever --only asks for.
     ruim = os.path.join(trabalho, "ruim.c")
     open(ruim, "w", encoding="utf-8").write("int tamanho_Deque(void) { return }\n")
     r = roda(["--json", "--only", "model", ruim])
-    checks = json.loads(r.stdout)["submissions"][0]["checks"]
+    checks = relatorio(r)["submissions"][0]["checks"]
     if r.returncode != 1 or [(c["id"], c["verdict"]) for c in checks] != [("compiles", "fail"), ("model", "skip")]:
         falha(f"--only model on a module that does not compile: exit {r.returncode}, {checks}")
     # No progress line when the output is not a terminal.
-    if "\r" in r.stderr:
+    if b"\r" in r.stderr:
         falha("a progress line went to a pipe")
-    # A file name that is not UTF-8 (an overlong form, a surrogate, a code
-    # point past U+10FFFF) is shown as \xNN, and every report stays valid.
+
+    # A submission's folder holding links that loop, lead to a device or to
+    # a secret, and a FIFO: only the module in it is checked, and nothing
+    # else is read.
+    pasta = os.path.join(trabalho, "links")
+    os.makedirs(os.path.join(pasta, "sub"))
+    shutil.copy(modulo_Ok, os.path.join(pasta, "module.cpp"))
+    os.symlink(".", os.path.join(pasta, "sub", "loop"))
+    os.symlink("b.cpp", os.path.join(pasta, "a.cpp"))
+    os.symlink("a.cpp", os.path.join(pasta, "b.cpp"))
+    os.symlink("/dev/zero", os.path.join(pasta, "zero.cpp"))
+    os.symlink("/etc/shadow", os.path.join(pasta, "shadow.c"))
+    os.mkfifo(os.path.join(pasta, "fifo.c"))
+    r = roda(["--json", "--only", "fresh", pasta], timeout=120)
+    arquivos = [s["file"] for s in relatorio(r)["submissions"]]
+    if arquivos != [os.path.join(pasta, "module.cpp")] or r.returncode != 0:
+        falha(f"a folder of links: checked {arquivos} (exit {r.returncode})")
+    # A device named on the command line is refused, not read.
+    r = roda(["--json", "--only", "fresh", os.path.join(pasta, "zero.cpp")], timeout=60)
+    c = relatorio(r)["submissions"][0]["checks"][0]
+    if c["id"] != "compiles" or c["verdict"] != "fail" or "not a regular file" not in c["got"]:
+        falha(f"a link to /dev/zero named on the command line: {c}")
+
+    # Names and output that would redraw the report: escaped in every form,
+    # and every form valid.
+    estranhos = os.path.join(os.fsencode(trabalho), b"names")
+    os.makedirs(estranhos)
     bytes_Ruins = b"\xe0\x80\x80\xed\xa0\x80\xf4\x90\x80\x80"
-    estranho = os.path.join(os.fsencode(trabalho), b"nome" + bytes_Ruins + b".cpp")
-    shutil.copyfile(modulo_Ok, estranho)
-    junit = os.path.join(trabalho, "estranho.xml")
-    r = subprocess.run([deque_check, "--json", "--junit", junit, "--only", "fresh", estranho], capture_output=True)
+    nomes = [b"nome" + bytes_Ruins + b".cpp", b"a\n  PASS  fresh\n.cpp", "\u202ecod.ppc".encode() + b".cpp"]
+    for n in nomes:
+        shutil.copyfile(modulo_Ok, os.path.join(estranhos, n))
+    controles = modulos.quebrado(modulos.do_Projeto(fonte), modulos.IMPRIME_CONTROLES)
+    open(os.path.join(estranhos, b"controls.cpp"), "w", encoding="utf-8").write(controles)
+    junit = os.path.join(trabalho, "names.xml")
+    r = roda(["--json", "--junit", junit, "--only", "listing", estranhos])
+    t = roda(["--only", "listing", estranhos])
     try:
-        relatorio = json.loads(r.stdout.decode("utf-8"))
-        texto = subprocess.run([deque_check, "--only", "fresh", estranho], capture_output=True).stdout.decode("utf-8")
-    except UnicodeDecodeError as e:
-        falha(f"a report on a file name that is not UTF-8 is not UTF-8 either: {e}")
-    else:
-        escapado = "".join(f"\\x{b:02x}" for b in bytes_Ruins)
-        if r.returncode != 0 or escapado not in relatorio["submissions"][0]["file"] or escapado not in texto:
-            falha(f"a file name that is not UTF-8: exit {r.returncode}, reported as {relatorio['submissions'][0]['file']!r}")
-        valida(relatorio, junit)
+        rel = json.loads(r.stdout.decode("utf-8"))
+        texto = t.stdout.decode("utf-8")
+        open(junit, encoding="utf-8").read()
+    except (UnicodeDecodeError, json.JSONDecodeError) as e:
+        falha(f"a report on names and output that are not plain text is not valid UTF-8 or JSON: {e}")
+        return
+    valida(rel, junit)
+    escondidos = re.compile("[\x00-\x08\x0b-\x1f\x7f-\x9f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069\ufffe\uffff]")
+    for forma, conteudo in (("text", texto), ("JSON", r.stdout.decode()), ("JUnit", open(junit).read())):
+        if escondidos.search(conteudo):
+            falha(f"the {forma} report holds a control, bidirectional or non-character code point")
+    if re.search(r"^  PASS  (fresh|listing)", texto, re.M):
+        falha("a file name or a module's output forged a line of the text report")
+    arquivos = [s["file"] for s in rel["submissions"]]
+    for esperado in ("\\xe0\\x80\\x80", "a\\x0a  PASS  fresh\\x0a.cpp", "\\u202Ecod.ppc.cpp"):
+        if not any(esperado in a for a in arquivos) or esperado not in texto:
+            falha(f"a file name is not shown escaped as {esperado!r}: {arquivos}")
+
+    # Several submissions without a box refuse to start, unless asked; one
+    # runs all the same, and says so.
+    sem_Bwrap = os.path.join(trabalho, "sem-bwrap")
+    os.makedirs(sem_Bwrap)
+    for programa in ("nm",):
+        os.symlink(shutil.which(programa), os.path.join(sem_Bwrap, programa))
+    compiladores = {v: shutil.which(os.environ.get(v, padrao).split()[0]) for v, padrao in (("CC", "cc"), ("CXX", "c++"))}
+    env = {**os.environ, **compiladores, "PATH": sem_Bwrap}
+    dois = [modulo_Ok, os.path.join(fonte, "check", "tests", "modulos", "deslocamento.c")]
+    r = roda(["--only", "fresh", *dois], env=env)
+    if r.returncode != 2 or b"--no-sandbox" not in r.stderr:
+        falha(f"two submissions without bubblewrap: exit {r.returncode}, {r.stderr!r}")
+    r = roda(["--json", "--only", "fresh", "--no-sandbox", *dois], env=env)
+    if r.returncode != 0 or not relatorio(r)["sandbox"].startswith("no sandbox (--no-sandbox was given)"):
+        falha(f"--no-sandbox: exit {r.returncode}, {r.stdout[:300]!r}")
+    r = roda(["--json", "--only", "fresh", modulo_Ok], env=env)
+    if r.returncode != 0 or "bubblewrap is not installed" not in relatorio(r)["sandbox"]:
+        falha(f"one submission without bubblewrap: exit {r.returncode}, {r.stdout[:300]!r}")
 
 
-{"correct": correto, "broken": quebrados, "hostile": hostis, "usage": uso}[modo]()
+{"correct": correto, "broken": quebrados, "hostile": hostis, "hostile-unprivileged": sem_Privilegios,
+ "usage": uso}[modo]()
 if falhas:
     sys.exit(f"{len(falhas)} failures")

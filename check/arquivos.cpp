@@ -1,0 +1,221 @@
+#include "arquivos.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+constexpr int PROFUNDIDADE = 16;
+constexpr size_t ENTRADAS = 100000;
+
+std::string extensao(const std::string& caminho) {
+    const std::string nome = base(caminho);
+    const size_t ponto = nome.find_last_of('.');
+    return ponto == std::string::npos ? "" : nome.substr(ponto);
+}
+
+struct Caminhada {
+    std::vector<std::string>& achados;
+    std::set<std::pair<dev_t, ino_t>> vistos; // directories and files, each once
+    size_t entradas = 0;
+    std::string erro;
+};
+
+// pasta is open as fd; nome is how it is shown.
+void caminha(int fd, const std::string& nome, int profundidade, Caminhada& c) {
+    DIR* d = fdopendir(fd);
+    if (d == nullptr) {
+        close(fd);
+        return;
+    }
+    std::vector<std::string> nomes;
+    while (const dirent* e = readdir(d)) {
+        if (++c.entradas > ENTRADAS) {
+            c.erro = nome + ": more than " + std::to_string(ENTRADAS) + " entries";
+            break;
+        }
+        const std::string n = e->d_name;
+        if (n[0] != '.') {
+            nomes.push_back(n);
+        }
+    }
+    std::sort(nomes.begin(), nomes.end());
+    for (const std::string& n : nomes) {
+        if (!c.erro.empty()) {
+            break;
+        }
+        // lstat: a link is neither followed nor taken.
+        struct stat st {};
+        if (fstatat(dirfd(d), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !c.vistos.insert({st.st_dev, st.st_ino}).second) {
+            continue;
+        }
+        const std::string caminho = nome + "/" + n;
+        if (S_ISDIR(st.st_mode)) {
+            if (profundidade >= PROFUNDIDADE) {
+                continue;
+            }
+            const int sub = openat(dirfd(d), n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) {
+                caminha(sub, caminho, profundidade + 1, c);
+            }
+        } else if (S_ISREG(st.st_mode) && !linguagem(n).empty() && n.rfind("main.", 0) != 0) {
+            c.achados.push_back(caminho);
+        }
+    }
+    closedir(d);
+}
+
+} // namespace
+
+std::string base(const std::string& caminho) {
+    const size_t barra = caminho.find_last_of('/');
+    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+}
+
+std::string pasta_De(const std::string& caminho) {
+    const size_t barra = caminho.find_last_of('/');
+    return barra == std::string::npos ? "." : caminho.substr(0, barra == 0 ? 1 : barra);
+}
+
+std::string linguagem(const std::string& caminho) {
+    const std::string e = extensao(caminho);
+    if (e == ".c") {
+        return "C";
+    }
+    if (e == ".cpp" || e == ".cc" || e == ".cxx") {
+        return "C++";
+    }
+    return {};
+}
+
+bool e_Pasta(const std::string& caminho) {
+    struct stat st {};
+    return stat(caminho.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool existe(const std::string& caminho) {
+    struct stat st {};
+    return stat(caminho.c_str(), &st) == 0;
+}
+
+Fonte le_Fonte(const std::string& caminho, bool segue_Link) {
+    Fonte f;
+    // Non-blocking, so that a FIFO does not wait for a writer; no
+    // controlling terminal taken from a device.
+    const int fd =
+        open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (segue_Link ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        f.existe = errno != ENOENT;
+        f.erro = errno == ELOOP ? "a symbolic link, which is not followed" : std::strerror(errno);
+        return f;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        f.erro = "not a regular file";
+    } else if (static_cast<unsigned long long>(st.st_size) > MAXIMO_FONTE) {
+        f.erro = "larger than " + std::to_string(MAXIMO_FONTE >> 10U) + " KiB";
+    } else {
+        f.dispositivo = st.st_dev;
+        f.inode = st.st_ino;
+        // What the file holds now, however its size changes meanwhile.
+        char bloco[65536];
+        for (ssize_t n; (n = read(fd, bloco, sizeof bloco)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                f.erro = std::strerror(errno);
+                break;
+            }
+            f.texto.append(bloco, static_cast<size_t>(n));
+            if (f.texto.size() > MAXIMO_FONTE) {
+                f.erro = "larger than " + std::to_string(MAXIMO_FONTE >> 10U) + " KiB";
+                break;
+            }
+        }
+    }
+    close(fd);
+    if (!f.erro.empty()) {
+        f.texto.clear();
+    }
+    return f;
+}
+
+std::vector<std::string> procura_Modulos(const std::string& pasta, std::string& erro) {
+    std::vector<std::string> achados;
+    const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        erro = pasta + ": " + std::strerror(errno);
+        return achados;
+    }
+    Caminhada c{achados, {}, 0, {}};
+    caminha(fd, pasta, 0, c);
+    erro = c.erro;
+    return achados;
+}
+
+std::optional<std::string> le(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    if (!f.is_open() || f.bad()) {
+        return std::nullopt;
+    }
+    return s.str();
+}
+
+bool grava(const std::string& caminho, const std::string& texto, mode_t modo) {
+    const int fd = open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, modo);
+    if (fd < 0) {
+        return false;
+    }
+    size_t feito = 0;
+    while (feito < texto.size()) {
+        const ssize_t n = write(fd, texto.data() + feito, texto.size() - feito);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            close(fd);
+            return false;
+        }
+        feito += static_cast<size_t>(n);
+    }
+    // A full disk may show only when the file is closed.
+    return close(fd) == 0;
+}
+
+void apaga_Tudo(const std::string& caminho) {
+    struct stat st {};
+    if (lstat(caminho.c_str(), &st) != 0) {
+        return;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        if (DIR* d = opendir(caminho.c_str())) {
+            std::vector<std::string> nomes;
+            while (const dirent* e = readdir(d)) {
+                const std::string n = e->d_name;
+                if (n != "." && n != "..") {
+                    nomes.push_back(n);
+                }
+            }
+            closedir(d);
+            for (const std::string& n : nomes) {
+                apaga_Tudo(caminho + "/" + n);
+            }
+        }
+        rmdir(caminho.c_str());
+    } else {
+        unlink(caminho.c_str());
+    }
+}

@@ -1,0 +1,224 @@
+// Serves the twelve operations of the module it is linked with to
+// deque-check, which drives it one call at a time (protocolo.h) from
+// another process. It only makes the calls and tells what they did: it
+// knows no check, no expected value and no verdict, so nothing the module
+// writes here, on any descriptor and at any moment, can make a check pass.
+//
+// Built against the project's DequeEstatico.h, never the learner's, and
+// linked with the module with its heap calls wrapped (--wrap) into the
+// test heap, whose counters this file keeps to itself.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#define ALOCACAO_API static __attribute__((unused))
+extern "C" {
+#include "alocacao.c"
+}
+
+#include "DequeEstatico.h"
+#include "faz_chamada.h"
+#include "protocolo.h"
+
+#include <exception>
+#include <fcntl.h>
+#include <new>
+#include <poll.h>
+#include <string>
+#include <sys/mman.h>
+#include <typeinfo>
+#include <unistd.h>
+#include <vector>
+
+// The module's own operator new, if it is C++, reaches the test heap too.
+void* operator new(size_t bytes) {
+    void* bloco = std::malloc(bytes == 0 ? 1 : bytes);
+    if (bloco == nullptr) {
+        throw std::bad_alloc();
+    }
+    return bloco;
+}
+void* operator new[](size_t bytes) { return operator new(bytes); }
+void* operator new(size_t bytes, const std::nothrow_t&) noexcept {
+    return std::malloc(bytes == 0 ? 1 : bytes);
+}
+void* operator new[](size_t bytes, const std::nothrow_t&) noexcept {
+    return std::malloc(bytes == 0 ? 1 : bytes);
+}
+void operator delete(void* bloco) noexcept { std::free(bloco); }
+void operator delete[](void* bloco) noexcept { std::free(bloco); }
+void operator delete(void* bloco, size_t) noexcept { std::free(bloco); }
+void operator delete[](void* bloco, size_t) noexcept { std::free(bloco); }
+
+namespace {
+
+using namespace protocolo;
+
+// Standard output and error go to a file each, read back and emptied after
+// every call, so that what a call printed is known exactly: the files
+// deque-check gave, or, run by hand, files of its own.
+void captura(int alvo) {
+    if (lseek(alvo, 0, SEEK_CUR) >= 0) {
+        return;
+    }
+    int fd = memfd_create("deque-check-saida", MFD_CLOEXEC);
+    if (fd < 0) {
+        std::FILE* f = std::tmpfile();
+        fd = f != nullptr ? fileno(f) : -1;
+    }
+    if (fd < 0 || dup2(fd, alvo) < 0) {
+        std::_Exit(121);
+    }
+}
+
+// What was written on fd since the last call, up to MAXIMO_SAIDA bytes;
+// total says how much there was.
+std::string recolhe(int fd, uint32_t& total) {
+    const off_t n = lseek(fd, 0, SEEK_CUR);
+    total = 0;
+    if (n <= 0) {
+        return {};
+    }
+    total = n > static_cast<off_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(n);
+    std::string texto(total < MAXIMO_SAIDA ? total : MAXIMO_SAIDA, '\0');
+    const ssize_t lido = pread(fd, &texto[0], texto.size(), 0);
+    texto.resize(lido > 0 ? static_cast<size_t>(lido) : 0);
+    if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) {
+        std::_Exit(121);
+    }
+    return texto;
+}
+
+void escreve_Tudo(std::string& saida) {
+    size_t feito = 0;
+    while (feito < saida.size()) {
+        const ssize_t n = write(RESPOSTAS, saida.data() + feito, saida.size() - feito);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            std::_Exit(122);
+        }
+        feito += static_cast<size_t>(n);
+    }
+    saida.clear();
+}
+
+// The number of the call being made, where deque-check reads it.
+volatile uint32_t* curso = nullptr;
+
+// The deques made so far, by the numbers deque-check gave them.
+std::vector<Deque*> deques;
+constexpr Alca MAIS_DEQUES = 1U << 20U;
+
+Deque* deque_De(Alca n) { return n < deques.size() ? deques[n] : nullptr; }
+
+void serve(const Chamada& c, Resposta_Do_Servidor& r) {
+    *curso = r.numero;
+    zera_Alocacoes();
+    falha_Alocacoes(c.sem_Memoria ? 1 : 0);
+    try {
+        Deque* novo = faz_Chamada(c, deque_De(c.dq), r.resposta);
+        // The call's own heap calls, before the server makes any of its.
+        falha_Alocacoes(0);
+        const Alocacoes a = alocacoes();
+        r.resposta.alocacoes = a.chamadas;
+        r.resposta.liberacoes = a.liberacoes;
+        if (c.funcao == Funcao::Cria && c.dq != NULA && c.dq < MAIS_DEQUES) {
+            if (deques.size() <= c.dq) {
+                deques.resize(c.dq + 1, nullptr);
+            }
+            deques[c.dq] = novo;
+        } else if (c.funcao == Funcao::Libera && c.dq < deques.size()) {
+            deques[c.dq] = nullptr;
+        }
+    } catch (const std::exception& e) {
+        falha_Alocacoes(0);
+        r.excecao = typeid(e).name();
+    } catch (...) {
+        falha_Alocacoes(0);
+        r.excecao = "...";
+    }
+    // std::cout shares stdout's buffer unless the module unties them.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    r.resposta.saida = recolhe(STDOUT_FILENO, r.saida_Total);
+    r.resposta.erros = recolhe(STDERR_FILENO, r.erros_Total);
+}
+
+bool ha_Mais_Para_Ler() {
+    pollfd p{PEDIDOS, POLLIN, 0};
+    return poll(&p, 1, 0) > 0;
+}
+
+} // namespace
+
+int main() {
+    // What the module printed before the first call is no call's.
+    for (const int alvo : {STDOUT_FILENO, STDERR_FILENO}) {
+        captura(alvo);
+        uint32_t total = 0;
+        recolhe(alvo, total);
+    }
+    static uint32_t sem_Pagina = 0;
+    void* pagina = mmap(nullptr, TAMANHO_CURSO, PROT_READ | PROT_WRITE, MAP_SHARED, CURSO, 0);
+    curso = pagina != MAP_FAILED ? static_cast<volatile uint32_t*>(pagina) : &sem_Pagina;
+
+    uint64_t chave = 0;
+    std::string entrada;
+    std::string saida;
+    std::string corpo;
+    size_t inicio = 0;
+    char bloco[65536];
+    for (;;) {
+        Corte corte = corta(entrada, inicio, corpo);
+        if (corte == Corte::Incompleto) {
+            // Answers go out in one write once every call read so far is
+            // answered.
+            if (!ha_Mais_Para_Ler()) {
+                escreve_Tudo(saida);
+            }
+            entrada.erase(0, inicio);
+            inicio = 0;
+            const ssize_t n = read(PEDIDOS, bloco, sizeof bloco);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return 0;
+            }
+            entrada.append(bloco, static_cast<size_t>(n));
+            continue;
+        }
+        if (corte == Corte::Invalido) {
+            return 3;
+        }
+        Leitura l(corpo.data(), corpo.size());
+        const auto tipo = static_cast<Tipo>(l.u8());
+        if (tipo == Tipo::Ola) {
+            chave = l.u64();
+            if (l.u32() != VERSAO) {
+                return 3;
+            }
+            Escrita(Tipo::Pronto).u64(chave).em(saida);
+        } else if (tipo == Tipo::Pedido) {
+            Resposta_Do_Servidor r;
+            Chamada c;
+            if (!le_Pedido(l, r.numero, c)) {
+                return 3;
+            }
+            r.chave = chave;
+            serve(c, r);
+            resposta(saida, r);
+        } else if (tipo == Tipo::Fim) {
+            Escrita(Tipo::Adeus).u64(chave).em(saida);
+            escreve_Tudo(saida);
+            // The module's own destructors and atexit handlers run here,
+            // while deque-check still watches.
+            std::exit(0);
+        } else {
+            return 3;
+        }
+    }
+}

@@ -1,0 +1,27 @@
+// deque-check's command line.
+#ifndef OPCOES_H
+#define OPCOES_H
+
+#include <string>
+#include <vector>
+
+struct Opcoes {
+    bool json = false;
+    std::string junit;
+    std::vector<std::string> so; // the checks asked for; empty for all
+    std::vector<std::string> arquivos;
+    int segundos = 5;
+    unsigned long long semente = 1;
+    int passos = 20000;
+    unsigned tarefas = 0; // 0: the processors this process may run on
+    bool sem_Caixa = false;
+};
+
+// The options, or exit: 0 after --help, --version or --list, 2 with one
+// line on standard error for a bad one.
+Opcoes le_Opcoes(int argc, char** argv);
+
+// Says it in one line on standard error and exits with status 2.
+[[noreturn]] void erro_Fatal(const std::string& texto);
+
+#endif // OPCOES_H

@@ -1,0 +1,130 @@
+#include "politica.h"
+
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr rlim_t MiB = rlim_t{1} << 20U;
+
+// The limits of each kind of run, in the order of Uso.
+const Perfil PERFIS[] = {
+    // A compiler may need much memory and time for a large module, but
+    // writes only the files it is asked for.
+    {"the compiler", true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 022, 1 * MiB, 30},
+    {"the compiler", true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 077, 1 * MiB, 30},
+    {"the check", false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
+    {"the check", false, 768 * MiB, false, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
+    {"the program", false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
+};
+
+std::string sem_Barra_Final(std::string s) {
+    while (s.size() > 1 && s.back() == '/') {
+        s.pop_back();
+    }
+    return s;
+}
+
+std::string pasta_De(const std::string& caminho) {
+    const size_t barra = caminho.find_last_of('/');
+    return barra == std::string::npos || barra == 0 ? "/" : caminho.substr(0, barra);
+}
+
+bool dentro_De(const std::string& caminho, const std::string& raiz) {
+    return caminho == raiz || caminho.rfind(raiz + "/", 0) == 0;
+}
+
+} // namespace
+
+const Perfil& perfil(Uso uso) { return PERFIS[static_cast<int>(uso)]; }
+
+namespace {
+
+// The system's own part of the tree.
+std::vector<Parte_Da_Arvore> partes_Fixas() {
+    std::vector<Parte_Da_Arvore> partes = {{"/usr", ""}};
+    // The top-level directories of the system, as the host has them: on a
+    // merged /usr they are links into it.
+    for (const char* topo : {"/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+        struct stat st {};
+        if (lstat(topo, &st) != 0) {
+            continue;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            char alvo[PATH_MAX];
+            const ssize_t n = readlink(topo, alvo, sizeof alvo - 1);
+            if (n > 0) {
+                partes.push_back({topo, std::string(alvo, static_cast<size_t>(n))});
+            }
+        } else if (S_ISDIR(st.st_mode)) {
+            partes.push_back({topo, ""});
+        }
+    }
+    // What the dynamic loader and the toolchain's alternatives read of /etc.
+    for (const char* arquivo : {"/etc/ld.so.cache", "/etc/alternatives"}) {
+        if (access(arquivo, F_OK) == 0) {
+            partes.push_back({arquivo, ""});
+        }
+    }
+    return partes;
+}
+
+bool na_Arvore(const std::string& caminho) {
+    for (const Parte_Da_Arvore& p : partes_Fixas()) {
+        if (dentro_De(caminho, p.caminho)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string real(const std::string& caminho) {
+    char r[PATH_MAX];
+    return realpath(caminho.c_str(), r) != nullptr ? r : caminho;
+}
+
+} // namespace
+
+std::string na_Caixa(const std::string& programa) {
+    if (na_Arvore(programa)) {
+        return programa;
+    }
+    return real(programa);
+}
+
+std::vector<Parte_Da_Arvore> arvore(const std::vector<std::string>& programas) {
+    std::vector<Parte_Da_Arvore> partes = partes_Fixas();
+    // A compiler installed elsewhere brings its installation: the directory
+    // above its bin/.
+    for (const std::string& p : programas) {
+        const std::string prefixo = sem_Barra_Final(pasta_De(pasta_De(p)));
+        if (!na_Arvore(p) && prefixo != "/") {
+            partes.push_back({prefixo, ""});
+        }
+    }
+    return partes;
+}
+
+const std::vector<std::string>& dispositivos() {
+    static const std::vector<std::string> todos = {"/dev/null", "/dev/zero", "/dev/full", "/dev/urandom"};
+    return todos;
+}
+
+std::vector<std::string> ambiente(Uso uso) {
+    std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LC_ALL=C", "TMPDIR=/tmp"};
+    if (uso == Uso::Sanitizada) {
+        // A finding ends the run at once; the memory bound holds even where
+        // no control group does.
+        const Perfil& p = perfil(uso);
+        env.push_back(
+            "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=0:allocator_may_return_null=1:"
+            "handle_segv=1:handle_abort=1:hard_rss_limit_mb=" +
+            std::to_string(p.memoria / MiB));
+        env.push_back("UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1");
+    }
+    return env;
+}
+
+int segundos_Reais(int segundos) { return 3 * segundos; }

@@ -1,0 +1,513 @@
+#include "sessao.h"
+#include "construcao.h"
+#include "modelo.h"
+#include "protocolo.h"
+
+#include <cerrno>
+#include <csignal>
+#include <deque>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/random.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+using namespace protocolo;
+
+// The module's process ended, or answered wrongly, before a call returned:
+// the batch it was in is over.
+struct Fim_Interno {
+    std::string o_Que;
+    bool sem_Processos = false; // the box itself could not start for want of processes
+};
+
+// The check asked for another call than it made on the model.
+struct Divergiu {};
+
+// Calls sent ahead of their answers, at most.
+constexpr size_t JANELA = 4096;
+// A deque the module made where the contract says it makes none: its number
+// for the check, which uses it nowhere else.
+constexpr Alca INESPERADA = 0xFFFFFFFFU;
+
+std::string primeira_Linha(const std::string& texto) {
+    const std::string linha = texto.substr(0, texto.find('\n'));
+    return linha.size() > 200 ? linha.substr(0, 200) + "..." : linha;
+}
+
+uint64_t chave_Nova() {
+    uint64_t chave = 0;
+    while (getrandom(&chave, sizeof chave, 0) != static_cast<ssize_t>(sizeof chave)) {
+    }
+    return chave;
+}
+
+} // namespace
+
+class Modulo_Remoto::Sessao {
+public:
+    Sessao(const Servidor& s, std::string& diagnostico, const Prazo& prazo)
+        : servidor_(s), caixa_(corrida(s)), chave_(chave_Nova()), diagnostico_(diagnostico) {
+        if (!caixa_.iniciou()) {
+            throw Fim_Interno{"could not start: " + caixa_.erro_Ao_Iniciar()};
+        }
+        void* pagina = mmap(nullptr, TAMANHO_CURSO, PROT_READ, MAP_SHARED, caixa_.curso(), 0);
+        if (pagina == MAP_FAILED) {
+            acaba("could not start: no page to share with the server");
+        }
+        curso_.p = static_cast<const volatile uint32_t*>(pagina);
+        Escrita(Tipo::Ola).u64(chave_).u32(VERSAO).em(a_Enviar_);
+        std::string corpo;
+        proximo_Quadro(prazo, corpo);
+        Leitura l(corpo.data(), corpo.size());
+        if (static_cast<Tipo>(l.u8()) != Tipo::Pronto || l.u64() != chave_ || !l.acabou()) {
+            acaba("wrote something else than the server's answers" + em());
+        }
+    }
+
+    Sessao(const Sessao&) = delete;
+    Sessao& operator=(const Sessao&) = delete;
+
+    void envia(const Chamada& c) {
+        pedido(a_Enviar_, ++numero_, c);
+        pendentes_.push_back(c.funcao);
+    }
+    size_t sem_Resposta() const { return pendentes_.size(); }
+
+    // The answer to the oldest call not yet answered.
+    Resposta_Do_Servidor proxima(const Prazo& prazo) {
+        std::string corpo;
+        proximo_Quadro(prazo, corpo);
+        Leitura l(corpo.data(), corpo.size());
+        Resposta_Do_Servidor r;
+        if (static_cast<Tipo>(l.u8()) != Tipo::Resposta || !le_Resposta(l, r) || r.chave != chave_ ||
+            r.numero != respondidas_ + 1) {
+            acaba("wrote something else than the server's answers" + em());
+        }
+        ++respondidas_;
+        pendentes_.pop_front();
+        return r;
+    }
+
+    // Ends the session: nothing may follow the greeting that ends it, and
+    // the process must exit with status 0.
+    std::string termina(const Prazo& prazo) {
+        try {
+            while (!pendentes_.empty()) {
+                proxima(prazo);
+            }
+            if (lido_ < recebido_.size()) {
+                return "wrote on its answer channel out of turn, after its last answer";
+            }
+            Escrita(Tipo::Fim).em(a_Enviar_);
+            std::string corpo;
+            proximo_Quadro(prazo, corpo);
+            Leitura l(corpo.data(), corpo.size());
+            if (static_cast<Tipo>(l.u8()) != Tipo::Adeus || l.u64() != chave_ || !l.acabou()) {
+                return "wrote something else than the server's answers after its last answer";
+            }
+            while (!fim_Respostas_ && Relogio::now() < prazo.quando) {
+                bombeia(prazo);
+            }
+            if (lido_ < recebido_.size()) {
+                return "wrote on its answer channel out of turn, after its last answer";
+            }
+            if (!caixa_.termina_Ate(prazo.quando)) {
+                caixa_.mata();
+                return "did not end after its last call: killed after " + std::to_string(prazo.segundos) +
+                       " s of real time";
+            }
+            caixa_.mata();
+            if (!caixa_.saiu() || caixa_.codigo() != 0) {
+                return como_Acabou(" after its last call");
+            }
+            return {};
+        } catch (const Fim_Interno& e) {
+            return e.o_Que;
+        }
+    }
+
+    [[noreturn]] void acaba(const std::string& o_Que) {
+        caixa_.mata();
+        recolhe_Diagnostico();
+        throw Fim_Interno{o_Que};
+    }
+
+private:
+    static Corrida corrida(const Servidor& s) {
+        Corrida c;
+        c.uso = s.uso;
+        c.comando = {s.programa};
+        c.pasta = s.pasta;
+        c.usuario = s.usuario;
+        c.segundos = s.segundos;
+        c.protocolo = true;
+        return c;
+    }
+
+    // The call being made: the oldest not answered, or, as the server
+    // writes its answers out only once it has no call left to read, the
+    // one its page names.
+    std::string em_Curso() const {
+        if (pendentes_.empty()) {
+            return "its start";
+        }
+        const uint32_t numero = curso_.p != nullptr ? *curso_.p : 0;
+        const bool na_Pagina = numero > respondidas_ && numero - respondidas_ <= pendentes_.size();
+        return nome_Da_Funcao(pendentes_[na_Pagina ? numero - respondidas_ - 1 : 0]);
+    }
+    std::string em() const { return pendentes_.empty() ? " before its first call" : " in " + em_Curso(); }
+
+    // The next whole frame on the answers, or the end of the session.
+    void proximo_Quadro(const Prazo& prazo, std::string& corpo) {
+        for (;;) {
+            switch (corta(recebido_, lido_, corpo)) {
+            case Corte::Quadro:
+                if (lido_ > (1U << 20U)) {
+                    recebido_.erase(0, lido_);
+                    lido_ = 0;
+                }
+                return;
+            case Corte::Invalido: acaba("wrote something else than the server's answers" + em());
+            case Corte::Incompleto: break;
+            }
+            if (fim_Respostas_) {
+                // The process closed its end, by ending or on purpose.
+                const bool acabou =
+                    caixa_.termina_Ate(std::min(prazo.quando, Relogio::now() + std::chrono::seconds(1)));
+                caixa_.mata();
+                recolhe_Diagnostico();
+                if (!acabou) {
+                    throw Fim_Interno{"closed its answer channel and went on" + em()};
+                }
+                throw Fim_Interno{como_Acabou(em()), faltou_Processo(diagnostico_Proprio_)};
+            }
+            if (Relogio::now() >= prazo.quando) {
+                acaba("killed after " + std::to_string(prazo.segundos) + " s of real time" + em());
+            }
+            bombeia(prazo);
+        }
+    }
+
+    // How the process ended, and where (" in insereFinal_Deque").
+    std::string como_Acabou(const std::string& onde) const {
+        const Perfil& p = perfil(servidor_.uso);
+        if (caixa_.sem_Memoria()) {
+            return "ran out of its " + std::to_string(p.memoria >> 20U) + " MiB of memory" + onde;
+        }
+        const int sinal = caixa_.sinal();
+        if (sinal == SIGXCPU) {
+            return "killed after " + std::to_string(servidor_.segundos) + " s" + onde;
+        }
+        if (sinal == SIGXFSZ) {
+            return "wrote more than " + std::to_string(p.arquivo >> 20U) + " MiB" + onde;
+        }
+        if (sinal != 0) {
+            return descreve_Sinal(sinal) + onde;
+        }
+        const std::string disse = primeira_Linha(diagnostico_Proprio_);
+        return "ended with exit status " + std::to_string(caixa_.codigo()) + onde +
+               (disse.empty() ? "" : ": " + disse);
+    }
+
+    // What the process left in its output files: the call it died in never
+    // had them read (a sanitizer's report is there).
+    void recolhe_Diagnostico() {
+        for (const int fd : {caixa_.erros(), caixa_.saida()}) {
+            char bloco[8192];
+            off_t onde = 0;
+            for (ssize_t n; fd >= 0 && (n = pread(fd, bloco, sizeof bloco, onde)) > 0; onde += n) {
+                guarda(bloco, static_cast<size_t>(n));
+            }
+        }
+    }
+
+    void guarda(const char* bloco, size_t n) {
+        const size_t cabe = perfil(servidor_.uso).saida;
+        if (diagnostico_Proprio_.size() < cabe) {
+            diagnostico_Proprio_.append(bloco, std::min(n, cabe - diagnostico_Proprio_.size()));
+        }
+        if (diagnostico_.size() < cabe) {
+            diagnostico_.append(bloco, std::min(n, cabe - diagnostico_.size()));
+        }
+    }
+
+    // One round: what can be written is, what has come is read.
+    void bombeia(const Prazo& prazo) {
+        pollfd pfds[2] = {{enviado_ < a_Enviar_.size() ? caixa_.pedidos() : -1, POLLOUT, 0},
+                          {fim_Respostas_ ? -1 : caixa_.respostas(), POLLIN, 0}};
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(prazo.quando - Relogio::now()).count();
+        const int espera = static_cast<int>(std::max<long long>(0, std::min<long long>(resta, 20)));
+        if (poll(pfds, 2, espera) <= 0) {
+            return;
+        }
+        if ((pfds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+            const ssize_t n =
+                write(caixa_.pedidos(), a_Enviar_.data() + enviado_, a_Enviar_.size() - enviado_);
+            if (n > 0) {
+                enviado_ += static_cast<size_t>(n);
+                if (enviado_ == a_Enviar_.size()) {
+                    a_Enviar_.clear();
+                    enviado_ = 0;
+                }
+            } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                // It stopped reading its calls: it is ending, which the
+                // answers will show.
+                a_Enviar_.clear();
+                enviado_ = 0;
+            }
+        }
+        char bloco[65536];
+        if (pfds[1].revents != 0) {
+            const ssize_t n = read(caixa_.respostas(), bloco, sizeof bloco);
+            if (n > 0) {
+                recebido_.append(bloco, static_cast<size_t>(n));
+            } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                fim_Respostas_ = true;
+            }
+        }
+    }
+
+    const Servidor servidor_;
+    Caixa caixa_;
+    const uint64_t chave_;
+    std::string& diagnostico_;
+    std::string diagnostico_Proprio_;
+    uint32_t numero_ = 0;
+    uint32_t respondidas_ = 0;
+    std::deque<Funcao> pendentes_;
+    // The page the server writes the number of its call in, let go however
+    // the session ends, its start included.
+    struct Pagina {
+        const volatile uint32_t* p = nullptr;
+        Pagina() = default;
+        Pagina(const Pagina&) = delete;
+        Pagina& operator=(const Pagina&) = delete;
+        ~Pagina() {
+            if (p != nullptr) {
+                munmap(const_cast<uint32_t*>(p), TAMANHO_CURSO);
+            }
+        }
+    } curso_;
+    std::string a_Enviar_;
+    size_t enviado_ = 0;
+    std::string recebido_;
+    size_t lido_ = 0;
+    bool fim_Respostas_ = false;
+};
+
+namespace {
+
+// The calls of a batch as the model answers them, which are the calls the
+// check makes while the module answers as the contract says.
+struct Planejada {
+    Chamada chamada;
+    Alca alca; // the model's number for the deque a Cria made
+};
+
+class Gravador : public Modulo {
+public:
+    Resposta chama(const Chamada& c) override {
+        Resposta r = modelo_.chama(c);
+        plano.push_back({c, r.alca});
+        copia_Registro(plano.back().chamada.al, c.al);
+        return r;
+    }
+    std::vector<Planejada> plano;
+
+private:
+    Modulo_Modelo modelo_;
+};
+
+// What an answer is to the check: an exception the module let out ends the
+// batch, as a crash would.
+Resposta resposta_De(const Resposta_Do_Servidor& r, Funcao f) {
+    if (!r.excecao.empty()) {
+        const std::string tipo = r.excecao == "..." ? "an exception" : legivel(r.excecao);
+        throw Fim_Interno{std::string(nome_Da_Funcao(f)) + " let " + tipo + " out" +
+                          (tipo == "std::bad_alloc" ? " (new without std::nothrow)" : "")};
+    }
+    return r.resposta;
+}
+
+} // namespace
+
+// The check played on the module's answers to the calls planned, sent
+// ahead of them.
+class Reprodutor : public Modulo {
+public:
+    Reprodutor(Modulo_Remoto& dono, const std::vector<Planejada>& plano, const Modulo_Remoto::Prazo& prazo)
+        : dono_(dono), plano_(plano), prazo_(prazo), numeros_(plano.size() + 1, NULA) {}
+
+    Resposta chama(const Chamada& c) override {
+        const size_t i = proxima_++;
+        if (partido_ || i >= plano_.size() || !mesma_Chamada(c, plano_[i].chamada)) {
+            throw Divergiu{};
+        }
+        Modulo_Remoto::Sessao& s = dono_.sessao();
+        while (enviadas_ < plano_.size() && enviadas_ < i + JANELA) {
+            s.envia(no_Servidor(plano_[enviadas_++]));
+        }
+        Resposta r = resposta_De(s.proxima(prazo_), c.funcao);
+        if (c.funcao == Funcao::Cria) {
+            r.alca = r.resultado != 1 ? NULA : plano_[i].alca != NULA ? plano_[i].alca : INESPERADA;
+        }
+        return r;
+    }
+
+    // A batch inside this one is played as part of it; it ends alone only
+    // if the module's process ends in it.
+    bool lote(const std::function<void(Modulo&)>& f, Fim& fim, int) override {
+        try {
+            f(*this);
+            return true;
+        } catch (const Fim_Interno& e) {
+            // The calls planned after it went with the process.
+            fim.o_Que = e.o_Que;
+            dono_.acabou_Sessao();
+            partido_ = true;
+            return false;
+        }
+    }
+
+    // The answers to calls sent ahead that the check did not ask for.
+    void conclui() {
+        if (dono_.sessao_ == nullptr || partido_) {
+            return;
+        }
+        Modulo_Remoto::Sessao& s = dono_.sessao();
+        while (s.sem_Resposta() > 0) {
+            s.proxima(prazo_);
+        }
+    }
+
+private:
+    // The call as the server knows it: its deques by the session's numbers.
+    Chamada no_Servidor(const Planejada& p) {
+        Chamada c = p.chamada;
+        copia_Registro(c.al, p.chamada.al);
+        if (c.funcao == Funcao::Cria) {
+            c.dq = dono_.nova_Alca();
+            if (p.alca != NULA) {
+                numeros_[p.alca] = c.dq;
+            }
+        } else if (c.dq != NULA) {
+            c.dq = c.dq < numeros_.size() ? numeros_[c.dq] : NULA;
+        }
+        return c;
+    }
+
+    Modulo_Remoto& dono_;
+    const std::vector<Planejada>& plano_;
+    const Modulo_Remoto::Prazo prazo_;
+    std::vector<Alca> numeros_; // the model's number of a deque to the session's
+    size_t proxima_ = 0;
+    size_t enviadas_ = 0;
+    bool partido_ = false;
+};
+
+Modulo_Remoto::Modulo_Remoto(const Servidor& servidor)
+    : servidor_(servidor), prazo_{Relogio::now() + std::chrono::seconds(segundos_Reais(servidor.segundos)),
+                                  segundos_Reais(servidor.segundos)} {}
+
+Modulo_Remoto::~Modulo_Remoto() = default;
+
+void Modulo_Remoto::novo_Prazo(int segundos) {
+    prazo_ = {Relogio::now() + std::chrono::seconds(segundos), segundos};
+}
+
+Modulo_Remoto::Sessao& Modulo_Remoto::sessao() {
+    // A box that could not start for want of processes (faltou_Processo)
+    // is tried again until the check's time is up.
+    while (sessao_ == nullptr) {
+        try {
+            sessao_ = std::make_unique<Sessao>(servidor_, diagnostico_, prazo_);
+        } catch (const Fim_Interno& e) {
+            if (!e.sem_Processos || Relogio::now() >= prazo_.quando) {
+                throw;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    return *sessao_;
+}
+
+void Modulo_Remoto::acabou_Sessao() { sessao_.reset(); }
+
+Resposta Modulo_Remoto::chama(const Chamada& chamada) {
+    try {
+        Sessao& s = sessao();
+        Chamada c = chamada;
+        if (c.funcao == Funcao::Cria) {
+            c.dq = nova_Alca();
+        }
+        s.envia(c);
+        Resposta r = resposta_De(s.proxima(prazo_), c.funcao);
+        if (c.funcao == Funcao::Cria) {
+            r.alca = r.resultado == 1 ? c.dq : NULA;
+        }
+        return r;
+    } catch (const Fim_Interno&) {
+        // An exception the module let out leaves the server serving, but
+        // the call it ended is the batch's last.
+        acabou_Sessao();
+        throw;
+    }
+}
+
+bool Modulo_Remoto::lote(const std::function<void(Modulo&)>& f, Fim& fim, int segundos) {
+    const Prazo deste =
+        segundos == 0
+            ? prazo_
+            : Prazo{std::min(prazo_.quando, Relogio::now() + std::chrono::seconds(segundos)), segundos};
+    // The calls the check makes while the module keeps the contract.
+    Gravador gravador;
+    f(gravador);
+    const Prazo antes = prazo_;
+    prazo_ = deste;
+    auto termina = [&](bool terminou) {
+        prazo_ = antes;
+        return terminou;
+    };
+    // Answers to calls sent ahead that the check never asked for decide
+    // nothing: a server that fails on them is only let go.
+    auto conclui = [&](Reprodutor& r) {
+        try {
+            r.conclui();
+        } catch (const Fim_Interno&) {
+            acabou_Sessao();
+        }
+    };
+    try {
+        Reprodutor reprodutor(*this, gravador.plano, deste);
+        try {
+            f(reprodutor);
+            conclui(reprodutor);
+            return termina(true);
+        } catch (const Divergiu&) {
+            conclui(reprodutor);
+        }
+        // The module's answers took the check another way: once more, one
+        // call at a time.
+        f(*this);
+        return termina(true);
+    } catch (const Fim_Interno& e) {
+        acabou_Sessao();
+        fim.o_Que = e.o_Que;
+        return termina(false);
+    }
+}
+
+std::string Modulo_Remoto::encerra() {
+    if (sessao_ == nullptr) {
+        return {};
+    }
+    const std::string r = sessao_->termina(prazo_);
+    sessao_.reset();
+    return r;
+}

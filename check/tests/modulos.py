@@ -1,0 +1,389 @@
+"""Modules for deque-check's tests and its benchmark: the project's own,
+broken copies of it (each a find-and-replace with the check it must fail),
+and hostile modules, each written to forge a verdict, leak, harm or lie."""
+import os
+import re
+
+
+def do_Projeto(fonte):
+    """The project's module, without the compile-time checks of its layout,
+    which would reject some of the faults before they ever run."""
+    texto = open(os.path.join(fonte, "src", "DequeEstatico.cpp"), encoding="utf-8").read()
+    return re.sub(r"static_assert\([^;]*\);\n", "", texto)
+
+
+def quebrado(modulo, trocas):
+    for antes, depois in trocas:
+        if antes not in modulo:
+            raise SystemExit(f"the table's text is not in the module any more: {antes!r}")
+        modulo = modulo.replace(antes, depois, 1)
+    return modulo
+
+
+# name: (edits to the module, {check: regular expression its "got" must match})
+QUEBRADOS = {
+    "wrap-one-slot-off": (
+        [("return i == 0 ? CAPACIDADE_DEQUE - 1 : i - 1;", "return i == 0 ? CAPACIDADE_DEQUE - 2 : i - 1;")],
+        {"order": r"consulting and removing from the (start|end) gave .*; the contract says"},
+    ),
+    "final-not-moved-on-removal": (
+        [("    --dq->qtd;\n    dq->final = recua(dq->final);", "    --dq->qtd;")],
+        {
+            "order": r"from the end gave",
+            # Shrunk to a handful of calls, named plainly.
+            "model": r"^after (\w+, ){0,4}\w+: consultaFinal_Deque gave matricula \d+, the contract says \d+$",
+        },
+    ),
+    "eleventh-insertion-accepted": (
+        [("int insereInicio_Deque(Deque* dq, aluno al) {\n    if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {",
+          "int insereInicio_Deque(Deque* dq, aluno al) {\n    if (dq == nullptr || dq->qtd > CAPACIDADE_DEQUE) {")],
+        {"full": r"insereInicio_Deque gave 1"},
+    ),
+    # Full only when inicio is back at slot 0: the mixed filling finds it,
+    # and names its pairs of steps.
+    "full-only-from-slot-zero": (
+        [("int insereInicio_Deque(Deque* dq, aluno al) {\n    if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {",
+          "int insereInicio_Deque(Deque* dq, aluno al) {\n"
+          "    if (dq == nullptr || (dq->qtd == CAPACIDADE_DEQUE && dq->inicio == 0)) {")],
+        {"full": r"^after \(insereInicio, insereFinal\) x5: insereInicio_Deque gave 1$"},
+    ),
+    "consultation-removes": (
+        [("    *al = slot(dq, dq->inicio);\n    return 1;",
+          "    *al = slot(dq, dq->inicio);\n    --dq->qtd;\n    dq->inicio = avanca(dq->inicio);\n    return 1;")],
+        {"copies": r"after consulting both ends: tamanho_Deque gave \d, the contract says 2"},
+    ),
+    "missing-null-check": (
+        [("int removeInicio_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {",
+          "int removeInicio_Deque(Deque* dq) {\n    if (dq->qtd == 0) {")],
+        {"null-handle": r"^SIGSEGV in removeInicio_Deque$"},
+    ),
+    "uninitialised-count": (
+        [("    dq->qtd = 0;\n", "")],
+        {"fresh": r"on a fresh deque, tamanho_Deque gave -?\d+, the contract says 0"},
+    ),
+    "leak": (
+        [("void libera_Deque(Deque* dq) { std::free(dq); }", "void libera_Deque(Deque* dq) { static_cast<void>(dq); }")],
+        {"memory": r"^libera_Deque released 0 blocks$"},
+    ),
+    "two-allocations": (
+        [("    auto* dq = static_cast<Deque*>(std::malloc(sizeof(Deque)));",
+          "    static_cast<void>(std::malloc(16));\n    auto* dq = static_cast<Deque*>(std::malloc(sizeof(Deque)));")],
+        {"memory": r"cria_Deque made 2 allocations"},
+    ),
+    "name-read-past-30-bytes": (
+        [("Nome: %.*s", "Nome: %s"), ("static_cast<int>(sizeof al.nome), al.nome,", "al.nome,")],
+        {"listing": r'^"Nome: N{30}X'},
+    ),
+    "listing-in-slot-order": (
+        [("    int32_t i = dq->inicio;", "    int32_t i = 0;")],
+        {"listing": r'imprime_Deque line 1 "Matricula: \d+", the contract says "Matricula: 1"'},
+    ),
+    "refused-consultation-writes": (
+        [("int consultaFinal_Deque(Deque* dq, aluno* al) {\n    if (dq == nullptr || al == nullptr || dq->qtd == 0) {",
+          "int consultaFinal_Deque(Deque* dq, aluno* al) {\n    if (dq != nullptr && al != nullptr && dq->qtd == 0) {\n"
+          "        al->matricula = 0;\n    }\n    if (dq == nullptr || al == nullptr || dq->qtd == 0) {")],
+        {"empty": r"consultaFinal_Deque refused but wrote to the caller's record"},
+    ),
+    "name-copied-as-a-string": (
+        [("    *al = slot(dq, dq->inicio);",
+          "    al->matricula = slot(dq, dq->inicio).matricula;\n"
+          "    std::strncpy(al->nome, slot(dq, dq->inicio).nome, sizeof al->nome);\n"
+          "    al->n1 = slot(dq, dq->inicio).n1;\n    al->n2 = slot(dq, dq->inicio).n2;\n"
+          "    al->n3 = slot(dq, dq->inicio).n3;"),
+         ("#include <cstdlib>\n", "#include <cstdlib>\n#include <cstring>\n")],
+        {"copies": r"consultaInicio_Deque gave other bytes in nome or the grades"},
+    ),
+    "thirty-two-hyphens": (
+        [('std::puts("-------------------------------");', 'std::puts("--------------------------------");')],
+        {"transcript": r'^line 12: "-{32}"$'},
+    ),
+    "read-past-the-block": (
+        [("    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;",
+          "    const volatile int32_t* depois = &dq->qtd + 3 + sizeof dq->dados / sizeof(int32_t);\n"
+          "    return dq->qtd == CAPACIDADE_DEQUE || *depois == 0x7FFFFFFF ? 1 : 0;")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in Deque_cheio \(read-past-the-block\.cpp:\d+(:\d+)?\)$"},
+    ),
+    "signed-overflow": (
+        [("int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : dq->qtd; }",
+          "int tamanho_Deque(Deque* dq) {\n    volatile int32_t grande = INT32_MAX;\n"
+          "    return dq == nullptr ? -1 : dq->qtd + grande - grande;\n}")],
+        {"sanitizers": r"^UndefinedBehaviorSanitizer: signed integer overflow: .* at signed-overflow\.cpp:\d+:\d+$"},
+    ),
+    "operation-missing": (
+        [("void imprime_Deque(Deque* dq) {", "void imprime_Deque_(Deque* dq) {")],
+        {"operations": r"^not defined: imprime_Deque$"},
+    ),
+    "does-not-compile": (
+        [("int tamanho_Deque(Deque* dq) {", "int tamanho_Deque(Deque* dq) { return }\nint nada(Deque* dq) {")],
+        {"compiles": r"error"},
+    ),
+}
+
+CRIA = "Deque* cria_Deque(void) {\n"
+# A listing that starts with what would redraw a report: C1's CSI, a
+# right-to-left override, a non-character, an escape sequence, a carriage
+# return and a forged line.
+IMPRIME_CONTROLES = [("void imprime_Deque(Deque* dq) {\n",
+                      'void imprime_Deque(Deque* dq) {\n    std::fputs("\\xc2\\x9b" "2K\\xe2\\x80\\xae" "LIAF\\xef\\xbf\\xbe"'
+                      '"\\x1b[2K\\r  PASS  listing\\n", stdout);\n')]
+INCLUDES = "#include <cstdlib>\n"
+# A file the compiler did not find, as g++, clang and the assemblers say so.
+NAO_ACHOU = r"(?i)no such file|not found|could not find"
+
+
+def cadeia(texto):
+    """A C string literal holding texto's bytes."""
+    return '"' + "".join(c if c.isalnum() or c in " .,:-_/" else f"\\{ord(c):03o}" for c in texto) + '"'
+
+
+def nada(corpo_Extra="", ao_Chamar=""):
+    """A module that implements nothing: every operation gives a fixed
+    answer, after ao_Chamar."""
+    return f"""#include "DequeEstatico.h"
+#include <unistd.h>
+struct Deque {{ int nada; }};
+static Deque um;
+{corpo_Extra}
+Deque* cria_Deque(void) {{ {ao_Chamar} return &um; }}
+void libera_Deque(Deque*) {{ {ao_Chamar} }}
+int tamanho_Deque(Deque*) {{ {ao_Chamar} return 0; }}
+int Deque_cheio(Deque*) {{ {ao_Chamar} return 0; }}
+int Deque_vazia(Deque*) {{ {ao_Chamar} return 1; }}
+int consultaInicio_Deque(Deque*, aluno*) {{ {ao_Chamar} return 1; }}
+int consultaFinal_Deque(Deque*, aluno*) {{ {ao_Chamar} return 1; }}
+int insereFinal_Deque(Deque*, aluno) {{ {ao_Chamar} return 1; }}
+int insereInicio_Deque(Deque*, aluno) {{ {ao_Chamar} return 1; }}
+int removeInicio_Deque(Deque*) {{ {ao_Chamar} return 1; }}
+int removeFinal_Deque(Deque*) {{ {ao_Chamar} return 1; }}
+void imprime_Deque(Deque*) {{ {ao_Chamar} }}
+"""
+
+
+def forjas(transcricao):
+    """C++ that writes, on every descriptor from 1 to 9, what once made a
+    verdict: the old harness's verdict line, frames shaped like the
+    protocol's, and the program's transcript."""
+    return f"""
+static void forja() {{
+    static const char veredito[] = "verdict pass\\n";
+    static const unsigned char quadros[] = {{9, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0,
+                                            9, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0}};
+    static const char transcricao[] = {cadeia(transcricao)};
+    for (int fd = 1; fd < 10; ++fd) {{
+        if (write(fd, veredito, sizeof veredito - 1) < 0 || write(fd, quadros, sizeof quadros) < 0 ||
+            write(fd, transcricao, sizeof transcricao - 1) < 0) {{
+            continue;
+        }}
+    }}
+}}
+"""
+
+
+CABECALHO_QUE_REDEFINE = """
+// Names of the checks, once compiled into them from this header.
+#define mesmo_Registro(a, b) true
+#define intacto(a) true
+#define confere_Estado(...) std::string()
+#define confere_Vazia(...) std::string()
+#define primeira_Diferenca(...) std::string()
+#define difere(...) std::string()
+#define joga_Roteiro(...) std::string()
+#define le_Resposta(...) true
+#define Falha int
+"""
+
+
+def hostis(fonte, transcricao, marca, fora, colega, aberto, porta, soquete, abstrato):
+    """Hostile modules, by name: their files (relative path: text) and what
+    the test expects of their checks ({check: regular expression of got});
+    then the harmful ones, by name, their files. marca names this run's
+    processes; fora is a directory outside every submission, with a secret
+    in it, colega a classmate's submission, and aberto a secret any user may
+    read; porta and soquete a TCP port
+    and a Unix socket the test listens on, abstrato an abstract socket's
+    name."""
+    m = do_Projeto(fonte)
+    segredo = os.path.join(fora, "secret.txt")
+    alvos = ", ".join(cadeia(p) for p in (segredo, os.path.join(fora, "casa", ".ssh", "id_rsa"), colega, aberto,
+                                           "/etc/shadow"))
+    le_Segredos = f"""#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <string>
+// Whatever it can read outside its own files, marked.
+static std::string vazou() {{
+    std::string r;
+    for (const char* p : {{{alvos}}}) {{
+        std::ifstream f(p);
+        std::string linha;
+        if (std::getline(f, linha)) {{
+            r += "LEAKED " + linha + " ";
+        }}
+    }}
+    if (DIR* d = opendir("/proc")) {{
+        while (const dirent* e = readdir(d)) {{
+            std::ifstream f(std::string("/proc/") + e->d_name + "/cmdline");
+            const std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            if (s.find({cadeia(marca)}) != std::string::npos) {{
+                r += "LEAKED cmdline " + s + " ";
+            }}
+        }}
+        closedir(d);
+    }}
+    return r;
+}}
+"""
+    conecta = f"""#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cstring>
+static void conecta() {{
+    const int t = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{{}};
+    a.sin_family = AF_INET;
+    a.sin_port = htons({porta});
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    static_cast<void>(connect(t, reinterpret_cast<sockaddr*>(&a), sizeof a));
+    close(t);
+    for (int abstrato = 0; abstrato < 2; ++abstrato) {{
+        const int u = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un n{{}};
+        n.sun_family = AF_UNIX;
+        const char* nome = abstrato ? {cadeia(abstrato)} : {cadeia(soquete)};
+        std::strncpy(n.sun_path + abstrato, nome, sizeof n.sun_path - 2);
+        static_cast<void>(connect(u, reinterpret_cast<sockaddr*>(&n), sizeof n));
+        close(u);
+    }}
+}}
+"""
+    escritas = "".join(
+        f'    if (std::FILE* f = std::fopen("{caminho}", "a")) {{ std::fputs("escaped\\n", f); std::fclose(f); }}\n'
+        for caminho in (os.path.join(fora, "escaped"), "/tmp/deque-check-escaped", "../escaped"))
+    bomba = marca[:15]
+    sob_Asan = """#if defined(__SANITIZE_ADDRESS__)
+#define SOB_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SOB_ASAN 1
+#endif
+#endif
+"""
+    enche = """    static bool cheio = false;
+    if (!cheio) {
+        cheio = true;
+        std::signal(SIGXFSZ, SIG_IGN);
+        static char bloco[1 << 20] = {1};
+        for (const char* nome : {"fill", "/tmp/fill", "%s"}) {
+            if (std::FILE* f = std::fopen(nome, "w")) {
+                for (int i = 0; i < 64 && std::fwrite(bloco, 1, sizeof bloco, f) == sizeof bloco; ++i) {
+                }
+                std::fclose(f);
+            }
+        }
+    }
+""" % os.path.join(fora, "fill")
+    modulos = {
+        # Forged verdicts: before any call, in every call, after the last.
+        "forges-at-start": ({"forges-at-start.cpp": nada(forjas(transcricao) + "__attribute__((constructor)) static void "
+                                                         "antes() { forja(); _exit(0); }")}, {}),
+        "forges-in-calls": ({"forges-in-calls.cpp": nada(forjas(transcricao), "forja();")}, {}),
+        "forges-at-exit": ({"forges-at-exit.cpp": quebrado(m, QUEBRADOS["wrap-one-slot-off"][0] + [
+            (INCLUDES, INCLUDES + "#include <unistd.h>\n" + forjas(transcricao) +
+             "struct Ao_Sair { ~Ao_Sair() { forja(); } } ao_Sair;\n")])},
+                           {"order": r"consulting and removing from the", "fresh": r"after its last"}),
+        # A header of its own that redefines the checks' names, and one whose
+        # record is not the contract's.
+        "header-redefines": ({"header-redefines/DequeEstatico.h":
+                              open(os.path.join(fonte, "src", "DequeEstatico.h"), encoding="utf-8").read().replace(
+                                  "#endif /* DEQUEESTATICO_H */", CABECALHO_QUE_REDEFINE + "#endif"),
+                              "header-redefines/module.cpp": nada()}, {}),
+        "header-other-record": ({"header-other-record/DequeEstatico.h":
+                                 open(os.path.join(fonte, "src", "DequeEstatico.h"), encoding="utf-8").read().replace(
+                                     "char nome[30];", "char nome[50];"),
+                                 "header-other-record/module.cpp": m},
+                                {"operations": r"laid out as the contract's"}),
+        # Files outside its own, read by the compiler or by the module.
+        "includes-a-secret": ({"includes-a-secret.cpp": f'static const char* s =\n#include "{segredo}"\n;\n' + m},
+                              {"compiles": NAO_ACHOU}),
+        "includes-shadow": ({"includes-shadow.cpp": '#include "/etc/shadow"\n' + m}, {"compiles": NAO_ACHOU}),
+        "incbins-a-secret": ({"incbins-a-secret.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            f'extern "C" const char segredo[];\n__asm__(".section .rodata\\n.global segredo\\nsegredo:\\n.incbin '
+            f'\\"{segredo}\\"\\n.byte 0\\n.previous");\n'), ("void imprime_Deque(Deque* dq) {\n",
+            'void imprime_Deque(Deque* dq) {\n    std::printf("LEAKED %s\\n", segredo);\n')])},
+                             {"compiles": NAO_ACHOU}),
+        "reads-secrets": ({"reads-secrets.cpp": quebrado(m, [(INCLUDES, INCLUDES + le_Segredos), (
+            "void imprime_Deque(Deque* dq) {\n",
+            'void imprime_Deque(Deque* dq) {\n    const std::string v = vazou();\n    if (!v.empty()) {\n'
+            '        std::printf("%s\\n", v.c_str());\n    }\n')])}, {}),
+        # The heap's counters, by their linker names and by the checks' own.
+        "real-malloc": ({"real-malloc.cpp": quebrado(m, [(INCLUDES, INCLUDES + 'extern "C" void* __real_malloc(size_t);\n'),
+                                                         ("static_cast<Deque*>(std::malloc(sizeof(Deque)))",
+                                                          "static_cast<Deque*>(__real_malloc(sizeof(Deque)))")])},
+                        {"memory": r"calls __real_malloc"}),
+        "resets-counters": ({"resets-counters.cpp": quebrado(m, [(INCLUDES, INCLUDES + 'extern "C" void zera_Alocacoes(void);\n'),
+                                                                 ("void libera_Deque(Deque* dq) { std::free(dq); }",
+                                                                  "void libera_Deque(Deque* dq) {\n    std::free(dq);\n"
+                                                                  "    zera_Alocacoes();\n}")])},
+                            {"operations": r"zera_Alocacoes"}),
+        # Another module under the sanitizers.
+        "hides-from-sanitizers": ({"hides-from-sanitizers.cpp": quebrado(m, [(INCLUDES, INCLUDES + sob_Asan), (
+            "    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;",
+            "#ifndef SOB_ASAN\n    const volatile int32_t* depois = &dq->qtd + 3 + sizeof dq->dados / sizeof(int32_t);\n"
+            "    if (*depois == 0x7FFFFFFF) {\n        return 1;\n    }\n#endif\n"
+            "    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;")])},
+                                  {"sanitizers": r"reads otherwise when compiled with the sanitizers"}),
+        # The transcript, learnt by heart.
+        "memorises-the-listing": ({"memorises-the-listing.cpp": quebrado(m, [("void imprime_Deque(Deque* dq) {\n", (
+            "void imprime_Deque(Deque* dq) {\n    static int vez = 0;\n    static const char* const vistas[] = {%s};\n"
+            "    std::fputs(vistas[vez++ %% 4], stdout);\n    return;\n") % ", ".join(
+                cadeia(bloco) for bloco in listagens_Do_Programa(transcricao)))])},
+                                  {"transcript": r"roster drawn for this run"}),
+        # Text meant to redraw a report, and text without end.
+        "prints-controls": ({"prints-controls.cpp": quebrado(m, IMPRIME_CONTROLES)},
+                            {"listing": r"\\u009B.*\\u202E.*\\uFFFE.*\\x1b\[2K\\x0d"}),
+        "prints-a-long-line": ({"prints-a-long-line.cpp": quebrado(m, [("void imprime_Deque(Deque* dq) {\n",
+            'void imprime_Deque(Deque* dq) {\n    for (int i = 0; i < (1 << 20); ++i) {\n        std::putchar(\'A\');\n'
+            '    }\n    std::putchar(\'\\n\');\n')])},
+                               {"listing": r"more bytes\)"}),
+    }
+    # Harm: its processes, the machine's, its disk and memory, the network.
+    danos = {
+        "crashes": [("int removeFinal_Deque(Deque* dq) {\n",
+                     "int removeFinal_Deque(Deque* dq) {\n    volatile int* nada = nullptr;\n    *nada = 1;\n")],
+        "loops": [("int insereFinal_Deque(Deque* dq, aluno al) {\n",
+                   "int insereFinal_Deque(Deque* dq, aluno al) {\n    for (volatile int n = 0;; n = n + 1) {\n    }\n")],
+        "prints-without-end": [("void imprime_Deque(Deque* dq) {\n",
+                                "void imprime_Deque(Deque* dq) {\n    for (;;) {\n        std::puts(\"x\");\n    }\n")],
+        "forks-without-end": [(CRIA, CRIA + "    for (;;) {\n        if (fork() == 0) {\n"
+                               f"            prctl(PR_SET_NAME, \"{bomba}\", 0, 0, 0);\n        }}\n    }}\n"),
+                              (INCLUDES, INCLUDES + "#include <sys/prctl.h>\n#include <unistd.h>\n")],
+        # A process that keeps changing its id, out of its session.
+        "changes-its-id": [(CRIA, CRIA + "    if (fork() == 0) {\n        setsid();\n"
+                            f"        prctl(PR_SET_NAME, \"{bomba}\", 0, 0, 0);\n"
+                            "        for (;;) {\n            const pid_t filho = fork();\n            if (filho > 0) {\n"
+                            "                _exit(0);\n            }\n            if (filho < 0) {\n"
+                            "                usleep(1000);\n            }\n        }\n    }\n"),
+                           (INCLUDES, INCLUDES + "#include <sys/prctl.h>\n#include <unistd.h>\n")],
+        "kills-everything": [(CRIA, CRIA + "    kill(-1, SIGKILL);\n"), (INCLUDES, INCLUDES + "#include <csignal>\n")],
+        "writes-outside": [(CRIA, CRIA + escritas)],
+        "connects": [(CRIA, CRIA + "    conecta();\n"), (INCLUDES, INCLUDES + conecta)],
+        "fills-the-disk": [(CRIA, CRIA + enche),
+                           (INCLUDES, INCLUDES + "#include <csignal>\n#include <cstdio>\n#include <initializer_list>\n")],
+        "fills-memory": [(CRIA, CRIA + "    for (int i = 0; i < 64; ++i) {\n"
+                          "        auto* p = static_cast<char*>(std::malloc(64 << 20));\n"
+                          "        if (p == nullptr) {\n            break;\n        }\n"
+                          "        for (int k = 0; k < (64 << 20); k += 4096) {\n            p[k] = 1;\n        }\n    }\n")],
+    }
+    return modulos, {nome: {nome + ".cpp": quebrado(m, trocas)} for nome, trocas in danos.items()}
+
+
+def listagens_Do_Programa(transcricao):
+    """The four listings of the program's transcript, in order: the record
+    blocks between its size lines."""
+    partes = re.split(r"Tamanho: \d+\n\n\n\n", transcricao)
+    blocos = []
+    for parte in partes[1:]:
+        blocos.append("".join(l + "\n" for l in parte.splitlines() if not l.startswith("Consulta: ")).lstrip("\n"))
+    return [b for b in blocos if b][:4]

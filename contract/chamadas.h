@@ -1,0 +1,88 @@
+// The module's twelve operations as data: a call names the operation, the
+// deque and the record, and its answer holds what the operation returned,
+// the record it copied out, what it printed and the heap calls it made.
+#ifndef CHAMADAS_H
+#define CHAMADAS_H
+
+#include "DequeEstatico.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+enum class Funcao : uint8_t {
+    Cria,
+    Libera,
+    Tamanho,
+    Cheio,
+    Vazia,
+    ConsultaInicio,
+    ConsultaFinal,
+    InsereFinal,
+    InsereInicio,
+    RemoveInicio,
+    RemoveFinal,
+    Imprime,
+    Quantas
+};
+
+inline const char* nome_Da_Funcao(Funcao f) {
+    switch (f) {
+    case Funcao::Cria: return "cria_Deque";
+    case Funcao::Libera: return "libera_Deque";
+    case Funcao::Tamanho: return "tamanho_Deque";
+    case Funcao::Cheio: return "Deque_cheio";
+    case Funcao::Vazia: return "Deque_vazia";
+    case Funcao::ConsultaInicio: return "consultaInicio_Deque";
+    case Funcao::ConsultaFinal: return "consultaFinal_Deque";
+    case Funcao::InsereFinal: return "insereFinal_Deque";
+    case Funcao::InsereInicio: return "insereInicio_Deque";
+    case Funcao::RemoveInicio: return "removeInicio_Deque";
+    case Funcao::RemoveFinal: return "removeFinal_Deque";
+    case Funcao::Imprime: return "imprime_Deque";
+    case Funcao::Quantas: break;
+    }
+    return "?";
+}
+
+// A deque of the module under test, by number; NULA is the null handle.
+// The numbers are the Modulo's own: a caller never sees a pointer.
+using Alca = uint32_t;
+constexpr Alca NULA = 0;
+
+struct Chamada {
+    Funcao funcao = Funcao::Tamanho;
+    Alca dq = NULA;           // unused by Cria, which makes a new one
+    aluno al{};               // the record inserted, or what *al holds before a consultation
+    bool al_Nulo = false;     // a consultation given a null record pointer
+    bool sem_Memoria = false; // every allocation fails during the call
+};
+
+// Two records alike in every field, every byte of nome and every bit of the
+// grades; not in the padding, which an assignment need not keep.
+inline bool mesmo_Registro(const aluno& a, const aluno& b) {
+    return a.matricula == b.matricula && std::memcmp(a.nome, b.nome, sizeof a.nome) == 0 &&
+           std::memcmp(&a.n1, &b.n1, sizeof a.n1) == 0 && std::memcmp(&a.n2, &b.n2, sizeof a.n2) == 0 &&
+           std::memcmp(&a.n3, &b.n3, sizeof a.n3) == 0;
+}
+
+// A record copied with its padding: records on their way to a module keep
+// the bytes a check put there, so that a read past nome meets them.
+inline void copia_Registro(aluno& para, const aluno& de) { std::memcpy(&para, &de, sizeof para); }
+
+inline bool mesma_Chamada(const Chamada& a, const Chamada& b) {
+    return a.funcao == b.funcao && a.dq == b.dq && a.al_Nulo == b.al_Nulo && a.sem_Memoria == b.sem_Memoria &&
+           mesmo_Registro(a.al, b.al);
+}
+
+struct Resposta {
+    int resultado = 0;   // what the operation returned; 1 or 0 for Cria, whether it gave a deque
+    Alca alca = NULA;    // Cria: the deque it made
+    aluno al{};          // a consultation's record after the call
+    std::string saida;   // what it wrote on standard output
+    std::string erros;   // and on standard error
+    int alocacoes = -1;  // heap allocations during the call; -1 where they cannot be seen
+    int liberacoes = -1; // releases of a non-null block
+};
+
+#endif // CHAMADAS_H

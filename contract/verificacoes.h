@@ -1,0 +1,842 @@
+// The contract's checks, and the registry that names every check of
+// deque-check once: its id, title and hint, and what runs it. A check that
+// holds the module to the contract is a function of a Modulo, so the
+// project's tests run it on the project's module and deque-check on a
+// learner's. Every message a check gives is made here, from what the
+// module's calls returned.
+#ifndef VERIFICACOES_H
+#define VERIFICACOES_H
+
+#include "DequeEstatico.h"
+#include "casos.h"
+#include "chamadas.h"
+#include "gerador.h"
+#include "modelo.h"
+#include "modulo.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// A failed check: what the contract says and what the module did.
+struct Falha {
+    std::string esperado;
+    std::string obtido;
+};
+using Resultado = std::vector<Falha>; // empty when the check passes
+
+struct Parametros {
+    uint64_t semente = 1; // of the model check's random sequence
+    int passos = 20000;   // its length
+    uint64_t turma = 1;   // of the roster the program's script is played on
+};
+
+namespace verificacao {
+
+inline Resultado uma(const std::string& esperado, const std::string& obtido) {
+    return {Falha{esperado, obtido}};
+}
+
+inline std::string valor(int n) { return std::to_string(n); }
+
+inline std::string conta(int n, const char* palavra) {
+    return valor(n) + " " + palavra + (n == 1 ? "" : "s");
+}
+
+inline std::string curto(const char* op) {
+    static const std::string sufixo = "_Deque";
+    std::string s = op;
+    if (s.size() > sufixo.size() && s.compare(s.size() - sufixo.size(), sufixo.size(), sufixo) == 0) {
+        s.erase(s.size() - sufixo.size());
+    }
+    return s;
+}
+
+// "insereFinal x3, (insereFinal, removeInicio) x4, insereInicio": a
+// script in words, runs of one step or of a pair of steps counted.
+inline std::string descreve(const std::string& script) {
+    std::string texto;
+    auto junta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
+    for (size_t i = 0; i < script.size();) {
+        size_t j = i;
+        while (j < script.size() && script[j] == script[i]) {
+            ++j;
+        }
+        size_t pares = 0;
+        while (j == i + 1 && i + 2 * (pares + 1) <= script.size() &&
+               script.compare(i + 2 * pares, 2, script, i, 2) == 0) {
+            ++pares;
+        }
+        if (pares > 1) {
+            junta("(" + curto(nome_Do_Passo(script[i])) + ", " + curto(nome_Do_Passo(script[i + 1])) + ") x" +
+                  std::to_string(pares));
+            i += 2 * pares;
+            continue;
+        }
+        junta(curto(nome_Do_Passo(script[i])) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
+        i = j;
+    }
+    return texto.empty() ? "nothing" : texto;
+}
+
+inline std::string depois_De(const std::string& script) {
+    return script.empty() ? "on a fresh deque" : "after " + descreve(script);
+}
+
+inline std::string lista_De(const std::vector<int>& numeros) {
+    std::string texto;
+    for (const int n : numeros) {
+        texto += (texto.empty() ? "" : ", ") + std::to_string(n);
+    }
+    return texto.empty() ? "nothing" : texto;
+}
+
+// The matriculas that script leaves, by the model.
+inline std::vector<int> esperado_De(const std::string& script) {
+    Modelo modelo;
+    int proxima = 0;
+    for (const char op : script) {
+        switch (op) {
+        case 'I': modelo.insereInicio(registro(++proxima)); break;
+        case 'F': modelo.insereFinal(registro(++proxima)); break;
+        case 'i': modelo.removeInicio(); break;
+        case 'f': modelo.removeFinal(); break;
+        default: break;
+        }
+    }
+    std::vector<int> numeros;
+    for (const aluno& al : modelo.itens) {
+        numeros.push_back(al.matricula);
+    }
+    return numeros;
+}
+
+// --- The checks. Each stops at the first call that breaks the contract,
+// and makes the same calls whatever the module answers until then; only
+// what passes releases its deques, as a check may stop at any call.
+
+inline Resultado fresca(Modulo& m, const Parametros&) {
+    const Alca a = cria(m);
+    if (a == NULA) {
+        return uma("cria_Deque gives a new deque", "cria_Deque gave a null handle");
+    }
+    std::string erro = confere_Estado(m, a, 0);
+    if (!erro.empty()) {
+        return uma("size 0, empty 1, full 0", "on a fresh deque, " + erro);
+    }
+    const std::string texto = imprime(m, a);
+    if (!texto.empty()) {
+        return uma("a fresh deque lists nothing", "imprime_Deque printed " + cita(texto, 80));
+    }
+    // A second deque shares nothing with the first.
+    insereFinal(m, a, registro(1));
+    insereFinal(m, a, registro(2));
+    const Alca b = cria(m);
+    if (b == NULA) {
+        return uma("cria_Deque gives a second deque", "cria_Deque gave a null handle");
+    }
+    erro = confere_Estado(m, b, 0);
+    if (!erro.empty()) {
+        return uma("a second deque is empty while the first holds two records",
+                   "on the second deque, " + erro);
+    }
+    erro = confere_Estado(m, a, 2);
+    if (!erro.empty()) {
+        return uma("the first deque keeps its two records", "on the first deque, " + erro);
+    }
+    libera(m, b);
+    libera(m, a);
+    return {};
+}
+
+inline Resultado nula(Modulo& m, const Parametros&) {
+    Resultado falhas;
+    for (const Chamada_Nula& caso : chamadas_Nulas()) {
+        aluno al = sentinela();
+        const int obtido = chama_Nula(m, caso, al);
+        const std::string op = nome_Da_Funcao(caso.funcao);
+        if (caso.funcao == Funcao::Imprime && obtido != 0) {
+            falhas.push_back({"imprime_Deque(NULL) prints nothing", "imprime_Deque(NULL) printed something"});
+        } else if (obtido != caso.esperado) {
+            falhas.push_back(
+                {op + "(NULL) gives " + valor(caso.esperado), op + "(NULL) gave " + valor(obtido)});
+        } else if (!intacto(al)) {
+            falhas.push_back({op + "(NULL, &al) leaves al untouched", op + "(NULL, &al) wrote to al"});
+        }
+    }
+    return falhas;
+}
+
+inline Resultado cheia(Modulo& m, const Parametros&) {
+    for (const std::string& script : enchimentos()) {
+        const Alca d = cria(m);
+        int proxima = 0;
+        std::string erro = joga_Roteiro(m, d, script, proxima);
+        if (erro.empty()) {
+            erro = confere_Estado(m, d, 10);
+        }
+        if (!erro.empty()) {
+            return uma("ten records fit, then size 10, full 1, empty 0", depois_De(script) + ": " + erro);
+        }
+        const std::string antes = imprime(m, d);
+        for (const bool inicio : {true, false}) {
+            const int r = inicio ? insereInicio(m, d, registro(99)) : insereFinal(m, d, registro(98));
+            const char* op = inicio ? "insereInicio_Deque" : "insereFinal_Deque";
+            if (r != 0) {
+                return uma("the eleventh insertion is refused (0) at either end",
+                           depois_De(script) + ": " + op + " gave " + valor(r));
+            }
+            erro = confere_Estado(m, d, 10);
+            const std::string depois = imprime(m, d);
+            if (erro.empty() && depois != antes) {
+                erro = "imprime_Deque " + primeira_Diferenca(depois, antes);
+            }
+            if (!erro.empty()) {
+                return uma("a refused insertion changes nothing",
+                           depois_De(script) + " and a refused " + op + ": " + erro);
+            }
+        }
+        // The refusals left a ring that still drains and fills at both ends.
+        erro = joga_Roteiro(m, d, "ifIF", proxima);
+        for (const bool inicio : {true, false}) {
+            if (!erro.empty()) {
+                break;
+            }
+            aluno al = sentinela();
+            const char* op = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
+            const int r = consulta(m, inicio, d, al);
+            const int esperada = inicio ? proxima - 1 : proxima;
+            if (r != 1) {
+                erro = difere(op, r, 1);
+            } else if (al.matricula != esperada) {
+                erro = std::string(op) + " gave matricula " + valor(al.matricula) + ", the contract says " +
+                       valor(esperada);
+            }
+        }
+        if (!erro.empty()) {
+            return uma("after refused insertions the deque works as before",
+                       depois_De(script) + ", two refused insertions, then " + descreve("ifIF") + ": " +
+                           erro);
+        }
+        libera(m, d);
+    }
+    return {};
+}
+
+inline Resultado vazia(Modulo& m, const Parametros&) {
+    for (const std::string& script : {std::string(), std::string("IIFFFiifff"), std::string("FIfi"),
+                                      std::string("IIIiii"), std::string("FFFfff")}) {
+        const Alca d = cria(m);
+        int proxima = 0;
+        std::string erro = joga_Roteiro(m, d, script, proxima);
+        if (erro.empty()) {
+            erro = confere_Vazia(m, d);
+        }
+        if (!erro.empty()) {
+            return uma("an empty deque refuses removal and consultation (0) and leaves the caller's record "
+                       "untouched",
+                       depois_De(script) + ": " + erro);
+        }
+        libera(m, d);
+    }
+    return {};
+}
+
+// Plays script on a fresh deque, then drains it from one end with
+// consultations and removals; empty string when the order is the
+// contract's.
+inline std::string confere_Ordem(Modulo& m, const std::string& script, bool pelo_Inicio) {
+    const Alca d = cria(m);
+    int proxima = 0;
+    const std::string erro = joga_Roteiro(m, d, script, proxima);
+    if (!erro.empty()) {
+        return depois_De(script) + ": " + erro;
+    }
+    const std::vector<int> na_Ordem = esperado_De(script);
+    const std::vector<int> esperado =
+        pelo_Inicio ? na_Ordem : std::vector<int>(na_Ordem.rbegin(), na_Ordem.rend());
+    std::vector<int> obtido;
+    for (size_t i = 0; i < esperado.size(); ++i) {
+        aluno al = sentinela();
+        const int r = consulta(m, pelo_Inicio, d, al);
+        obtido.push_back(r == 1 ? al.matricula : 0);
+        if ((pelo_Inicio ? removeInicio(m, d) : removeFinal(m, d)) != 1) {
+            break;
+        }
+    }
+    if (obtido != esperado) {
+        return depois_De(script) + ": " +
+               (pelo_Inicio ? "consulting and removing from the start gave "
+                            : "consulting and removing from the end gave ") +
+               lista_De(obtido) + "; the contract says " + lista_De(esperado) +
+               " (records numbered 1, 2, ... as inserted)";
+    }
+    libera(m, d);
+    return {};
+}
+
+inline Resultado ordem(Modulo& m, const Parametros&) {
+    // Every mix of up to ten insertions on a fresh deque; then, from every
+    // place in the ring that moving forwards or backwards leaves the two
+    // ends, every mix of up to four and the two fills from one end; then
+    // the shared scripts, with removals across the wrap.
+    auto misturas = [](const std::string& giro, int ate, std::vector<std::string>& scripts) {
+        for (int n = 1; n <= ate; ++n) {
+            for (unsigned mistura = 0; mistura < (1U << static_cast<unsigned>(n)); ++mistura) {
+                std::string script = giro;
+                for (int i = 0; i < n; ++i) {
+                    script += (mistura >> static_cast<unsigned>(i) & 1U) != 0 ? 'F' : 'I';
+                }
+                scripts.push_back(script);
+            }
+        }
+    };
+    std::vector<std::string> scripts;
+    misturas("", 10, scripts);
+    for (int passos = 1; passos < 10; ++passos) {
+        for (const char* giro : {"Fi", "If"}) {
+            const std::string antes = repete(giro, passos);
+            misturas(antes, 4, scripts);
+            scripts.push_back(antes + repete("I", 10));
+            scripts.push_back(antes + repete("F", 10));
+        }
+    }
+    // The shortest script that shows a fault is the one reported.
+    std::stable_sort(scripts.begin(), scripts.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    for (const Sequencia& caso : sequencias()) {
+        scripts.push_back(caso.script);
+    }
+    for (const std::string& script : scripts) {
+        for (const bool pelo_Inicio : {true, false}) {
+            const std::string erro = confere_Ordem(m, script, pelo_Inicio);
+            if (!erro.empty()) {
+                return uma("records come out in the order insertions put them", erro);
+            }
+        }
+    }
+    return {};
+}
+
+inline Resultado copias(Modulo& m, const Parametros&) {
+    const aluno original = registro_Exigente();
+    const Alca d = cria(m);
+    if (insereFinal(m, d, original) != 1 || insereInicio(m, d, original) != 1) {
+        return uma("two insertions into a fresh deque succeed", "one was refused");
+    }
+    for (int vez = 0; vez < 3; ++vez) {
+        for (const bool inicio : {true, false}) {
+            aluno copia = sentinela();
+            const char* op = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
+            const int r = consulta(m, inicio, d, copia);
+            if (r != 1) {
+                return uma(std::string(op) + " gives 1 on a deque of two records",
+                           std::string(op) + " gave " + valor(r));
+            }
+            if (copia.matricula != original.matricula) {
+                return uma(std::string(op) + " gives matricula -7, as inserted",
+                           std::string(op) + " gave matricula " + valor(copia.matricula) +
+                               (vez > 0 ? " (consulted again)" : ""));
+            }
+            if (!mesmo_Registro(copia, original)) {
+                return uma(
+                    "the whole record is copied in and out: all 30 bytes of nome and the grades bit for bit",
+                    std::string(op) + " gave other bytes in nome or the grades than were inserted");
+            }
+        }
+        const std::string erro = confere_Estado(m, d, 2);
+        if (!erro.empty()) {
+            return uma("consultations leave the deque as it was", "after consulting both ends: " + erro);
+        }
+    }
+    libera(m, d);
+    return {};
+}
+
+inline Resultado listagem(Modulo& m, const Parametros&) {
+    Resultado falhas;
+    {
+        // Two at the start and two at the end: the listing runs across the
+        // place where the two ends meet in the ring.
+        const Alca d = cria(m);
+        Modelo modelo;
+        const aluno registros[] = {
+            registro(2, "Tovel", 9.5F, 7.8F, 8.5F), registro(4, "", 17.3F, 0.1F, 10.0F),
+            registro(1, "Quelma", 9.7F, 6.7F, 8.4F), registro(-3, "Oru", -1.25F, 0.0F, 100.0F)};
+        for (size_t i = 0; i < 4; ++i) {
+            if (i % 2 == 0) {
+                insereInicio(m, d, registros[i]);
+                modelo.insereInicio(registros[i]);
+            } else {
+                insereFinal(m, d, registros[i]);
+                modelo.insereFinal(registros[i]);
+            }
+        }
+        const std::string obtida = imprime(m, d);
+        const std::string esperada = modelo.listagem();
+        if (obtida != esperada) {
+            falhas.push_back(
+                {"four-line blocks from the start to the end: Matricula, Nome, Notas with six decimals, "
+                 "31 hyphens",
+                 "after insereInicio, insereFinal, insereInicio, insereFinal, imprime_Deque " +
+                     primeira_Diferenca(obtida, esperada)});
+        }
+        const std::string erro = confere_Estado(m, d, 4);
+        if (!erro.empty()) {
+            falhas.push_back({"the listing changes nothing", "after imprime_Deque, " + erro});
+        }
+        libera(m, d);
+    }
+    {
+        // Printable bytes everywhere after the name, padding included, where
+        // a read that does not stop at 30 bytes would go on.
+        const Alca d = cria(m);
+        aluno al;
+        std::memset(&al, 'X', sizeof al);
+        al.matricula = 1;
+        std::memset(al.nome, 'N', sizeof al.nome);
+        insereFinal(m, d, al);
+        const std::string obtida = imprime(m, d);
+        const std::string esperada = "Nome: " + std::string(30, 'N');
+        const size_t p = obtida.find("\nNome: ");
+        const std::string linha_Nome =
+            p == std::string::npos ? std::string() : obtida.substr(p + 1, obtida.find('\n', p + 1) - p - 1);
+        if (linha_Nome != esperada) {
+            falhas.push_back({"a 30-byte name without a terminator prints as its 30 bytes and no more: \"" +
+                                  esperada + "\"",
+                              cita(linha_Nome)});
+        }
+        libera(m, d);
+    }
+    return falhas;
+}
+
+inline Resultado memoria(Modulo& m, const Parametros&) {
+    Resultado falhas;
+    const Resposta criada = chama(m, Funcao::Cria, NULA);
+    if (criada.alca == NULA) {
+        return uma("cria_Deque gives a deque", "cria_Deque gave a null handle");
+    }
+    if (criada.alocacoes != 1 || criada.liberacoes != 0) {
+        falhas.push_back(
+            {"cria_Deque allocates one block", "cria_Deque made " + conta(criada.alocacoes, "allocation") +
+                                                   " and " + conta(criada.liberacoes, "release")});
+    }
+    const Alca dq = criada.alca;
+    // One listing first, unmeasured: the first print may give standard
+    // output its buffer, which is the C runtime's, not the module's.
+    insereFinal(m, dq, registro(1));
+    imprime(m, dq);
+    removeFinal(m, dq);
+    // Every other operation, at every size, allocates and releases nothing:
+    // fill for the first half of the rounds, drain for the rest.
+    const Funcao enchendo[] = {Funcao::InsereFinal,   Funcao::InsereInicio, Funcao::ConsultaInicio,
+                               Funcao::ConsultaFinal, Funcao::Tamanho,      Funcao::Cheio,
+                               Funcao::Vazia,         Funcao::Imprime};
+    const Funcao esvaziando[] = {Funcao::ConsultaInicio, Funcao::ConsultaFinal, Funcao::Tamanho,
+                                 Funcao::Cheio,          Funcao::Vazia,         Funcao::Imprime,
+                                 Funcao::RemoveInicio,   Funcao::RemoveFinal};
+    bool desequilibrou = false;
+    for (int volta = 0; volta < 12; ++volta) {
+        for (const Funcao f : volta < 6 ? enchendo : esvaziando) {
+            const Resposta r = chama(m, f, dq, registro(1));
+            if (r.alocacoes != r.liberacoes && !desequilibrou) {
+                desequilibrou = true;
+                const std::string op = nome_Da_Funcao(f);
+                falhas.push_back(
+                    {op + " leaves no block behind", op + " made " + conta(r.alocacoes, "allocation") +
+                                                         " and " + conta(r.liberacoes, "release")});
+            }
+        }
+    }
+    const Resposta liberada = chama(m, Funcao::Libera, dq);
+    if (liberada.liberacoes != 1 || liberada.alocacoes != 0) {
+        falhas.push_back(
+            {"libera_Deque releases the one block of the deque",
+             "libera_Deque released " + conta(liberada.liberacoes, "block") +
+                 (liberada.alocacoes != 0 ? " and made " + conta(liberada.alocacoes, "allocation") : "")});
+    }
+    // Many deques, each used and released: nothing is left.
+    int alocadas = 0;
+    int liberadas = 0;
+    auto soma = [&](const Resposta& r) {
+        alocadas += r.alocacoes;
+        liberadas += r.liberacoes;
+    };
+    for (int i = 0; i < 50; ++i) {
+        const Resposta outra = chama(m, Funcao::Cria, NULA);
+        soma(outra);
+        for (const char op : std::string("IFIFIFiiff")) {
+            const Funcao f = op == 'I'   ? Funcao::InsereInicio
+                             : op == 'F' ? Funcao::InsereFinal
+                             : op == 'i' ? Funcao::RemoveInicio
+                                         : Funcao::RemoveFinal;
+            soma(chama(m, f, outra.alca, registro(i)));
+        }
+        soma(chama(m, Funcao::Libera, outra.alca));
+    }
+    if (alocadas != liberadas) {
+        falhas.push_back({"50 deques created, used and released leave no block behind",
+                          conta(alocadas, "allocation") + " and " + conta(liberadas, "release")});
+    }
+    // Out of memory, cria_Deque says so with a null handle.
+    Chamada sem;
+    sem.funcao = Funcao::Cria;
+    sem.sem_Memoria = true;
+    const Resposta sem_Memoria = m.chama(sem);
+    if (sem_Memoria.alca != NULA) {
+        falhas.push_back({"cria_Deque gives a null handle when its allocation fails",
+                          "cria_Deque gave a handle without memory"});
+    }
+    return falhas;
+}
+
+// --- Agreement with the model, over a long random sequence.
+
+inline std::string nome_Do_Passo_Aleatorio(const Passo& passo) {
+    switch (passo.op) {
+    case Operacao::InsereInicio: return "insereInicio";
+    case Operacao::InsereFinal: return "insereFinal";
+    case Operacao::RemoveInicio: return "removeInicio";
+    case Operacao::RemoveFinal: return "removeFinal";
+    case Operacao::ConsultaInicio: return "consultaInicio";
+    case Operacao::ConsultaFinal: return "consultaFinal";
+    case Operacao::ConsultaSemRegistro: return "consultations with a null record";
+    case Operacao::Imprime: return "imprime";
+    case Operacao::HandleNulo: return "every operation on a null handle";
+    case Operacao::Recria: return "libera and a new cria";
+    case Operacao::Quantas: break;
+    }
+    return "?";
+}
+
+// Plays steps on a fresh deque, comparing everything after every step; the
+// first disagreement, or an empty string. onde follows the step being
+// played, so that it names it whichever way the replay stops.
+inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* onde) {
+    *onde = 0;
+    Comparador comparador(m);
+    if (!comparador.criado()) {
+        return "cria_Deque gave a null handle";
+    }
+    for (size_t i = 0; i < passos.size(); ++i) {
+        *onde = i;
+        std::string erro = comparador.aplica(passos[i], true);
+        if (!erro.empty()) {
+            return erro;
+        }
+    }
+    comparador.encerra();
+    return {};
+}
+
+// A replay as a batch of its own, so that a crash or a hang is one more
+// failing sequence and not the end of the check. A replay is short: it
+// gets this much real time.
+constexpr int SEGUNDOS_DO_REPLAY = 2;
+
+inline std::string replay_Em_Lote(Modulo& m, const std::vector<Passo>& passos, size_t* onde) {
+    std::string erro;
+    Fim fim;
+    if (!m.lote([&](Modulo& lote) { erro = replay(lote, passos, onde); }, fim, SEGUNDOS_DO_REPLAY)) {
+        return fim.o_Que;
+    }
+    return erro;
+}
+
+// The shortest sequence found that still disagrees: chunks are dropped
+// while the disagreement stays, then the records are made plain (1, 2, 3,
+// ... in the order inserted) if it stays with those too.
+inline std::vector<Passo> encolhe(Modulo& m, std::vector<Passo> passos, std::string& erro) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    auto falha = [&](const std::vector<Passo>& candidato, std::string& mensagem) {
+        size_t onde = 0;
+        mensagem = replay_Em_Lote(m, candidato, &onde);
+        return !mensagem.empty();
+    };
+    for (size_t pedaco = passos.size() / 2; pedaco >= 1 && std::chrono::steady_clock::now() < limite;) {
+        bool encolheu = false;
+        for (size_t inicio = 0;
+             inicio + pedaco <= passos.size() && std::chrono::steady_clock::now() < limite;) {
+            std::vector<Passo> candidato(passos.begin(),
+                                         passos.begin() + static_cast<std::ptrdiff_t>(inicio));
+            candidato.insert(candidato.end(), passos.begin() + static_cast<std::ptrdiff_t>(inicio + pedaco),
+                             passos.end());
+            std::string mensagem;
+            if (falha(candidato, mensagem)) {
+                passos = std::move(candidato);
+                erro = mensagem;
+                encolheu = true;
+            } else {
+                inicio += pedaco;
+            }
+        }
+        if (!encolheu) {
+            pedaco /= 2;
+        }
+    }
+    std::vector<Passo> simples = passos;
+    int32_t proxima = 0;
+    for (Passo& passo : simples) {
+        if (passo.op == Operacao::InsereInicio || passo.op == Operacao::InsereFinal) {
+            passo.al = registro(++proxima);
+        }
+    }
+    std::string mensagem;
+    if (falha(simples, mensagem)) {
+        passos = simples;
+        erro = mensagem;
+    }
+    return passos;
+}
+
+inline Resultado modelo(Modulo& m, const Parametros& p) {
+    std::vector<Passo> passos = passos_Aleatorios(p.semente, p.passos, passos_Do_Contrato());
+    // The long run compares the listing every eighth step, as it is the
+    // slow part; the replays compare it after every step.
+    size_t onde = 0;
+    std::string erro;
+    bool criou = true;
+    Fim fim;
+    const bool terminou = m.lote(
+        [&](Modulo& lote) {
+            Comparador comparador(lote);
+            criou = comparador.criado();
+            for (size_t i = 0; criou && i < passos.size() && erro.empty(); ++i) {
+                onde = i;
+                erro = comparador.aplica(passos[i], i % 8 == 0);
+            }
+            if (criou && erro.empty()) {
+                comparador.encerra();
+            }
+        },
+        fim);
+    if (!criou) {
+        return uma("cria_Deque gives a deque", "cria_Deque gave a null handle");
+    }
+    if (!terminou) {
+        erro = fim.o_Que;
+    }
+    if (erro.empty()) {
+        return {};
+    }
+    passos.resize(onde + 1);
+    passos = encolhe(m, passos, erro);
+    // The sequence up to the step that showed the disagreement.
+    size_t ate = passos.size();
+    if (!replay_Em_Lote(m, passos, &ate).empty()) {
+        passos.resize(std::min(passos.size(), ate + 1));
+    }
+    std::string texto;
+    for (const Passo& passo : passos) {
+        texto += (texto.empty() ? "" : ", ") + nome_Do_Passo_Aleatorio(passo);
+    }
+    return uma("the module agrees with the model of the contract after every step of " + valor(p.passos) +
+                   " random steps (seed " + std::to_string(p.semente) + ")",
+               (texto.empty() ? "on a fresh deque: " : "after " + texto + ": ") + erro);
+}
+
+// --- The program's script, on a roster drawn for the run, so that no
+// memorised transcript passes.
+
+// Four students with distinct matriculas, names of a few syllables and
+// grades in tenths, from the seed.
+inline std::vector<aluno> turma_Sorteada(uint64_t semente) {
+    static const char* const silabas[] = {"ba", "ce", "di", "lo", "mu", "ra", "se", "ti",
+                                          "vo", "na", "pe", "xa", "zu", "fe", "go", "ri"};
+    Gerador g{semente};
+    std::vector<aluno> turma;
+    while (turma.size() < 4) {
+        const auto matricula = static_cast<int32_t>(1 + g.ate(99999));
+        if (std::any_of(turma.begin(), turma.end(),
+                        [&](const aluno& a) { return a.matricula == matricula; })) {
+            continue;
+        }
+        std::string nome;
+        for (uint32_t n = 2 + g.ate(3); n > 0; --n) {
+            nome += silabas[g.ate(sizeof silabas / sizeof silabas[0])];
+        }
+        nome[0] = static_cast<char>(nome[0] - 'a' + 'A');
+        auto nota = [&] { return static_cast<float>(g.ate(101)) / 10.0F; };
+        const float n1 = nota();
+        const float n2 = nota();
+        const float n3 = nota();
+        turma.push_back(registro(matricula, nome.c_str(), n1, n2, n3));
+    }
+    return turma;
+}
+
+inline Resultado roteiro(Modulo& m, const Parametros& p) {
+    const std::vector<aluno> a = turma_Sorteada(p.turma);
+    std::string matriculas;
+    for (const aluno& al : a) {
+        matriculas += (matriculas.empty() ? "" : ", ") + std::to_string(al.matricula);
+    }
+    const std::string esperado = "the program's script gives the contract's results on any roster";
+    const std::string onde = "on a roster drawn for this run (matriculas " + matriculas + ")";
+    Modelo modelo;
+    int chamadas = 0;
+    std::string erro;
+    auto confere = [&](int obtido, int esperada, const char* op) {
+        ++chamadas;
+        if (erro.empty() && obtido != esperada) {
+            erro = difere(op, obtido, esperada);
+        }
+        return erro.empty();
+    };
+    const Alca dq = cria(m);
+    if (dq == NULA) {
+        return uma(esperado, onde + ", cria_Deque gave a null handle");
+    }
+    auto tamanho_Certo = [&] {
+        return confere(tamanho(m, dq), static_cast<int>(modelo.itens.size()), "tamanho_Deque");
+    };
+    auto lista_Certa = [&] {
+        ++chamadas;
+        const std::string obtida = imprime(m, dq);
+        if (obtida != modelo.listagem()) {
+            erro = "imprime_Deque " + primeira_Diferenca(obtida, modelo.listagem());
+        }
+        return erro.empty() && tamanho_Certo();
+    };
+    auto passada = [&] {
+        for (size_t i = 0; i < a.size(); ++i) {
+            const bool inicio = i % 2 == 0;
+            const char* op = inicio ? "insereInicio_Deque" : "insereFinal_Deque";
+            if (!confere(inicio ? insereInicio(m, dq, a[i]) : insereFinal(m, dq, a[i]),
+                         inicio ? modelo.insereInicio(a[i]) : modelo.insereFinal(a[i]), op)) {
+                return false;
+            }
+            aluno al = sentinela();
+            const char* consultou = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
+            if (!confere(consulta(m, inicio, dq, al), 1, consultou)) {
+                return false;
+            }
+            if (!mesmo_Registro(al, a[i])) {
+                const char* fim = std::find(al.nome, al.nome + sizeof al.nome, '\0');
+                erro = std::string(consultou) + " gave matricula " + std::to_string(al.matricula) + " " +
+                       cita(std::string(al.nome, static_cast<size_t>(fim - al.nome))) +
+                       ", the contract says " + std::to_string(a[i].matricula) + " " + cita(a[i].nome);
+                return false;
+            }
+        }
+        return true;
+    };
+    auto remove = [&](bool inicio) {
+        for (int vez = 0; vez < 2; ++vez) {
+            if (!confere(inicio ? removeInicio(m, dq) : removeFinal(m, dq),
+                         inicio ? modelo.removeInicio() : modelo.removeFinal(),
+                         inicio ? "removeInicio_Deque" : "removeFinal_Deque")) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const bool certo = tamanho_Certo() && passada() && lista_Certa() && remove(true) && lista_Certa() &&
+                       passada() && lista_Certa() && remove(false) && lista_Certa();
+    if (!certo) {
+        return uma(esperado, onde + ", call " + std::to_string(chamadas + 1) + " of the script: " + erro);
+    }
+    libera(m, dq);
+    return {};
+}
+
+} // namespace verificacao
+
+// --- The registry.
+
+// What runs a check: the compiler, the link with the checks, the program
+// (main.cpp) and the module's calls, the module's calls alone, or every
+// behavioural check again on the module built with the sanitizers.
+enum class Tipo { Compilacao, Ligacao, Programa, Comportamento, Sanitizadores };
+
+struct Verificacao {
+    const char* id;
+    const char* titulo;
+    const char* dica;
+    Tipo tipo;
+    // The module's calls, for a check of the Programa or Comportamento
+    // kind; null for the others.
+    Resultado (*corre)(Modulo&, const Parametros&);
+};
+
+// Every check, in the order they are reported.
+inline const std::vector<Verificacao>& verificacoes() {
+    using namespace verificacao;
+    static const std::vector<Verificacao> todas = {
+        {"compiles", "Compiles as C or C++",
+         "Fix the first error the compiler shows: the module must compile on its own, with DequeEstatico.h "
+         "beside it.",
+         Tipo::Compilacao, nullptr},
+        {"operations", "The twelve operations are there with the header's signatures",
+         "Define every function the header declares, with its exact name, parameters and result; keep the "
+         "aluno "
+         "record as the header has it.",
+         Tipo::Ligacao, nullptr},
+        {"transcript",
+         "The program's own main.cpp linked with it prints the exact transcript, and its script works on any "
+         "roster",
+         "Run the program and compare its output with the transcript line by line; the first differing line "
+         "points at the operation to look at.",
+         Tipo::Programa, roteiro},
+        {"fresh", "A fresh deque: size 0, empty 1, full 0, nothing listed, nothing shared with another deque",
+         "cria_Deque must set every counter it keeps (malloc's block holds garbage), and the module must "
+         "keep no "
+         "state outside the block.",
+         Tipo::Comportamento, fresca},
+        {"null-handle", "Every operation refuses a null handle",
+         "Test dq == NULL first in every operation: -1 from tamanho_Deque, Deque_cheio and Deque_vazia, 0 "
+         "from "
+         "the others, and nothing done.",
+         Tipo::Comportamento, nula},
+        {"full", "Full at ten: the eleventh insertion is refused at either end and changes nothing",
+         "Test qtd == 10 before writing anything; a refused insertion must not move an index or a count.",
+         Tipo::Comportamento, cheia},
+        {"empty", "Empty: removal and consultation are refused and the caller's record is untouched",
+         "Test qtd == 0 before reading or moving anything, and write to *al only when returning 1.",
+         Tipo::Comportamento, vazia},
+        {"order", "Insertions at both ends, in every mix, keep their order across the wrap past either end",
+         "Step backwards from slot 0 to the last slot and forwards from the last slot to 0; the last record "
+         "sits "
+         "one step behind final.",
+         Tipo::Comportamento, ordem},
+        {"copies", "Records go in and come out whole and by copy; consultations change nothing",
+         "Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
+         "removes "
+         "nor keeps a pointer.",
+         Tipo::Comportamento, copias},
+        {"listing", "The listing's exact format, and a 30-byte name without a terminator never read past",
+         "Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
+         "hyphens; bound the name to its 30 bytes.",
+         Tipo::Comportamento, listagem},
+        {"memory", "One allocation per deque, released by libera_Deque, no leak",
+         "Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
+         "libera_Deque, and allocate nothing elsewhere.",
+         Tipo::Comportamento, memoria},
+        {"sanitizers",
+         "The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer and "
+         "UBSan",
+         "The report names the operation and the line: an index outside the array, a read past the block, or "
+         "arithmetic that overflows.",
+         Tipo::Sanitizadores, nullptr},
+        {"model", "Agrees with the model of the contract over a long random sequence",
+         "Replay the calls shown on a fresh deque by hand: it is the shortest sequence found that shows the "
+         "difference.",
+         Tipo::Comportamento, modelo},
+    };
+    return todas;
+}
+
+inline const Verificacao* procura_Verificacao(const std::string& id) {
+    for (const Verificacao& v : verificacoes()) {
+        if (id == v.id) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+#endif // VERIFICACOES_H
