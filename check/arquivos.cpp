@@ -1,4 +1,5 @@
 #include "arquivos.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,7 +41,7 @@ void caminha(int fd, const std::string& nome, int profundidade, Caminhada& c) {
     std::vector<std::string> nomes;
     while (const dirent* e = readdir(d)) {
         if (++c.entradas > ENTRADAS) {
-            c.erro = nome + ": more than " + std::to_string(ENTRADAS) + " entries";
+            c.erro = trf("{1}: more than {2} entries", {nome, std::to_string(ENTRADAS)});
             break;
         }
         const std::string n = e->d_name;
@@ -116,14 +117,14 @@ Fonte le_Fonte(const std::string& caminho, bool segue_Link) {
         open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (segue_Link ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         f.existe = errno != ENOENT;
-        f.erro = errno == ELOOP ? "a symbolic link, which is not followed" : std::strerror(errno);
+        f.erro = errno == ELOOP ? tr("a symbolic link, which is not followed") : std::strerror(errno);
         return f;
     }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        f.erro = "not a regular file";
+        f.erro = tr("not a regular file");
     } else if (static_cast<unsigned long long>(st.st_size) > MAXIMO_FONTE) {
-        f.erro = "larger than " + std::to_string(MAXIMO_FONTE >> 10U) + " KiB";
+        f.erro = trf("larger than {1} KiB", {std::to_string(MAXIMO_FONTE >> 10U)});
     } else {
         f.dispositivo = st.st_dev;
         f.inode = st.st_ino;
@@ -139,7 +140,7 @@ Fonte le_Fonte(const std::string& caminho, bool segue_Link) {
             }
             f.texto.append(bloco, static_cast<size_t>(n));
             if (f.texto.size() > MAXIMO_FONTE) {
-                f.erro = "larger than " + std::to_string(MAXIMO_FONTE >> 10U) + " KiB";
+                f.erro = trf("larger than {1} KiB", {std::to_string(MAXIMO_FONTE >> 10U)});
                 break;
             }
         }

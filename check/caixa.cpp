@@ -1,6 +1,7 @@
 #include "caixa.h"
 #include "arquivos.h"
 #include "protocolo.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <atomic>
@@ -237,7 +238,7 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
         if (argumentos < 0 ||
             write(argumentos, todos.data(), todos.size()) != static_cast<ssize_t>(todos.size()) ||
             lseek(argumentos, 0, SEEK_SET) != 0) {
-            erro_ = "cannot pass bubblewrap its arguments";
+            erro_ = tr("cannot pass bubblewrap its arguments");
             return;
         }
         argv = {conf.bwrap, "--args", std::to_string(ARGUMENTOS), "--"};
@@ -247,13 +248,13 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
         if (!p.compila) {
             char modelo[] = "/tmp/deque-check-run.XXXXXX";
             if (mkdtemp(modelo) == nullptr) {
-                erro_ = std::string("cannot make a directory for the run: ") + std::strerror(errno);
+                erro_ = trf("cannot make a directory for the run: {1}", {std::strerror(errno)});
                 return;
             }
             temporaria_ = modelo;
             if (usuario_ != nullptr && usuario_->proprio() &&
                 chown(modelo, usuario_->uid(), usuario_->uid()) != 0) {
-                erro_ = "cannot hand the run's directory to its user";
+                erro_ = tr("cannot hand the run's directory to its user");
                 return;
             }
         }
@@ -328,7 +329,7 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
             erro_ = std::string("fork: ") + std::strerror(errno);
         }
     } else {
-        erro_ = std::string("cannot make the run's pipes: ") + std::strerror(errno);
+        erro_ = trf("cannot make the run's pipes: {1}", {std::strerror(errno)});
     }
     // The page stays: deque-check reads it too.
     for (const int fd : {nulo, fora[0][1], fora[1][1], protocolo[0][0], protocolo[1][1], argumentos}) {
@@ -522,16 +523,16 @@ const Isolamento& isolamento() {
         r.grupos = grupos_Disponiveis();
         std::string por_Que;
         if (conf.sem_Caixa) {
-            por_Que = "--no-sandbox was given";
+            por_Que = tr("--no-sandbox was given");
         } else if (conf.bwrap.empty()) {
-            por_Que = "bubblewrap is not installed (apt-get install bubblewrap)";
+            por_Que = tr("bubblewrap is not installed (apt-get install bubblewrap)");
         } else {
             // One trial box, made as every run's will be.
             char modelo[] = "/tmp/deque-check-trial.XXXXXX";
             if (mkdtemp(modelo) != nullptr) {
                 const Usuario usuario;
                 if (usuario.proprio() && chown(modelo, usuario.uid(), usuario.uid()) != 0) {
-                    por_Que = "its trial directory could not be handed to its user";
+                    por_Que = tr("its trial directory could not be handed to its user");
                 } else {
                     Corrida prova;
                     prova.uso = Uso::Verificacao;
@@ -544,62 +545,67 @@ const Isolamento& isolamento() {
                     if (!r.caixa) {
                         configuracao().bwrap.clear();
                         const std::string motivo = primeira_Linha(e.erros);
-                        por_Que = "bubblewrap cannot make a box here (" +
-                                  (motivo.empty() ? "it failed" : motivo) + ")";
+                        por_Que = trf("bubblewrap cannot make a box here ({1})",
+                                      {motivo.empty() ? tr("it failed") : motivo});
                     }
                 }
                 rmdir(modelo);
             } else {
-                por_Que = "no directory for a trial box";
+                por_Que = tr("no directory for a trial box");
             }
         }
         const Grupos_Disponiveis& g = r.grupos;
         std::string texto;
         if (r.caixa) {
-            texto = "sandbox: ";
+            texto = tr("sandbox: ");
             r.garantias = {"pid-namespace", "mount-namespace", "network-namespace", "ipc-namespace",
                            "read-only-tree"};
         } else {
-            texto = "no sandbox (" + por_Que + "): ";
+            texto = trf("no sandbox ({1}): ", {por_Que});
         }
         if (r.usuarios) {
-            texto += "each submission runs as an unprivileged user of its own, ";
+            texto += tr("each submission runs as an unprivileged user of its own, ");
             r.garantias.push_back("own-user");
         }
         if (r.caixa) {
-            texto +=
+            texto += tr(
                 "each compile and check in a box of its own (bubblewrap: its own PID, mount, network and IPC "
-                "namespaces, a read-only system tree, nothing of the host's else), ";
+                "namespaces, a read-only system tree, nothing of the host's else), ");
         } else {
-            texto += "the module's code sees the file system as " +
-                     std::string(r.usuarios ? "that user" : "you") + " can and may use the network, ";
+            texto +=
+                r.usuarios
+                    ? tr("the module's code sees the file system as that user can and may use the network, ")
+                    : tr("the module's code sees the file system as you can and may use the network, ");
         }
         if (g.memoria && g.processos && g.mata) {
-            texto +=
-                "memory and processes bounded per run and every process killed at its end (control groups " +
-                g.versoes + ")";
+            texto += trf(
+                "memory and processes bounded per run and every process killed at its end (control groups "
+                "{1})",
+                {g.versoes});
             r.garantias.insert(r.garantias.end(), {"memory-per-run", "processes-per-run", "kill-all"});
         } else {
             std::string falta;
             if (g.memoria) {
-                texto += "memory bounded per run, ";
+                texto += tr("memory bounded per run, ");
                 r.garantias.push_back("memory-per-run");
             } else {
-                texto += "memory bounded per process (the sanitizer run by its own hard_rss_limit_mb), ";
+                texto += tr("memory bounded per process (the sanitizer run by its own hard_rss_limit_mb), ");
             }
             if (g.processos) {
-                texto += "processes bounded per run, ";
+                texto += tr("processes bounded per run, ");
                 r.garantias.push_back("processes-per-run");
             } else {
-                texto += r.usuarios ? "processes bounded per submission, " : "processes bounded per user, ";
+                texto += r.usuarios ? tr("processes bounded per submission, ")
+                                    : tr("processes bounded per user, ");
             }
             if (g.mata) {
                 r.garantias.push_back("kill-all");
             }
-            texto += g.mata    ? "every process killed at its end"
-                     : r.caixa ? "every process killed with its PID namespace"
-                               : "its processes killed by process group";
-            texto += " (" + (g.versoes.rfind("v", 0) == 0 ? "control groups " + g.versoes : g.versoes) + ")";
+            texto += g.mata    ? tr("every process killed at its end")
+                     : r.caixa ? tr("every process killed with its PID namespace")
+                               : tr("its processes killed by process group");
+            texto += g.versoes.rfind("v", 0) == 0 ? trf(" (control groups {1})", {g.versoes})
+                                                  : " (" + g.versoes + ")";
         }
         r.garantias.push_back("resource-limits");
         r.descricao = texto;

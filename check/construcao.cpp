@@ -1,5 +1,6 @@
 #include "construcao.h"
 #include "arquivos.h"
+#include "traducao.h"
 
 #include <csignal>
 #include <cxxabi.h>
@@ -60,21 +61,21 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
     }
     const Perfil& p = perfil(uso);
     if (!r.iniciou) {
-        texto = "could not start " + comando[0] + ": " + texto;
+        texto = trf("could not start {1}: {2}", {comando[0], texto});
     } else if (r.expirou) {
-        texto += "\n(" + std::string(p.nome) + " was stopped after " +
-                 std::to_string(segundos_Reais(p.segundos)) + " s of real time)";
+        texto += "\n" + trf("({1} was stopped after {2} s of real time)",
+                            {tr(p.nome), std::to_string(segundos_Reais(p.segundos))});
     } else if (r.sem_Memoria) {
-        texto += "\n(" + std::string(p.nome) + " ran out of its " + std::to_string(p.memoria >> 20U) +
-                 " MiB of memory)";
+        texto += "\n" + trf("({1} ran out of its {2} MiB of memory)",
+                            {tr(p.nome), std::to_string(p.memoria >> 20U)});
     } else if (r.transbordou) {
-        texto += "\n(" + std::string(p.nome) + " printed more than " + std::to_string(p.saida >> 20U) +
-                 " MiB and was stopped)";
+        texto += "\n" + trf("({1} printed more than {2} MiB and was stopped)",
+                            {tr(p.nome), std::to_string(p.saida >> 20U)});
     } else if (r.sinal == SIGXFSZ) {
-        texto += "\n(" + std::string(p.nome) + " wrote a file of more than " +
-                 std::to_string(p.arquivo >> 20U) + " MiB and was stopped)";
+        texto += "\n" + trf("({1} wrote a file of more than {2} MiB and was stopped)",
+                            {tr(p.nome), std::to_string(p.arquivo >> 20U)});
     } else if (r.sinal != 0) {
-        texto += "\n(" + std::string(p.nome) + " was killed by " + descreve_Sinal(r.sinal) + ")";
+        texto += "\n" + trf("({1} was killed by {2})", {tr(p.nome), descreve_Sinal(r.sinal)});
     }
     // The first 40 lines tell the story.
     size_t corte = 0;
@@ -87,7 +88,7 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
     while (!texto.empty() && texto.back() == '\n') {
         texto.pop_back();
     }
-    return texto.empty() ? p.nome + std::string(" failed without a message") : texto;
+    return texto.empty() ? trf("{1} failed without a message", {tr(p.nome)}) : texto;
 }
 
 std::vector<std::vector<std::string>> comandos_Do_Harness(const Compiladores& c) {
@@ -155,7 +156,7 @@ std::map<std::string, Simbolos> le_Simbolos(const Compiladores& c, const Obra& o
     corrida.usuario = obra.usuario;
     const Execucao e = executa(corrida);
     if (!e.saiu || e.codigo != 0) {
-        erro = "nm could not read the module's object: " + e.erros.substr(0, e.erros.find('\n'));
+        erro = trf("nm could not read the module's object: {1}", {e.erros.substr(0, e.erros.find('\n'))});
         return r;
     }
     // "modulo.o: cria_Deque T 0 2a"
@@ -205,10 +206,10 @@ Ligacao liga_Operacoes(const Simbolos& modulo, const Simbolos* nomes) {
                 outra = legivel(d);
             }
         }
-        l.falta += (l.falta.empty() ? "" : ", ") + std::string(op) +
-                   (outra.empty() ? ""
-                                  : " (the module defines " + outra + ", the header declares " +
-                                        legivel(declarado) + ")");
+        l.falta += (l.falta.empty() ? "" : ", ") +
+                   (outra.empty() ? std::string(op)
+                                  : trf("{1} (the module defines {2}, the header declares {3})",
+                                        {op, outra, legivel(declarado)}));
     }
     return l;
 }
@@ -254,9 +255,10 @@ std::string difere_Com_Sanitizadores(const std::string& simples, const std::stri
     for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
         if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
             const auto& onde = i < b.size() ? b[i] : a[i];
-            return "the module's own code reads otherwise when compiled with the sanitizers (" + onde.first +
-                   ", at \"" + onde.second.substr(0, 80) +
-                   "\"): it tests a macro such as __SANITIZE_ADDRESS__ or __has_feature(address_sanitizer)";
+            return trf(
+                "the module's own code reads otherwise when compiled with the sanitizers ({1}, at \"{2}\"): "
+                "it tests a macro such as __SANITIZE_ADDRESS__ or __has_feature(address_sanitizer)",
+                {onde.first, onde.second.substr(0, 80)});
         }
     }
     return {};
@@ -281,8 +283,8 @@ std::string achado_Dos_Sanitizadores(const std::string& erros, const std::string
         const size_t ub = linha.find(": runtime error: ");
         if (tipo.empty() && ub != std::string::npos) {
             // path/file.c:12:5: runtime error: ...
-            return "UndefinedBehaviorSanitizer: " + linha.substr(ub + 17) + " at " +
-                   base(linha.substr(0, ub));
+            return trf("UndefinedBehaviorSanitizer: {1} at {2}",
+                       {linha.substr(ub + 17), base(linha.substr(0, ub))});
         }
         const size_t asan = linha.find("ERROR: AddressSanitizer: ");
         if (tipo.empty() && asan != std::string::npos) {
@@ -300,7 +302,7 @@ std::string achado_Dos_Sanitizadores(const std::string& erros, const std::string
             std::string funcao;
             std::string lugar;
             q >> funcao >> lugar;
-            onde = " in " + funcao + " (" + base(lugar) + ")";
+            onde = trf(" in {1} ({2})", {funcao, base(lugar)});
         }
     }
     return tipo.empty() ? std::string() : "AddressSanitizer: " + tipo + onde;

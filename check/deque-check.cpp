@@ -10,9 +10,11 @@
 #include "arquivos.h"
 #include "caixa.h"
 #include "construcao.h"
+#include "idioma.h"
 #include "opcoes.h"
 #include "relatorio.h"
 #include "sessao.h"
+#include "traducao.h"
 #include "verificacoes.h"
 
 #include <algorithm>
@@ -261,7 +263,9 @@ void conclui(Contexto& c, Submissao& s, const std::string& motivo_Do_Resto) {
     s.usuario.reset();
     const unsigned n = ++c.prontas;
     if (c.progresso) {
-        std::fprintf(stderr, "\rdeque-check: %u of %zu submissions checked", n, c.total);
+        std::fprintf(
+            stderr, "\rdeque-check: %s",
+            trf("{1} of {2} submissions checked", {std::to_string(n), std::to_string(c.total)}).c_str());
         std::fflush(stderr);
     }
 }
@@ -283,7 +287,7 @@ Resultado roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p) {
     Resultado r;
     Fim fim;
     if (!m.lote([&](Modulo& lote) { r = v.corre(lote, p); }, fim)) {
-        r = {{"every call returns", fim.o_Que}};
+        r = {{tr("every call returns"), fim.o_Que}};
     }
     return r;
 }
@@ -293,7 +297,7 @@ Resultado roda(const Contexto& c, const Submissao& s, const Verificacao& v) {
     Modulo_Remoto m(servidor_De(s, false, c.opcoes.segundos));
     Resultado r = roda(v, m, c.parametros);
     if (const std::string depois = m.encerra(); !depois.empty() && r.empty()) {
-        r = {{"the module's process ends quietly after its last call", depois}};
+        r = {{tr("the module's process ends quietly after its last call"), depois}};
     }
     return r;
 }
@@ -324,23 +328,23 @@ Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
         const Resultado r = roda(*v, m, p);
         const std::string achado = achado_Dos_Sanitizadores(m.diagnostico().substr(antes), s.obra.fonte);
         if (!achado.empty()) {
-            return resultado("sanitizers", Veredito::Falhou, {{"no finding of the sanitizers", achado}});
+            return resultado("sanitizers", Veredito::Falhou, {{tr("no finding of the sanitizers"), achado}});
         }
         if (!r.empty()) {
             const bool sem_Eles = rodadas.count(v) != 0;
             return resultado(
                 "sanitizers", Veredito::Falhou,
-                {{sem_Eles ? "the same verdicts with and without the sanitizers"
-                           : "every check passes under them",
-                  std::string(v->id) + (sem_Eles ? " fails under the sanitizers only: " : " fails: ") +
-                      r[0].obtido}});
+                {{sem_Eles ? tr("the same verdicts with and without the sanitizers")
+                           : tr("every check passes under them"),
+                  sem_Eles ? trf("{1} fails under the sanitizers only: {2}", {v->id, r[0].obtido})
+                           : trf("{1} fails: {2}", {v->id, r[0].obtido})}});
         }
     }
     if (const std::string depois = m.encerra(); !depois.empty()) {
         const std::string achado = achado_Dos_Sanitizadores(m.diagnostico(), s.obra.fonte);
         return resultado("sanitizers", Veredito::Falhou,
-                         {{achado.empty() ? "the module's process ends quietly after its last call"
-                                          : "no finding of the sanitizers",
+                         {{achado.empty() ? tr("the module's process ends quietly after its last call")
+                                          : tr("no finding of the sanitizers"),
                            achado.empty() ? depois : achado}});
     }
     return resultado("sanitizers", Veredito::Passou);
@@ -356,11 +360,13 @@ std::vector<Falha> compara_Transcricao(const std::string& obtida, const std::str
         const bool tem_O = static_cast<bool>(std::getline(o, lo));
         const bool tem_E = static_cast<bool>(std::getline(e, le_));
         if (!tem_O && !tem_E) {
-            return {{"the transcript's trailing line end", "a last line without its line end"}};
+            return {{tr("the transcript's trailing line end"), tr("a last line without its line end")}};
         }
         if (tem_O != tem_E || lo != le_) {
-            return {{"line " + std::to_string(n) + ": " + (tem_E ? cita(le_) : "(the end of the transcript)"),
-                     "line " + std::to_string(n) + ": " + (tem_O ? cita(lo) : "(the end of the output)")}};
+            return {{trf("line {1}: {2}",
+                         {std::to_string(n), tem_E ? cita(le_) : tr("(the end of the transcript)")}),
+                     trf("line {1}: {2}",
+                         {std::to_string(n), tem_O ? cita(lo) : tr("(the end of the output)")})}};
         }
     }
 }
@@ -377,31 +383,34 @@ Resultado transcricao(const Contexto& c, const Submissao& s) {
     const Perfil& p = perfil(Uso::Programa);
     std::string morte;
     if (!r.iniciou) {
-        morte = "could not start: " + r.erros;
+        morte = trf("could not start: {1}", {r.erros});
     } else if (r.expirou) {
-        morte = "killed after " + std::to_string(segundos_Reais(c.opcoes.segundos)) + " s of real time";
+        morte = trf("killed after {1} s of real time{2}",
+                    {std::to_string(segundos_Reais(c.opcoes.segundos)), ""});
     } else if (r.transbordou) {
-        morte = "printed more than " + std::to_string(p.saida >> 20U) + " MiB; killed";
+        morte = trf("printed more than {1} MiB; killed", {std::to_string(p.saida >> 20U)});
     } else if (r.sem_Memoria) {
-        morte = "ran out of its " + std::to_string(p.memoria >> 20U) + " MiB of memory";
+        morte = trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), ""});
     } else if (r.sinal == SIGXCPU) {
-        morte = "killed after " + std::to_string(c.opcoes.segundos) + " s";
+        morte = trf("killed after {1} s{2}", {std::to_string(c.opcoes.segundos), ""});
     } else if (r.sinal != 0) {
         morte = descreve_Sinal(r.sinal);
     }
     if (!morte.empty()) {
-        return {{"the program runs to its end", morte}};
+        return {{tr("the program runs to its end"), morte}};
     }
     if (r.saida != c.transcricao) {
         std::vector<Falha> f = compara_Transcricao(r.saida, c.transcricao);
         if (r.codigo != 0 || !r.erros.empty()) {
-            f[0].obtido += " (exit status " + std::to_string(r.codigo) +
-                           (r.erros.empty() ? "" : ": " + cita(r.erros.substr(0, r.erros.find('\n')))) + ")";
+            f[0].obtido += r.erros.empty()
+                               ? trf(" (exit status {1})", {std::to_string(r.codigo)})
+                               : trf(" (exit status {1}: {2})",
+                                     {std::to_string(r.codigo), cita(r.erros.substr(0, r.erros.find('\n')))});
         }
         return f;
     }
     if (r.codigo != 0) {
-        return {{"exit status 0", "exit status " + std::to_string(r.codigo)}};
+        return {{tr("exit status 0"), trf("exit status {1}", {std::to_string(r.codigo)})}};
     }
     return {};
 }
@@ -421,46 +430,46 @@ void verifica(Contexto& c, Submissao& s) {
             tarefas.emplace_back([&c, &s, &v] {
                 Resultado r = s.erro_Programa.empty()
                                   ? transcricao(c, s)
-                                  : Resultado{{"main.cpp links with the module", s.erro_Programa}};
+                                  : Resultado{{tr("main.cpp links with the module"), s.erro_Programa}};
                 if (r.empty()) {
                     r = roda(c, s, v);
                 }
                 junta(s, de_Resultado(v, std::move(r)));
             });
         } else if (v.corre == verificacao::memoria && !s.contornos.empty()) {
-            junta(s,
-                  de_Resultado(v, {{"every allocation through the heap (malloc, calloc, realloc, free, new, "
-                                    "delete), which the checks count",
-                                    "the module calls " + s.contornos[0] + ", which goes around it"}}));
+            junta(s, de_Resultado(
+                         v, {{tr("every allocation through the heap (malloc, calloc, realloc, free, new, "
+                                 "delete), which the checks count"),
+                              trf("the module calls {1}, which goes around it", {s.contornos[0]})}}));
         } else {
             tarefas.emplace_back([&c, &s, &v] { junta(s, de_Resultado(v, roda(c, s, v))); });
         }
     }
     em_Paralelo(*c.fila, prioridade(s), std::move(tarefas), [&c, &s] {
         if (!c.escolhida("sanitizers")) {
-            conclui(c, s, "not run");
+            conclui(c, s, tr("not run"));
             return;
         }
         if (!s.erro_Sanitizado.empty()) {
             junta(s, resultado("sanitizers", Veredito::Pulou,
-                               {{"", "not run: the compiler cannot build with the sanitizers: " +
-                                         s.erro_Sanitizado.substr(0, s.erro_Sanitizado.find('\n'))}}));
+                               {{"", trf("not run: the compiler cannot build with the sanitizers: {1}",
+                                         {s.erro_Sanitizado.substr(0, s.erro_Sanitizado.find('\n'))})}}));
         } else if (s.previo_Simples != s.previo_Sanitizado) {
             junta(s, resultado("sanitizers", Veredito::Falhou,
-                               {{"the module compiles to the same code with and without the sanitizers",
+                               {{tr("the module compiles to the same code with and without the sanitizers"),
                                  difere_Com_Sanitizadores(s.previo_Simples, s.previo_Sanitizado)}}));
         } else if (!s.erro_Servidor_Sanitizado.empty()) {
             junta(s, resultado("sanitizers", Veredito::Falhou,
-                               {{"the module links with the sanitizers", s.erro_Servidor_Sanitizado}}));
+                               {{tr("the module links with the sanitizers"), s.erro_Servidor_Sanitizado}}));
         } else {
             // After the checks without them, whose verdicts it needs.
             c.fila->empurra(prioridade(s), [&c, &s] {
                 junta(s, sob_Sanitizadores(c, s));
-                conclui(c, s, "not run");
+                conclui(c, s, tr("not run"));
             });
             return;
         }
-        conclui(c, s, "not run");
+        conclui(c, s, tr("not run"));
     });
 }
 
@@ -469,8 +478,8 @@ void verifica(Contexto& c, Submissao& s) {
 void liga(Contexto& c, Submissao& s) {
     if (!c.erro_Harness.empty()) {
         junta(s, resultado("operations", Veredito::Falhou,
-                           {{"the checks' own server builds with this compiler", c.erro_Harness}}));
-        conclui(c, s, "not run: the checks could not be built");
+                           {{tr("the checks' own server builds with this compiler"), c.erro_Harness}}));
+        conclui(c, s, tr("not run: the checks could not be built"));
         return;
     }
     const Compiladores& cc = c.compiladores;
@@ -497,8 +506,8 @@ void liga(Contexto& c, Submissao& s) {
         // there as the checks need them (a main of its own, say).
         if (!s.erro_Servidor.empty()) {
             junta(s, resultado("operations", Veredito::Falhou,
-                               {{"the module links with the checks' server", s.erro_Servidor}}));
-            conclui(c, s, "not run: the module does not link with the checks");
+                               {{tr("the module links with the checks' server"), s.erro_Servidor}}));
+            conclui(c, s, tr("not run: the module does not link with the checks"));
             return;
         }
         junta(s, resultado("operations", Veredito::Passou));
@@ -508,19 +517,21 @@ void liga(Contexto& c, Submissao& s) {
 
 void depois_Da_Compilacao(Contexto& c, Submissao& s) {
     if (!s.erro_Simples.empty()) {
-        const std::string como = s.ling == "C" ? "compiles as C with " + c.compiladores.cc[0]
-                                               : "compiles as C++ with " + c.compiladores.cxx[0];
-        junta(s, resultado("compiles", Veredito::Falhou, {{como + ", without errors", s.erro_Simples}}));
-        conclui(c, s, "not run: the module does not compile");
+        const std::string como =
+            s.ling == "C" ? trf("compiles as C with {1}, without errors", {c.compiladores.cc[0]})
+                          : trf("compiles as C++ with {1}, without errors", {c.compiladores.cxx[0]});
+        junta(s, resultado("compiles", Veredito::Falhou, {{como, s.erro_Simples}}));
+        conclui(c, s, tr("not run: the module does not compile"));
         return;
     }
     junta(s, resultado("compiles", Veredito::Passou));
     if (!s.erro_Assinaturas.empty() || !s.erro_Nomes.empty()) {
         junta(s,
-              resultado("operations", Veredito::Falhou,
-                        {{"the header declares the twelve operations and the record as the contract has them",
-                          !s.erro_Assinaturas.empty() ? s.erro_Assinaturas : s.erro_Nomes}}));
-        conclui(c, s, "not run: the header does not declare the contract's operations");
+              resultado(
+                  "operations", Veredito::Falhou,
+                  {{tr("the header declares the twelve operations and the record as the contract has them"),
+                    !s.erro_Assinaturas.empty() ? s.erro_Assinaturas : s.erro_Nomes}}));
+        conclui(c, s, tr("not run: the header does not declare the contract's operations"));
         return;
     }
     // The symbols: how the operations link, and what goes around the heap.
@@ -532,8 +543,8 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
         le_Simbolos(c.compiladores, s.obra, objetos, s.erro_Simbolos);
     if (!s.erro_Simbolos.empty()) {
         junta(s, resultado("operations", Veredito::Falhou,
-                           {{"the module's symbols can be read", s.erro_Simbolos}}));
-        conclui(c, s, "not run: the module's symbols could not be read");
+                           {{tr("the module's symbols can be read"), s.erro_Simbolos}}));
+        conclui(c, s, tr("not run: the module's symbols could not be read"));
         return;
     }
     const Simbolos vazio;
@@ -544,9 +555,9 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
     s.contornos = contorna_O_Heap(modulo != simbolos.end() ? modulo->second : vazio);
     if (!s.ligacao.falta.empty()) {
         junta(s, resultado("operations", Veredito::Falhou,
-                           {{"the twelve operations, defined with the header's signatures",
-                             "not defined: " + s.ligacao.falta}}));
-        conclui(c, s, "not run: the module does not define the contract's operations");
+                           {{tr("the twelve operations, defined with the header's signatures"),
+                             trf("not defined: {1}", {s.ligacao.falta})}}));
+        conclui(c, s, tr("not run: the module does not define the contract's operations"));
         return;
     }
     c.com_Harness([&c, &s] { liga(c, s); });
@@ -560,11 +571,11 @@ void prepara(Contexto& c, Submissao& s) {
     rel.arquivo = s.arquivo;
     rel.linguagem = s.ling;
     auto sem_Leitura = [&](const std::string& erro) {
-        junta(s, resultado("compiles", Veredito::Falhou, {{"the module can be read", erro}}));
-        conclui(c, s, "not run: the module could not be read");
+        junta(s, resultado("compiles", Veredito::Falhou, {{tr("the module can be read"), erro}}));
+        conclui(c, s, tr("not run: the module could not be read"));
     };
     if (!s.erro_Leitura.empty()) {
-        sem_Leitura("cannot read " + s.arquivo + ": " + s.erro_Leitura);
+        sem_Leitura(trf("cannot read {1}: {2}", {s.arquivo, s.erro_Leitura}));
         return;
     }
     // Its own header, read as its files are.
@@ -572,11 +583,11 @@ void prepara(Contexto& c, Submissao& s) {
     const Fonte h = le_Fonte(proprio, false);
     const bool tem_Proprio = h.existe;
     if (tem_Proprio && !h.erro.empty()) {
-        sem_Leitura("cannot read " + proprio + ": " + h.erro);
+        sem_Leitura(trf("cannot read {1}: {2}", {proprio, h.erro}));
         return;
     }
     const std::optional<std::string> projeto = le(c.copia + "/include/DequeEstatico.h");
-    rel.cabecalho = tem_Proprio ? "its own DequeEstatico.h" : "the project's DequeEstatico.h";
+    rel.cabecalho = tem_Proprio ? tr("its own DequeEstatico.h") : tr("the project's DequeEstatico.h");
 
     s.usuario = std::make_unique<Usuario>();
     s.obra.pasta = c.scratch + "/" + std::to_string(s.indice);
@@ -609,7 +620,7 @@ void prepara(Contexto& c, Submissao& s) {
         }
     }
     if (!ok || !dono || !projeto) {
-        sem_Leitura("cannot copy " + s.arquivo + " to " + p + ": " + std::strerror(errno));
+        sem_Leitura(trf("cannot copy {1} to {2}: {3}", {s.arquivo, p, std::strerror(errno)}));
         return;
     }
 
@@ -649,7 +660,7 @@ void constroi_Harness(Contexto& c) {
     obra->usuario = usuario.get();
     if (mkdir(pasta.c_str(), 0755) != 0 ||
         (usuario->proprio() && chown(pasta.c_str(), usuario->uid(), usuario->uid()) != 0)) {
-        erro_Fatal("cannot make " + pasta + ": " + std::strerror(errno));
+        erro_Fatal(trf("cannot make {1}: {2}", {pasta, std::strerror(errno)}));
     }
     auto erros = std::make_shared<std::vector<std::string>>();
     auto m = std::make_shared<std::mutex>();
@@ -671,13 +682,13 @@ void constroi_Harness(Contexto& c) {
                 while (const dirent* e = readdir(d)) {
                     if (e->d_name[0] != '.' &&
                         fchownat(dirfd(d), e->d_name, 0, 0, AT_SYMLINK_NOFOLLOW) != 0) {
-                        c.erro_Harness = "cannot take back the checks' objects";
+                        c.erro_Harness = tr("cannot take back the checks' objects");
                     }
                 }
                 closedir(d);
             }
             if (chown(pasta.c_str(), 0, 0) != 0) {
-                c.erro_Harness = "cannot take back the checks' objects";
+                c.erro_Harness = tr("cannot take back the checks' objects");
             }
         }
         usuario.reset();
@@ -714,12 +725,12 @@ std::string pasta_Dos_Dados() {
     char caminho[4096];
     const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
     if (n <= 0) {
-        erro_Fatal("cannot find its own program file");
+        erro_Fatal(tr("cannot find its own program file"));
     }
     caminho[n] = '\0';
     const std::string dados = pasta_De(caminho) + "/" DEQUE_CHECK_DADOS;
     if (!existe(dados + "/harness/servidor.cpp") || !existe(dados + "/program/transcript")) {
-        erro_Fatal("its files are missing from " + dados);
+        erro_Fatal(trf("its files are missing from {1}", {dados}));
     }
     return dados;
 }
@@ -807,7 +818,7 @@ std::vector<std::unique_ptr<Submissao>> submissoes(const Opcoes& o) {
     };
     for (const std::string& a : o.arquivos) {
         if (!existe(a)) {
-            erro_Fatal(a + ": no such file or directory");
+            erro_Fatal(trf("{1}: no such file or directory", {a}));
         }
         if (e_Pasta(a)) {
             std::string erro;
@@ -816,13 +827,13 @@ std::vector<std::unique_ptr<Submissao>> submissoes(const Opcoes& o) {
                 erro_Fatal(erro);
             }
             if (achados.empty()) {
-                erro_Fatal(a + ": no C or C++ source file in it");
+                erro_Fatal(trf("{1}: no C or C++ source file in it", {a}));
             }
             for (const std::string& f : achados) {
                 junta_Arquivo(f, false);
             }
         } else if (linguagem(a).empty()) {
-            erro_Fatal(a + ": not a C or C++ source file (.c, .cpp, .cc, .cxx)");
+            erro_Fatal(trf("{1}: not a C or C++ source file (.c, .cpp, .cc, .cxx)", {a}));
         } else {
             junta_Arquivo(a, true);
         }
@@ -833,6 +844,7 @@ std::vector<std::unique_ptr<Submissao>> submissoes(const Opcoes& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    idioma::escolhe(argc, argv);
     umask(022);
     // A server that ends while calls are sent to it is a result, not the
     // end of deque-check; the boxes get the default back (caixa.cpp).
@@ -852,7 +864,7 @@ int main(int argc, char** argv) {
     c.dados = pasta_Dos_Dados();
     const std::optional<std::string> transcricao = le(c.dados + "/program/transcript");
     if (!transcricao) {
-        erro_Fatal("cannot read the transcript " + c.dados + "/program/transcript");
+        erro_Fatal(trf("cannot read the transcript {1}", {c.dados + "/program/transcript"}));
     }
     c.transcricao = *transcricao;
     std::vector<std::unique_ptr<Submissao>> todas = submissoes(c.opcoes);
@@ -863,25 +875,25 @@ int main(int argc, char** argv) {
     cc.cc = compilador("CC", "cc");
     cc.nm = na_Caixa(procura_No_Path("nm"));
     if (cc.cxx.empty() || procura_No_Path(cc.cxx[0]).empty()) {
-        erro_Fatal("no C++ compiler (" +
-                   (cc.cxx.empty() ? std::string("CXX is empty") : cc.cxx[0] + " not found") +
-                   "): install g++ or set CXX");
+        erro_Fatal(cc.cxx.empty()
+                       ? tr("no C++ compiler (CXX is empty): install g++ or set CXX")
+                       : trf("no C++ compiler ({1} not found): install g++ or set CXX", {cc.cxx[0]}));
     }
     cc.cxx[0] = na_Caixa(procura_No_Path(cc.cxx[0]));
     const bool precisa_C =
         std::any_of(todas.begin(), todas.end(), [](const auto& s) { return s->ling == "C"; });
     if (cc.cc.empty() || procura_No_Path(cc.cc[0]).empty()) {
         if (precisa_C) {
-            erro_Fatal("no C compiler (" +
-                       (cc.cc.empty() ? std::string("CC is empty") : cc.cc[0] + " not found") +
-                       "): install gcc or set CC");
+            erro_Fatal(cc.cc.empty()
+                           ? tr("no C compiler (CC is empty): install gcc or set CC")
+                           : trf("no C compiler ({1} not found): install gcc or set CC", {cc.cc[0]}));
         }
         cc.cc.clear();
     } else {
         cc.cc[0] = na_Caixa(procura_No_Path(cc.cc[0]));
     }
     if (procura_No_Path("nm").empty()) {
-        erro_Fatal("no nm, which reads the module's symbols: install binutils");
+        erro_Fatal(tr("no nm, which reads the module's symbols: install binutils"));
     }
     std::vector<std::string> programas = {cc.cxx[0], cc.nm};
     if (!cc.cc.empty()) {
@@ -894,10 +906,9 @@ int main(int argc, char** argv) {
     // files without a box, unless the user says so.
     if (todas.size() > 1 && !isolado.caixa && !c.opcoes.sem_Caixa) {
         erro_Fatal(
-            "several submissions and no sandbox: " +
-            isolado.descricao.substr(0, isolado.descricao.find(':')) +
-            "; one module could read or change another's files and yours. Give --no-sandbox to check them "
-            "all the same");
+            trf("several submissions and no sandbox: {1}; one module could read or change another's files "
+                "and yours. Give --no-sandbox to check them all the same",
+                {isolado.descricao.substr(0, isolado.descricao.find(':'))}));
     }
 
     const char* tmp = std::getenv("TMPDIR");
@@ -909,7 +920,7 @@ int main(int argc, char** argv) {
     }
     std::string modelo = base_Tmp + "/deque-check.XXXXXX";
     if (mkdtemp(modelo.data()) == nullptr) {
-        erro_Fatal("cannot make a scratch directory in " + modelo + ": " + std::strerror(errno));
+        erro_Fatal(trf("cannot make a scratch directory in {1}: {2}", {modelo, std::strerror(errno)}));
     }
     c.scratch = modelo;
     // The submissions' own users pass through it to their directories, and
@@ -918,7 +929,7 @@ int main(int argc, char** argv) {
     c.copia = c.scratch + "/files";
     if (!copia_Dados(c.dados, c.copia)) {
         apaga_Tudo(c.scratch);
-        erro_Fatal("cannot copy its files to " + c.copia + ": " + std::strerror(errno));
+        erro_Fatal(trf("cannot copy its files to {1}: {2}", {c.copia, std::strerror(errno)}));
     }
     dados_Das_Caixas(c.copia);
 
@@ -945,10 +956,10 @@ int main(int argc, char** argv) {
     }
     const std::string texto = c.opcoes.json ? em_Json(relatorio) : em_Texto(relatorio);
     if (std::fputs(texto.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-        erro_Fatal(std::string("cannot write the report: ") + std::strerror(errno));
+        erro_Fatal(trf("cannot write the report: {1}", {std::strerror(errno)}));
     }
     if (!c.opcoes.junit.empty() && !grava(c.opcoes.junit, em_Junit(relatorio))) {
-        erro_Fatal("cannot write " + c.opcoes.junit);
+        erro_Fatal(trf("cannot write {1}", {c.opcoes.junit}));
     }
     return todas_Passaram(relatorio) ? 0 : 1;
 }

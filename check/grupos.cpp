@@ -1,4 +1,5 @@
 #include "grupos.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <atomic>
@@ -282,9 +283,9 @@ const Grupos_Disponiveis& grupos_Disponiveis() {
         Grupo prova(64U << 20U, 8);
         if (!prova.existe()) {
             r.versoes = e.todas.empty()
-                            ? "no control groups are mounted"
-                            : "deque-check may not make control groups here (it is not root, and its "
-                              "own group is not delegated to it)";
+                            ? tr("no control groups are mounted")
+                            : tr("deque-check may not make control groups here (it is not root, and its "
+                                 "own group is not delegated to it)");
             return r;
         }
         r.memoria = e.memoria >= 0;
@@ -305,8 +306,10 @@ const Grupos_Disponiveis& grupos_Disponiveis() {
         if (e.v2 >= 0) {
             junta(v2, "kill");
         }
-        r.versoes = (v1.empty() ? "" : "v1 (" + v1 + ")") + (!v1.empty() && !v2.empty() ? " and " : "") +
-                    (v2.empty() ? "" : "v2 (" + v2 + ")");
+        r.versoes = !v1.empty() && !v2.empty() ? trf("v1 ({1}) and v2 ({2})", {v1, v2})
+                    : !v1.empty()              ? "v1 (" + v1 + ")"
+                    : !v2.empty()              ? "v2 (" + v2 + ")"
+                                               : std::string();
         return r;
     }();
     return g;

@@ -1,4 +1,5 @@
 #include "opcoes.h"
+#include "traducao.h"
 #include "verificacoes.h"
 
 #include <cerrno>
@@ -12,17 +13,20 @@
 
 namespace {
 
-const char* const USO =
-    "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
-    "                   [-j N] [--no-sandbox] FILE|DIRECTORY...\n"
-    "       deque-check --list | --help | --version\n";
+const char* uso() {
+    return tr("usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] "
+              "[--steps N]\n"
+              "                   [-j N] [--no-sandbox] [--lang pt|en] FILE|DIRECTORY...\n"
+              "       deque-check --list | --help | --version\n");
+}
 
 int inteiro(const std::string& opcao, const char* texto, long minimo) {
     char* fim = nullptr;
     errno = 0;
     const long n = std::strtol(texto, &fim, 10);
     if (errno != 0 || fim == texto || *fim != '\0' || n < minimo || n > 1000000000L) {
-        erro_Fatal(opcao + " takes a number of at least " + std::to_string(minimo) + ", not '" + texto + "'");
+        erro_Fatal(
+            trf("{1} takes a number of at least {2}, not '{3}'", {opcao, std::to_string(minimo), texto}));
     }
     return static_cast<int>(n);
 }
@@ -40,12 +44,12 @@ Opcoes le_Opcoes(int argc, char** argv) {
         const std::string a = argv[i];
         auto valor = [&]() -> const char* {
             if (i + 1 >= argc) {
-                erro_Fatal(a + " needs a value");
+                erro_Fatal(trf("{1} needs a value", {a}));
             }
             return argv[++i];
         };
         if (a == "--help" || a == "-h") {
-            std::fputs(USO, stdout);
+            std::fputs(uso(), stdout);
             std::exit(0);
         } else if (a == "--version") {
             std::printf("deque-check %s\n", DEQUE_CHECK_VERSAO);
@@ -63,7 +67,7 @@ Opcoes le_Opcoes(int argc, char** argv) {
             std::stringstream lista(valor());
             for (std::string id; std::getline(lista, id, ',');) {
                 if (procura_Verificacao(id) == nullptr) {
-                    erro_Fatal("no check '" + id + "' (deque-check --list names them)");
+                    erro_Fatal(trf("no check '{1}' (deque-check --list names them)", {id}));
                 }
                 o.so.push_back(id);
             }
@@ -77,14 +81,20 @@ Opcoes le_Opcoes(int argc, char** argv) {
             o.tarefas = static_cast<unsigned>(inteiro(a, valor(), 1));
         } else if (a == "--no-sandbox") {
             o.sem_Caixa = true;
+        } else if (a == "--lang") {
+            // Read before the options, by idioma::escolhe.
+            const std::string lingua = valor();
+            if (lingua != "pt" && lingua != "en") {
+                erro_Fatal(trf("--lang takes pt or en, not '{1}'", {lingua}));
+            }
         } else if (a.size() > 1 && a[0] == '-') {
-            erro_Fatal("unknown option " + a + "\n" + USO);
+            erro_Fatal(trf("unknown option {1}", {a}) + "\n" + uso());
         } else {
             o.arquivos.push_back(a);
         }
     }
     if (o.arquivos.empty()) {
-        std::fputs(USO, stderr);
+        std::fputs(uso(), stderr);
         std::exit(2);
     }
     return o;

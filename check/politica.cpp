@@ -1,4 +1,5 @@
 #include "politica.h"
+#include "traducao.h"
 
 #include <climits>
 #include <cstdlib>
@@ -9,15 +10,17 @@ namespace {
 
 constexpr rlim_t MiB = rlim_t{1} << 20U;
 
-// The limits of each kind of run, in the order of Uso.
+// The limits of each kind of run, in the order of Uso. A name is
+// translated where a message says it: tr here only marks it for the
+// catalog, as no translator is set yet.
 const Perfil PERFIS[] = {
     // A compiler may need much memory and time for a large module, but
     // writes only the files it is asked for.
-    {"the compiler", true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 022, 1 * MiB, 30},
-    {"the compiler", true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 077, 1 * MiB, 30},
-    {"the check", false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
-    {"the check", false, 768 * MiB, false, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
-    {"the program", false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
+    {tr("the compiler"), true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 022, 1 * MiB, 30},
+    {tr("the compiler"), true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 077, 1 * MiB, 30},
+    {tr("the check"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
+    {tr("the check"), false, 768 * MiB, false, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
+    {tr("the program"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
 };
 
 std::string sem_Barra_Final(std::string s) {

@@ -1,4 +1,5 @@
 #include "processos.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -263,6 +264,6 @@ std::string descreve_Sinal(int sinal) {
     case SIGPIPE: return "SIGPIPE";
     case SIGALRM: return "SIGALRM";
     case SIGTRAP: return "SIGTRAP";
-    default: return "signal " + std::to_string(sinal);
+    default: return trf("signal {1}", {std::to_string(sinal)});
     }
 }

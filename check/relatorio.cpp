@@ -1,4 +1,5 @@
 #include "relatorio.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -167,7 +168,7 @@ std::string limpo(const std::string& s, bool linhas, size_t maximo) {
         i += n;
     }
     if (i < s.size()) {
-        r += " (and " + std::to_string(s.size() - i) + " more bytes)";
+        r += trf(" (and {1} more bytes)", {std::to_string(s.size() - i)});
     }
     return r;
 }
@@ -180,18 +181,28 @@ std::string em_Texto(const Relatorio& r) {
     std::string t;
     t += "deque-check " + r.versao + ": " + limpo(r.isolamento, false) + "\n";
     const bool varias = r.submissoes.size() > 1;
+    // The labels of a verdict, and of the lines under it, padded to one width.
+    std::string rotulos[] = {tr("PASS"), tr("FAIL"), tr("SKIP")};
+    std::string linhas[] = {tr("expected:"), tr("got:"), tr("hint:")};
+    for (std::string* grupo : {rotulos, linhas}) {
+        const size_t n = std::max({largura(grupo[0]), largura(grupo[1]), largura(grupo[2])});
+        for (int i = 0; i < 3; ++i) {
+            grupo[i] = coluna(grupo[i], n);
+        }
+    }
     for (const Relatorio_Submissao& s : r.submissoes) {
-        t += "\n" + nome_Do_Arquivo(s) + " (" + s.linguagem + ", with " + limpo(s.cabecalho, false) + ")\n";
+        t += "\n" + trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, limpo(s.cabecalho, false)}) +
+             "\n";
         for (const Resultado_Verificacao& v : s.resultados) {
             // Several submissions: only what failed.
             if (varias && v.veredito != Veredito::Falhou) {
                 continue;
             }
-            const char* rotulo = v.veredito == Veredito::Passou   ? "PASS"
-                                 : v.veredito == Veredito::Falhou ? "FAIL"
-                                                                  : "SKIP";
+            const std::string& rotulo = v.veredito == Veredito::Passou   ? rotulos[0]
+                                        : v.veredito == Veredito::Falhou ? rotulos[1]
+                                                                         : rotulos[2];
             char linha[512];
-            std::snprintf(linha, sizeof linha, "  %s  %-11s %s\n", rotulo, v.verificacao->id,
+            std::snprintf(linha, sizeof linha, "  %s  %-11s %s\n", rotulo.c_str(), v.verificacao->id,
                           v.verificacao->titulo);
             t += linha;
             if (v.veredito == Veredito::Pulou) {
@@ -201,28 +212,34 @@ std::string em_Texto(const Relatorio& r) {
                 continue;
             }
             const size_t mostradas = std::min<size_t>(v.falhas.size(), 5);
-            const std::string margem = "                  ";
+            const std::string margem(8 + largura(linhas[0]) + 1, ' ');
             for (size_t i = 0; i < mostradas; ++i) {
-                t += "        expected: " + recuado(v.falhas[i].esperado, margem) + "\n";
-                t += "        got:      " + recuado(v.falhas[i].obtido, margem) + "\n";
+                t += "        " + linhas[0] + " " + recuado(v.falhas[i].esperado, margem) + "\n";
+                t += "        " + linhas[1] + " " + recuado(v.falhas[i].obtido, margem) + "\n";
             }
             if (v.falhas.size() > mostradas) {
-                t += "        (and " + std::to_string(v.falhas.size() - mostradas) + " more)\n";
+                t += "        " + trf("(and {1} more)", {std::to_string(v.falhas.size() - mostradas)}) + "\n";
             }
             if (v.veredito == Veredito::Falhou) {
-                t += "        hint:     " + recuado(v.verificacao->dica, margem) + "\n";
+                t += "        " + linhas[2] + " " + recuado(v.verificacao->dica, margem) + "\n";
             }
         }
-        t += "  " + std::to_string(conta(s, Veredito::Passou)) + " passed, " +
-             std::to_string(conta(s, Veredito::Falhou)) + " failed, " +
-             std::to_string(conta(s, Veredito::Pulou)) + " skipped (" + segundos(s.segundos) + ")\n";
+        t += "  " +
+             trf("{1} passed, {2} failed, {3} skipped ({4})",
+                 {std::to_string(conta(s, Veredito::Passou)), std::to_string(conta(s, Veredito::Falhou)),
+                  std::to_string(conta(s, Veredito::Pulou)), segundos(s.segundos)}) +
+             "\n";
     }
     if (varias) {
-        size_t n = 10;
+        const std::string submissao = tr("submission");
+        const std::string passadas = tr("passed");
+        const size_t largura_Placar = std::max<size_t>(6, largura(passadas));
+        size_t n = largura(submissao);
         for (const Relatorio_Submissao& s : r.submissoes) {
             n = std::max(n, largura(nome_Do_Arquivo(s)));
         }
-        t += "\n" + coluna("submission", n) + "  " + coluna("passed", 6) + "  failed checks\n";
+        t += "\n" + coluna(submissao, n) + "  " + coluna(passadas, largura_Placar) + "  " +
+             tr("failed checks") + "\n";
         int aprovadas = 0;
         for (const Relatorio_Submissao& s : r.submissoes) {
             std::string falhas;
@@ -233,12 +250,13 @@ std::string em_Texto(const Relatorio& r) {
             }
             const std::string placar =
                 std::to_string(conta(s, Veredito::Passou)) + "/" + std::to_string(s.resultados.size());
-            t += coluna(nome_Do_Arquivo(s), n) + "  " + coluna(placar, 6) + "  " +
+            t += coluna(nome_Do_Arquivo(s), n) + "  " + coluna(placar, largura_Placar) + "  " +
                  (falhas.empty() ? "-" : falhas) + "\n";
             aprovadas += passou(s) ? 1 : 0;
         }
-        t += std::to_string(aprovadas) + " of " + std::to_string(r.submissoes.size()) +
-             " submissions pass every check\n";
+        t += trf("{1} of {2} submissions pass every check",
+                 {std::to_string(aprovadas), std::to_string(r.submissoes.size())}) +
+             "\n";
     }
     return t;
 }
@@ -314,9 +332,10 @@ std::string em_Junit(const Relatorio& r) {
             } else {
                 std::string texto;
                 for (const Falha& falha : v.falhas) {
-                    texto += "expected: " + limpo(falha.esperado) + "\ngot: " + limpo(falha.obtido) + "\n";
+                    texto += std::string(tr("expected:")) + " " + limpo(falha.esperado) + "\n" + tr("got:") +
+                             " " + limpo(falha.obtido) + "\n";
                 }
-                texto += "hint: " + std::string(v.verificacao->dica);
+                texto += std::string(tr("hint:")) + " " + v.verificacao->dica;
                 corpo += "      <failure type=\"" + xml(v.verificacao->id) + "\" message=\"" +
                          xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\">" +
                          xml(texto, std::string::npos) + "</failure>\n";

@@ -2,6 +2,7 @@
 #include "construcao.h"
 #include "modelo.h"
 #include "protocolo.h"
+#include "traducao.h"
 
 #include <cerrno>
 #include <csignal>
@@ -53,11 +54,11 @@ public:
     Sessao(const Servidor& s, std::string& diagnostico, const Prazo& prazo)
         : servidor_(s), caixa_(corrida(s)), chave_(chave_Nova()), diagnostico_(diagnostico) {
         if (!caixa_.iniciou()) {
-            throw Fim_Interno{"could not start: " + caixa_.erro_Ao_Iniciar()};
+            throw Fim_Interno{trf("could not start: {1}", {caixa_.erro_Ao_Iniciar()})};
         }
         void* pagina = mmap(nullptr, TAMANHO_CURSO, PROT_READ, MAP_SHARED, caixa_.curso(), 0);
         if (pagina == MAP_FAILED) {
-            acaba("could not start: no page to share with the server");
+            acaba(tr("could not start: no page to share with the server"));
         }
         curso_.p = static_cast<const volatile uint32_t*>(pagina);
         Escrita(Tipo::Ola).u64(chave_).u32(VERSAO).em(a_Enviar_);
@@ -65,7 +66,7 @@ public:
         proximo_Quadro(prazo, corpo);
         Leitura l(corpo.data(), corpo.size());
         if (static_cast<Tipo>(l.u8()) != Tipo::Pronto || l.u64() != chave_ || !l.acabou()) {
-            acaba("wrote something else than the server's answers" + em());
+            acaba(trf("wrote something else than the server's answers{1}", {em()}));
         }
     }
 
@@ -86,7 +87,7 @@ public:
         Resposta_Do_Servidor r;
         if (static_cast<Tipo>(l.u8()) != Tipo::Resposta || !le_Resposta(l, r) || r.chave != chave_ ||
             r.numero != respondidas_ + 1) {
-            acaba("wrote something else than the server's answers" + em());
+            acaba(trf("wrote something else than the server's answers{1}", {em()}));
         }
         ++respondidas_;
         pendentes_.pop_front();
@@ -101,29 +102,29 @@ public:
                 proxima(prazo);
             }
             if (lido_ < recebido_.size()) {
-                return "wrote on its answer channel out of turn, after its last answer";
+                return tr("wrote on its answer channel out of turn, after its last answer");
             }
             Escrita(Tipo::Fim).em(a_Enviar_);
             std::string corpo;
             proximo_Quadro(prazo, corpo);
             Leitura l(corpo.data(), corpo.size());
             if (static_cast<Tipo>(l.u8()) != Tipo::Adeus || l.u64() != chave_ || !l.acabou()) {
-                return "wrote something else than the server's answers after its last answer";
+                return tr("wrote something else than the server's answers after its last answer");
             }
             while (!fim_Respostas_ && Relogio::now() < prazo.quando) {
                 bombeia(prazo);
             }
             if (lido_ < recebido_.size()) {
-                return "wrote on its answer channel out of turn, after its last answer";
+                return tr("wrote on its answer channel out of turn, after its last answer");
             }
             if (!caixa_.termina_Ate(prazo.quando)) {
                 caixa_.mata();
-                return "did not end after its last call: killed after " + std::to_string(prazo.segundos) +
-                       " s of real time";
+                return trf("did not end after its last call: killed after {1} s of real time",
+                           {std::to_string(prazo.segundos)});
             }
             caixa_.mata();
             if (!caixa_.saiu() || caixa_.codigo() != 0) {
-                return como_Acabou(" after its last call");
+                return como_Acabou(tr(" after its last call"));
             }
             return {};
         } catch (const Fim_Interno& e) {
@@ -154,13 +155,15 @@ private:
     // one its page names.
     std::string em_Curso() const {
         if (pendentes_.empty()) {
-            return "its start";
+            return tr("its start");
         }
         const uint32_t numero = curso_.p != nullptr ? *curso_.p : 0;
         const bool na_Pagina = numero > respondidas_ && numero - respondidas_ <= pendentes_.size();
         return nome_Da_Funcao(pendentes_[na_Pagina ? numero - respondidas_ - 1 : 0]);
     }
-    std::string em() const { return pendentes_.empty() ? " before its first call" : " in " + em_Curso(); }
+    std::string em() const {
+        return pendentes_.empty() ? tr(" before its first call") : trf(" in {1}", {em_Curso()});
+    }
 
     // The next whole frame on the answers, or the end of the session.
     void proximo_Quadro(const Prazo& prazo, std::string& corpo) {
@@ -172,7 +175,7 @@ private:
                     lido_ = 0;
                 }
                 return;
-            case Corte::Invalido: acaba("wrote something else than the server's answers" + em());
+            case Corte::Invalido: acaba(trf("wrote something else than the server's answers{1}", {em()}));
             case Corte::Incompleto: break;
             }
             if (fim_Respostas_) {
@@ -182,12 +185,12 @@ private:
                 caixa_.mata();
                 recolhe_Diagnostico();
                 if (!acabou) {
-                    throw Fim_Interno{"closed its answer channel and went on" + em()};
+                    throw Fim_Interno{trf("closed its answer channel and went on{1}", {em()})};
                 }
                 throw Fim_Interno{como_Acabou(em()), faltou_Processo(diagnostico_Proprio_)};
             }
             if (Relogio::now() >= prazo.quando) {
-                acaba("killed after " + std::to_string(prazo.segundos) + " s of real time" + em());
+                acaba(trf("killed after {1} s of real time{2}", {std::to_string(prazo.segundos), em()}));
             }
             bombeia(prazo);
         }
@@ -197,21 +200,22 @@ private:
     std::string como_Acabou(const std::string& onde) const {
         const Perfil& p = perfil(servidor_.uso);
         if (caixa_.sem_Memoria()) {
-            return "ran out of its " + std::to_string(p.memoria >> 20U) + " MiB of memory" + onde;
+            return trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), onde});
         }
         const int sinal = caixa_.sinal();
         if (sinal == SIGXCPU) {
-            return "killed after " + std::to_string(servidor_.segundos) + " s" + onde;
+            return trf("killed after {1} s{2}", {std::to_string(servidor_.segundos), onde});
         }
         if (sinal == SIGXFSZ) {
-            return "wrote more than " + std::to_string(p.arquivo >> 20U) + " MiB" + onde;
+            return trf("wrote more than {1} MiB{2}", {std::to_string(p.arquivo >> 20U), onde});
         }
         if (sinal != 0) {
             return descreve_Sinal(sinal) + onde;
         }
         const std::string disse = primeira_Linha(diagnostico_Proprio_);
-        return "ended with exit status " + std::to_string(caixa_.codigo()) + onde +
-               (disse.empty() ? "" : ": " + disse);
+        return disse.empty() ? trf("ended with exit status {1}{2}", {std::to_string(caixa_.codigo()), onde})
+                             : trf("ended with exit status {1}{2}: {3}",
+                                   {std::to_string(caixa_.codigo()), onde, disse});
     }
 
     // What the process left in its output files: the call it died in never
@@ -328,9 +332,10 @@ private:
 // batch, as a crash would.
 Resposta resposta_De(const Resposta_Do_Servidor& r, Funcao f) {
     if (!r.excecao.empty()) {
-        const std::string tipo = r.excecao == "..." ? "an exception" : legivel(r.excecao);
-        throw Fim_Interno{std::string(nome_Da_Funcao(f)) + " let " + tipo + " out" +
-                          (tipo == "std::bad_alloc" ? " (new without std::nothrow)" : "")};
+        const std::string tipo = r.excecao == "..." ? tr("an exception") : legivel(r.excecao);
+        throw Fim_Interno{tipo == "std::bad_alloc"
+                              ? trf("{1} let {2} out (new without std::nothrow)", {nome_Da_Funcao(f), tipo})
+                              : trf("{1} let {2} out", {nome_Da_Funcao(f), tipo})};
     }
     return r.resposta;
 }

@@ -9,6 +9,7 @@
 #include "DequeEstatico.h"
 #include "chamadas.h"
 #include "modulo.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -72,7 +73,7 @@ inline std::string cita(const std::string& texto, size_t maximo = 120) {
     }
     r += "\"";
     if (i < texto.size()) {
-        r += " (and " + std::to_string(texto.size() - i) + " more bytes)";
+        r += trf(" (and {1} more bytes)", {std::to_string(texto.size() - i)});
     }
     return r;
 }
@@ -101,11 +102,11 @@ inline std::string joga_Roteiro(Modulo& m, Alca dq, const std::string& script, i
         case 'F': feito = insereFinal(m, dq, registro(++proxima)); break;
         case 'i': feito = removeInicio(m, dq); break;
         case 'f': feito = removeFinal(m, dq); break;
-        default: return std::string("unknown step ") + op;
+        default: return trf("unknown step {1}", {std::string(1, op)});
         }
         if (feito != 1) {
-            return std::string(nome_Do_Passo(op)) + " gave " + std::to_string(feito) + " at step " +
-                   std::to_string(passo + 1) + " of " + script + ", the contract says 1";
+            return trf("{1} gave {2} at step {3} of {4}, the contract says 1",
+                       {nome_Do_Passo(op), std::to_string(feito), std::to_string(passo + 1), script});
         }
     }
     return {};

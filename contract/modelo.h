@@ -8,6 +8,7 @@
 #include "casos.h"
 #include "chamadas.h"
 #include "modulo.h"
+#include "traducao.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -138,7 +139,7 @@ private:
 
 // "op gave obtido, the contract says esperado".
 inline std::string difere(const std::string& op, long obtido, long esperado) {
-    return op + " gave " + std::to_string(obtido) + ", the contract says " + std::to_string(esperado);
+    return trf("{1} gave {2}, the contract says {3}", {op, std::to_string(obtido), std::to_string(esperado)});
 }
 
 // Size, full and empty of a deque that holds n records; empty string when
@@ -177,12 +178,12 @@ inline std::string confere_Vazia(Modulo& m, Alca dq) {
             return difere(op, r, 0);
         }
         if (!intacto(al)) {
-            return std::string(op) + " refused but wrote to the caller's record";
+            return trf("{1} refused but wrote to the caller's record", {op});
         }
     }
     const std::string texto = imprime(m, dq);
     if (!texto.empty()) {
-        return "imprime_Deque printed " + cita(texto, 80) + ", the contract says nothing";
+        return trf("imprime_Deque printed {1}, the contract says nothing", {cita(texto, 80)});
     }
     return confere_Estado(m, dq, 0);
 }
@@ -195,11 +196,11 @@ inline std::string primeira_Diferenca(const std::string& obtido, const std::stri
         const size_t fim_o = obtido.find('\n', inicio);
         const size_t fim_e = esperado.find('\n', inicio);
         const std::string linha_o =
-            inicio < obtido.size() ? cita(obtido.substr(inicio, fim_o - inicio)) : "(nothing)";
+            inicio < obtido.size() ? cita(obtido.substr(inicio, fim_o - inicio)) : tr("(nothing)");
         const std::string linha_e =
-            inicio < esperado.size() ? cita(esperado.substr(inicio, fim_e - inicio)) : "(nothing)";
+            inicio < esperado.size() ? cita(esperado.substr(inicio, fim_e - inicio)) : tr("(nothing)");
         if (linha_o != linha_e || fim_o != fim_e) {
-            return "line " + std::to_string(numero) + " " + linha_o + ", the contract says " + linha_e;
+            return trf("line {1} {2}, the contract says {3}", {std::to_string(numero), linha_o, linha_e});
         }
         if (fim_o == std::string::npos) {
             return {};
@@ -246,7 +247,7 @@ public:
                 c.dq = dq_;
                 c.al_Nulo = true;
                 if (m_.chama(c).resultado != 0) {
-                    return "consultation with a null record accepted";
+                    return tr("consultation with a null record accepted");
                 }
             }
             break;
@@ -257,10 +258,10 @@ public:
                 const int obtido = chama_Nula(m_, caso, al);
                 const std::string op = nome_Da_Funcao(caso.funcao);
                 if (obtido != caso.esperado) {
-                    return difere(op + " with a null handle", obtido, caso.esperado);
+                    return difere(trf("{1} with a null handle", {op}), obtido, caso.esperado);
                 }
                 if (!intacto(al)) {
-                    return op + " with a null handle wrote to the caller's record";
+                    return trf("{1} with a null handle wrote to the caller's record", {op});
                 }
             }
             break;
@@ -269,10 +270,10 @@ public:
             dq_ = cria(m_);
             modelo_.itens.clear();
             if (dq_ == NULA) {
-                return "cria_Deque gave a null handle";
+                return tr("cria_Deque gave a null handle");
             }
             break;
-        case Operacao::Quantas: return "no such step";
+        case Operacao::Quantas: return tr("no such step");
         }
         return confere(confere_Listagem);
     }
@@ -290,12 +291,12 @@ private:
             return difere(op, r, 1);
         }
         if (obtido.matricula != esperado.matricula) {
-            return std::string(op) + " gave matricula " + std::to_string(obtido.matricula) +
-                   ", the contract says " + std::to_string(esperado.matricula);
+            return trf("{1} gave matricula {2}, the contract says {3}",
+                       {op, std::to_string(obtido.matricula), std::to_string(esperado.matricula)});
         }
         if (!mesmo_Registro(obtido, esperado)) {
-            return std::string(op) + " gave matricula " + std::to_string(esperado.matricula) +
-                   " with other bytes in nome or the grades than were inserted";
+            return trf("{1} gave matricula {2} with other bytes in nome or the grades than were inserted",
+                       {op, std::to_string(esperado.matricula)});
         }
         return {};
     }
@@ -316,7 +317,7 @@ private:
                               r_inicio != 0 ? r_inicio : r_final, 0);
             }
             if (!intacto(inicio) || !intacto(final)) {
-                return "a refused consultation wrote to the caller's record";
+                return tr("a refused consultation wrote to the caller's record");
             }
         } else {
             std::string erro = consultada("consultaInicio_Deque", r_inicio, inicio, modelo_.itens.front());
@@ -331,7 +332,7 @@ private:
             const std::string obtida = imprime(m_, dq_);
             const std::string esperada = modelo_.listagem();
             if (obtida != esperada) {
-                return "imprime_Deque " + primeira_Diferenca(obtida, esperada);
+                return trf("imprime_Deque {1}", {primeira_Diferenca(obtida, esperada)});
             }
         }
         return {};

@@ -13,6 +13,7 @@
 #include "gerador.h"
 #include "modelo.h"
 #include "modulo.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,8 +43,16 @@ inline Resultado uma(const std::string& esperado, const std::string& obtido) {
 
 inline std::string valor(int n) { return std::to_string(n); }
 
-inline std::string conta(int n, const char* palavra) {
-    return valor(n) + " " + palavra + (n == 1 ? "" : "s");
+inline std::string alocacoes(int n) {
+    return n == 1 ? trf("{1} allocation", {valor(n)}) : trf("{1} allocations", {valor(n)});
+}
+
+inline std::string liberacoes(int n) {
+    return n == 1 ? trf("{1} release", {valor(n)}) : trf("{1} releases", {valor(n)});
+}
+
+inline std::string blocos(int n) {
+    return n == 1 ? trf("{1} block", {valor(n)}) : trf("{1} blocks", {valor(n)});
 }
 
 inline std::string curto(const char* op) {
@@ -79,11 +88,11 @@ inline std::string descreve(const std::string& script) {
         junta(curto(nome_Do_Passo(script[i])) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
         i = j;
     }
-    return texto.empty() ? "nothing" : texto;
+    return texto.empty() ? tr("nothing") : texto;
 }
 
 inline std::string depois_De(const std::string& script) {
-    return script.empty() ? "on a fresh deque" : "after " + descreve(script);
+    return script.empty() ? tr("on a fresh deque") : trf("after {1}", {descreve(script)});
 }
 
 inline std::string lista_De(const std::vector<int>& numeros) {
@@ -91,7 +100,7 @@ inline std::string lista_De(const std::vector<int>& numeros) {
     for (const int n : numeros) {
         texto += (texto.empty() ? "" : ", ") + std::to_string(n);
     }
-    return texto.empty() ? "nothing" : texto;
+    return texto.empty() ? tr("nothing") : texto;
 }
 
 // The matriculas that script leaves, by the model.
@@ -121,31 +130,31 @@ inline std::vector<int> esperado_De(const std::string& script) {
 inline Resultado fresca(Modulo& m, const Parametros&) {
     const Alca a = cria(m);
     if (a == NULA) {
-        return uma("cria_Deque gives a new deque", "cria_Deque gave a null handle");
+        return uma(tr("cria_Deque gives a new deque"), tr("cria_Deque gave a null handle"));
     }
     std::string erro = confere_Estado(m, a, 0);
     if (!erro.empty()) {
-        return uma("size 0, empty 1, full 0", "on a fresh deque, " + erro);
+        return uma(tr("size 0, empty 1, full 0"), trf("on a fresh deque, {1}", {erro}));
     }
     const std::string texto = imprime(m, a);
     if (!texto.empty()) {
-        return uma("a fresh deque lists nothing", "imprime_Deque printed " + cita(texto, 80));
+        return uma(tr("a fresh deque lists nothing"), trf("imprime_Deque printed {1}", {cita(texto, 80)}));
     }
     // A second deque shares nothing with the first.
     insereFinal(m, a, registro(1));
     insereFinal(m, a, registro(2));
     const Alca b = cria(m);
     if (b == NULA) {
-        return uma("cria_Deque gives a second deque", "cria_Deque gave a null handle");
+        return uma(tr("cria_Deque gives a second deque"), tr("cria_Deque gave a null handle"));
     }
     erro = confere_Estado(m, b, 0);
     if (!erro.empty()) {
-        return uma("a second deque is empty while the first holds two records",
-                   "on the second deque, " + erro);
+        return uma(tr("a second deque is empty while the first holds two records"),
+                   trf("on the second deque, {1}", {erro}));
     }
     erro = confere_Estado(m, a, 2);
     if (!erro.empty()) {
-        return uma("the first deque keeps its two records", "on the first deque, " + erro);
+        return uma(tr("the first deque keeps its two records"), trf("on the first deque, {1}", {erro}));
     }
     libera(m, b);
     libera(m, a);
@@ -159,12 +168,14 @@ inline Resultado nula(Modulo& m, const Parametros&) {
         const int obtido = chama_Nula(m, caso, al);
         const std::string op = nome_Da_Funcao(caso.funcao);
         if (caso.funcao == Funcao::Imprime && obtido != 0) {
-            falhas.push_back({"imprime_Deque(NULL) prints nothing", "imprime_Deque(NULL) printed something"});
-        } else if (obtido != caso.esperado) {
             falhas.push_back(
-                {op + "(NULL) gives " + valor(caso.esperado), op + "(NULL) gave " + valor(obtido)});
+                {tr("imprime_Deque(NULL) prints nothing"), tr("imprime_Deque(NULL) printed something")});
+        } else if (obtido != caso.esperado) {
+            falhas.push_back({trf("{1}(NULL) gives {2}", {op, valor(caso.esperado)}),
+                              trf("{1}(NULL) gave {2}", {op, valor(obtido)})});
         } else if (!intacto(al)) {
-            falhas.push_back({op + "(NULL, &al) leaves al untouched", op + "(NULL, &al) wrote to al"});
+            falhas.push_back(
+                {trf("{1}(NULL, &al) leaves al untouched", {op}), trf("{1}(NULL, &al) wrote to al", {op})});
         }
     }
     return falhas;
@@ -179,24 +190,25 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
             erro = confere_Estado(m, d, 10);
         }
         if (!erro.empty()) {
-            return uma("ten records fit, then size 10, full 1, empty 0", depois_De(script) + ": " + erro);
+            return uma(tr("ten records fit, then size 10, full 1, empty 0"),
+                       trf("{1}: {2}", {depois_De(script), erro}));
         }
         const std::string antes = imprime(m, d);
         for (const bool inicio : {true, false}) {
             const int r = inicio ? insereInicio(m, d, registro(99)) : insereFinal(m, d, registro(98));
             const char* op = inicio ? "insereInicio_Deque" : "insereFinal_Deque";
             if (r != 0) {
-                return uma("the eleventh insertion is refused (0) at either end",
-                           depois_De(script) + ": " + op + " gave " + valor(r));
+                return uma(tr("the eleventh insertion is refused (0) at either end"),
+                           trf("{1}: {2} gave {3}", {depois_De(script), op, valor(r)}));
             }
             erro = confere_Estado(m, d, 10);
             const std::string depois = imprime(m, d);
             if (erro.empty() && depois != antes) {
-                erro = "imprime_Deque " + primeira_Diferenca(depois, antes);
+                erro = trf("imprime_Deque {1}", {primeira_Diferenca(depois, antes)});
             }
             if (!erro.empty()) {
-                return uma("a refused insertion changes nothing",
-                           depois_De(script) + " and a refused " + op + ": " + erro);
+                return uma(tr("a refused insertion changes nothing"),
+                           trf("{1} and a refused {2}: {3}", {depois_De(script), op, erro}));
             }
         }
         // The refusals left a ring that still drains and fills at both ends.
@@ -212,14 +224,14 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
             if (r != 1) {
                 erro = difere(op, r, 1);
             } else if (al.matricula != esperada) {
-                erro = std::string(op) + " gave matricula " + valor(al.matricula) + ", the contract says " +
-                       valor(esperada);
+                erro = trf("{1} gave matricula {2}, the contract says {3}",
+                           {op, valor(al.matricula), valor(esperada)});
             }
         }
         if (!erro.empty()) {
-            return uma("after refused insertions the deque works as before",
-                       depois_De(script) + ", two refused insertions, then " + descreve("ifIF") + ": " +
-                           erro);
+            return uma(tr("after refused insertions the deque works as before"),
+                       trf("{1}, two refused insertions, then {2}: {3}",
+                           {depois_De(script), descreve("ifIF"), erro}));
         }
         libera(m, d);
     }
@@ -236,9 +248,10 @@ inline Resultado vazia(Modulo& m, const Parametros&) {
             erro = confere_Vazia(m, d);
         }
         if (!erro.empty()) {
-            return uma("an empty deque refuses removal and consultation (0) and leaves the caller's record "
-                       "untouched",
-                       depois_De(script) + ": " + erro);
+            return uma(
+                tr("an empty deque refuses removal and consultation (0) and leaves the caller's record "
+                   "untouched"),
+                trf("{1}: {2}", {depois_De(script), erro}));
         }
         libera(m, d);
     }
@@ -253,7 +266,7 @@ inline std::string confere_Ordem(Modulo& m, const std::string& script, bool pelo
     int proxima = 0;
     const std::string erro = joga_Roteiro(m, d, script, proxima);
     if (!erro.empty()) {
-        return depois_De(script) + ": " + erro;
+        return trf("{1}: {2}", {depois_De(script), erro});
     }
     const std::vector<int> na_Ordem = esperado_De(script);
     const std::vector<int> esperado =
@@ -268,11 +281,15 @@ inline std::string confere_Ordem(Modulo& m, const std::string& script, bool pelo
         }
     }
     if (obtido != esperado) {
-        return depois_De(script) + ": " +
-               (pelo_Inicio ? "consulting and removing from the start gave "
-                            : "consulting and removing from the end gave ") +
-               lista_De(obtido) + "; the contract says " + lista_De(esperado) +
-               " (records numbered 1, 2, ... as inserted)";
+        const std::initializer_list<std::string> partes = {depois_De(script), lista_De(obtido),
+                                                           lista_De(esperado)};
+        return pelo_Inicio
+                   ? trf("{1}: consulting and removing from the start gave {2}; the contract says {3} "
+                         "(records numbered 1, 2, ... as inserted)",
+                         partes)
+                   : trf("{1}: consulting and removing from the end gave {2}; the contract says {3} "
+                         "(records numbered 1, 2, ... as inserted)",
+                         partes);
     }
     libera(m, d);
     return {};
@@ -314,7 +331,7 @@ inline Resultado ordem(Modulo& m, const Parametros&) {
         for (const bool pelo_Inicio : {true, false}) {
             const std::string erro = confere_Ordem(m, script, pelo_Inicio);
             if (!erro.empty()) {
-                return uma("records come out in the order insertions put them", erro);
+                return uma(tr("records come out in the order insertions put them"), erro);
             }
         }
     }
@@ -325,7 +342,7 @@ inline Resultado copias(Modulo& m, const Parametros&) {
     const aluno original = registro_Exigente();
     const Alca d = cria(m);
     if (insereFinal(m, d, original) != 1 || insereInicio(m, d, original) != 1) {
-        return uma("two insertions into a fresh deque succeed", "one was refused");
+        return uma(tr("two insertions into a fresh deque succeed"), tr("one was refused"));
     }
     for (int vez = 0; vez < 3; ++vez) {
         for (const bool inicio : {true, false}) {
@@ -333,23 +350,25 @@ inline Resultado copias(Modulo& m, const Parametros&) {
             const char* op = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
             const int r = consulta(m, inicio, d, copia);
             if (r != 1) {
-                return uma(std::string(op) + " gives 1 on a deque of two records",
-                           std::string(op) + " gave " + valor(r));
+                return uma(trf("{1} gives 1 on a deque of two records", {op}),
+                           trf("{1} gave {2}", {op, valor(r)}));
             }
             if (copia.matricula != original.matricula) {
-                return uma(std::string(op) + " gives matricula -7, as inserted",
-                           std::string(op) + " gave matricula " + valor(copia.matricula) +
-                               (vez > 0 ? " (consulted again)" : ""));
+                return uma(trf("{1} gives matricula -7, as inserted", {op}),
+                           vez > 0
+                               ? trf("{1} gave matricula {2} (consulted again)", {op, valor(copia.matricula)})
+                               : trf("{1} gave matricula {2}", {op, valor(copia.matricula)}));
             }
             if (!mesmo_Registro(copia, original)) {
-                return uma(
-                    "the whole record is copied in and out: all 30 bytes of nome and the grades bit for bit",
-                    std::string(op) + " gave other bytes in nome or the grades than were inserted");
+                return uma(tr("the whole record is copied in and out: all 30 bytes of nome and the grades "
+                              "bit for bit"),
+                           trf("{1} gave other bytes in nome or the grades than were inserted", {op}));
             }
         }
         const std::string erro = confere_Estado(m, d, 2);
         if (!erro.empty()) {
-            return uma("consultations leave the deque as it was", "after consulting both ends: " + erro);
+            return uma(tr("consultations leave the deque as it was"),
+                       trf("after consulting both ends: {1}", {erro}));
         }
     }
     libera(m, d);
@@ -379,14 +398,14 @@ inline Resultado listagem(Modulo& m, const Parametros&) {
         const std::string esperada = modelo.listagem();
         if (obtida != esperada) {
             falhas.push_back(
-                {"four-line blocks from the start to the end: Matricula, Nome, Notas with six decimals, "
-                 "31 hyphens",
-                 "after insereInicio, insereFinal, insereInicio, insereFinal, imprime_Deque " +
-                     primeira_Diferenca(obtida, esperada)});
+                {tr("four-line blocks from the start to the end: Matricula, Nome, Notas with six decimals, "
+                    "31 hyphens"),
+                 trf("after insereInicio, insereFinal, insereInicio, insereFinal, imprime_Deque {1}",
+                     {primeira_Diferenca(obtida, esperada)})});
         }
         const std::string erro = confere_Estado(m, d, 4);
         if (!erro.empty()) {
-            falhas.push_back({"the listing changes nothing", "after imprime_Deque, " + erro});
+            falhas.push_back({tr("the listing changes nothing"), trf("after imprime_Deque, {1}", {erro})});
         }
         libera(m, d);
     }
@@ -405,9 +424,10 @@ inline Resultado listagem(Modulo& m, const Parametros&) {
         const std::string linha_Nome =
             p == std::string::npos ? std::string() : obtida.substr(p + 1, obtida.find('\n', p + 1) - p - 1);
         if (linha_Nome != esperada) {
-            falhas.push_back({"a 30-byte name without a terminator prints as its 30 bytes and no more: \"" +
-                                  esperada + "\"",
-                              cita(linha_Nome)});
+            falhas.push_back(
+                {trf("a 30-byte name without a terminator prints as its 30 bytes and no more: \"{1}\"",
+                     {esperada}),
+                 cita(linha_Nome)});
         }
         libera(m, d);
     }
@@ -418,12 +438,12 @@ inline Resultado memoria(Modulo& m, const Parametros&) {
     Resultado falhas;
     const Resposta criada = chama(m, Funcao::Cria, NULA);
     if (criada.alca == NULA) {
-        return uma("cria_Deque gives a deque", "cria_Deque gave a null handle");
+        return uma(tr("cria_Deque gives a deque"), tr("cria_Deque gave a null handle"));
     }
     if (criada.alocacoes != 1 || criada.liberacoes != 0) {
-        falhas.push_back(
-            {"cria_Deque allocates one block", "cria_Deque made " + conta(criada.alocacoes, "allocation") +
-                                                   " and " + conta(criada.liberacoes, "release")});
+        falhas.push_back({tr("cria_Deque allocates one block"),
+                          trf("cria_Deque made {1} and {2}",
+                              {alocacoes(criada.alocacoes), liberacoes(criada.liberacoes)})});
     }
     const Alca dq = criada.alca;
     // One listing first, unmeasured: the first print may give standard
@@ -447,17 +467,18 @@ inline Resultado memoria(Modulo& m, const Parametros&) {
                 desequilibrou = true;
                 const std::string op = nome_Da_Funcao(f);
                 falhas.push_back(
-                    {op + " leaves no block behind", op + " made " + conta(r.alocacoes, "allocation") +
-                                                         " and " + conta(r.liberacoes, "release")});
+                    {trf("{1} leaves no block behind", {op}),
+                     trf("{1} made {2} and {3}", {op, alocacoes(r.alocacoes), liberacoes(r.liberacoes)})});
             }
         }
     }
     const Resposta liberada = chama(m, Funcao::Libera, dq);
     if (liberada.liberacoes != 1 || liberada.alocacoes != 0) {
-        falhas.push_back(
-            {"libera_Deque releases the one block of the deque",
-             "libera_Deque released " + conta(liberada.liberacoes, "block") +
-                 (liberada.alocacoes != 0 ? " and made " + conta(liberada.alocacoes, "allocation") : "")});
+        falhas.push_back({tr("libera_Deque releases the one block of the deque"),
+                          liberada.alocacoes != 0
+                              ? trf("libera_Deque released {1} and made {2}",
+                                    {blocos(liberada.liberacoes), alocacoes(liberada.alocacoes)})
+                              : trf("libera_Deque released {1}", {blocos(liberada.liberacoes)})});
     }
     // Many deques, each used and released: nothing is left.
     int alocadas = 0;
@@ -479,8 +500,8 @@ inline Resultado memoria(Modulo& m, const Parametros&) {
         soma(chama(m, Funcao::Libera, outra.alca));
     }
     if (alocadas != liberadas) {
-        falhas.push_back({"50 deques created, used and released leave no block behind",
-                          conta(alocadas, "allocation") + " and " + conta(liberadas, "release")});
+        falhas.push_back({tr("50 deques created, used and released leave no block behind"),
+                          trf("{1} and {2}", {alocacoes(alocadas), liberacoes(liberadas)})});
     }
     // Out of memory, cria_Deque says so with a null handle.
     Chamada sem;
@@ -488,8 +509,8 @@ inline Resultado memoria(Modulo& m, const Parametros&) {
     sem.sem_Memoria = true;
     const Resposta sem_Memoria = m.chama(sem);
     if (sem_Memoria.alca != NULA) {
-        falhas.push_back({"cria_Deque gives a null handle when its allocation fails",
-                          "cria_Deque gave a handle without memory"});
+        falhas.push_back({tr("cria_Deque gives a null handle when its allocation fails"),
+                          tr("cria_Deque gave a handle without memory")});
     }
     return falhas;
 }
@@ -504,10 +525,10 @@ inline std::string nome_Do_Passo_Aleatorio(const Passo& passo) {
     case Operacao::RemoveFinal: return "removeFinal";
     case Operacao::ConsultaInicio: return "consultaInicio";
     case Operacao::ConsultaFinal: return "consultaFinal";
-    case Operacao::ConsultaSemRegistro: return "consultations with a null record";
+    case Operacao::ConsultaSemRegistro: return tr("consultations with a null record");
     case Operacao::Imprime: return "imprime";
-    case Operacao::HandleNulo: return "every operation on a null handle";
-    case Operacao::Recria: return "libera and a new cria";
+    case Operacao::HandleNulo: return tr("every operation on a null handle");
+    case Operacao::Recria: return tr("libera and a new cria");
     case Operacao::Quantas: break;
     }
     return "?";
@@ -520,7 +541,7 @@ inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* o
     *onde = 0;
     Comparador comparador(m);
     if (!comparador.criado()) {
-        return "cria_Deque gave a null handle";
+        return tr("cria_Deque gave a null handle");
     }
     for (size_t i = 0; i < passos.size(); ++i) {
         *onde = i;
@@ -615,7 +636,7 @@ inline Resultado modelo(Modulo& m, const Parametros& p) {
         },
         fim);
     if (!criou) {
-        return uma("cria_Deque gives a deque", "cria_Deque gave a null handle");
+        return uma(tr("cria_Deque gives a deque"), tr("cria_Deque gave a null handle"));
     }
     if (!terminou) {
         erro = fim.o_Que;
@@ -634,9 +655,10 @@ inline Resultado modelo(Modulo& m, const Parametros& p) {
     for (const Passo& passo : passos) {
         texto += (texto.empty() ? "" : ", ") + nome_Do_Passo_Aleatorio(passo);
     }
-    return uma("the module agrees with the model of the contract after every step of " + valor(p.passos) +
-                   " random steps (seed " + std::to_string(p.semente) + ")",
-               (texto.empty() ? "on a fresh deque: " : "after " + texto + ": ") + erro);
+    return uma(trf("the module agrees with the model of the contract after every step of {1} random steps "
+                   "(seed {2})",
+                   {valor(p.passos), std::to_string(p.semente)}),
+               texto.empty() ? trf("on a fresh deque: {1}", {erro}) : trf("after {1}: {2}", {texto, erro}));
 }
 
 // --- The program's script, on a roster drawn for the run, so that no
@@ -675,8 +697,8 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
     for (const aluno& al : a) {
         matriculas += (matriculas.empty() ? "" : ", ") + std::to_string(al.matricula);
     }
-    const std::string esperado = "the program's script gives the contract's results on any roster";
-    const std::string onde = "on a roster drawn for this run (matriculas " + matriculas + ")";
+    const std::string esperado = tr("the program's script gives the contract's results on any roster");
+    const std::string onde = trf("on a roster drawn for this run (matriculas {1})", {matriculas});
     Modelo modelo;
     int chamadas = 0;
     std::string erro;
@@ -689,7 +711,7 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
     };
     const Alca dq = cria(m);
     if (dq == NULA) {
-        return uma(esperado, onde + ", cria_Deque gave a null handle");
+        return uma(esperado, trf("{1}, cria_Deque gave a null handle", {onde}));
     }
     auto tamanho_Certo = [&] {
         return confere(tamanho(m, dq), static_cast<int>(modelo.itens.size()), "tamanho_Deque");
@@ -698,7 +720,7 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
         ++chamadas;
         const std::string obtida = imprime(m, dq);
         if (obtida != modelo.listagem()) {
-            erro = "imprime_Deque " + primeira_Diferenca(obtida, modelo.listagem());
+            erro = trf("imprime_Deque {1}", {primeira_Diferenca(obtida, modelo.listagem())});
         }
         return erro.empty() && tamanho_Certo();
     };
@@ -717,9 +739,10 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
             }
             if (!mesmo_Registro(al, a[i])) {
                 const char* fim = std::find(al.nome, al.nome + sizeof al.nome, '\0');
-                erro = std::string(consultou) + " gave matricula " + std::to_string(al.matricula) + " " +
-                       cita(std::string(al.nome, static_cast<size_t>(fim - al.nome))) +
-                       ", the contract says " + std::to_string(a[i].matricula) + " " + cita(a[i].nome);
+                erro = trf("{1} gave matricula {2} {3}, the contract says {4} {5}",
+                           {consultou, std::to_string(al.matricula),
+                            cita(std::string(al.nome, static_cast<size_t>(fim - al.nome))),
+                            std::to_string(a[i].matricula), cita(a[i].nome)});
                 return false;
             }
         }
@@ -738,7 +761,8 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
     const bool certo = tamanho_Certo() && passada() && lista_Certa() && remove(true) && lista_Certa() &&
                        passada() && lista_Certa() && remove(false) && lista_Certa();
     if (!certo) {
-        return uma(esperado, onde + ", call " + std::to_string(chamadas + 1) + " of the script: " + erro);
+        return uma(esperado,
+                   trf("{1}, call {2} of the script: {3}", {onde, std::to_string(chamadas + 1), erro}));
     }
     libera(m, dq);
     return {};
@@ -767,64 +791,73 @@ struct Verificacao {
 inline const std::vector<Verificacao>& verificacoes() {
     using namespace verificacao;
     static const std::vector<Verificacao> todas = {
-        {"compiles", "Compiles as C or C++",
-         "Fix the first error the compiler shows: the module must compile on its own, with DequeEstatico.h "
-         "beside it.",
+        {"compiles", tr("Compiles as C or C++"),
+         tr("Fix the first error the compiler shows: the module must compile on its own, with "
+            "DequeEstatico.h "
+            "beside it."),
          Tipo::Compilacao, nullptr},
-        {"operations", "The twelve operations are there with the header's signatures",
-         "Define every function the header declares, with its exact name, parameters and result; keep the "
-         "aluno "
-         "record as the header has it.",
+        {"operations", tr("The twelve operations are there with the header's signatures"),
+         tr("Define every function the header declares, with its exact name, parameters and result; keep the "
+            "aluno "
+            "record as the header has it."),
          Tipo::Ligacao, nullptr},
         {"transcript",
-         "The program's own main.cpp linked with it prints the exact transcript, and its script works on any "
-         "roster",
-         "Run the program and compare its output with the transcript line by line; the first differing line "
-         "points at the operation to look at.",
+         tr("The program's own main.cpp linked with it prints the exact transcript, and its script works on "
+            "any "
+            "roster"),
+         tr("Run the program and compare its output with the transcript line by line; the first differing "
+            "line "
+            "points at the operation to look at."),
          Tipo::Programa, roteiro},
-        {"fresh", "A fresh deque: size 0, empty 1, full 0, nothing listed, nothing shared with another deque",
-         "cria_Deque must set every counter it keeps (malloc's block holds garbage), and the module must "
-         "keep no "
-         "state outside the block.",
+        {"fresh",
+         tr("A fresh deque: size 0, empty 1, full 0, nothing listed, nothing shared with another deque"),
+         tr("cria_Deque must set every counter it keeps (malloc's block holds garbage), and the module must "
+            "keep no "
+            "state outside the block."),
          Tipo::Comportamento, fresca},
-        {"null-handle", "Every operation refuses a null handle",
-         "Test dq == NULL first in every operation: -1 from tamanho_Deque, Deque_cheio and Deque_vazia, 0 "
-         "from "
-         "the others, and nothing done.",
+        {"null-handle", tr("Every operation refuses a null handle"),
+         tr("Test dq == NULL first in every operation: -1 from tamanho_Deque, Deque_cheio and Deque_vazia, 0 "
+            "from "
+            "the others, and nothing done."),
          Tipo::Comportamento, nula},
-        {"full", "Full at ten: the eleventh insertion is refused at either end and changes nothing",
-         "Test qtd == 10 before writing anything; a refused insertion must not move an index or a count.",
+        {"full", tr("Full at ten: the eleventh insertion is refused at either end and changes nothing"),
+         tr("Test qtd == 10 before writing anything; a refused insertion must not move an index or a count."),
          Tipo::Comportamento, cheia},
-        {"empty", "Empty: removal and consultation are refused and the caller's record is untouched",
-         "Test qtd == 0 before reading or moving anything, and write to *al only when returning 1.",
+        {"empty", tr("Empty: removal and consultation are refused and the caller's record is untouched"),
+         tr("Test qtd == 0 before reading or moving anything, and write to *al only when returning 1."),
          Tipo::Comportamento, vazia},
-        {"order", "Insertions at both ends, in every mix, keep their order across the wrap past either end",
-         "Step backwards from slot 0 to the last slot and forwards from the last slot to 0; the last record "
-         "sits "
-         "one step behind final.",
+        {"order",
+         tr("Insertions at both ends, in every mix, keep their order across the wrap past either end"),
+         tr("Step backwards from slot 0 to the last slot and forwards from the last slot to 0; the last "
+            "record "
+            "sits "
+            "one step behind final."),
          Tipo::Comportamento, ordem},
-        {"copies", "Records go in and come out whole and by copy; consultations change nothing",
-         "Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
-         "removes "
-         "nor keeps a pointer.",
+        {"copies", tr("Records go in and come out whole and by copy; consultations change nothing"),
+         tr("Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
+            "removes "
+            "nor keeps a pointer."),
          Tipo::Comportamento, copias},
-        {"listing", "The listing's exact format, and a 30-byte name without a terminator never read past",
-         "Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
-         "hyphens; bound the name to its 30 bytes.",
+        {"listing", tr("The listing's exact format, and a 30-byte name without a terminator never read past"),
+         tr("Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
+            "hyphens; bound the name to its 30 bytes."),
          Tipo::Comportamento, listagem},
-        {"memory", "One allocation per deque, released by libera_Deque, no leak",
-         "Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
-         "libera_Deque, and allocate nothing elsewhere.",
+        {"memory", tr("One allocation per deque, released by libera_Deque, no leak"),
+         tr("Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
+            "libera_Deque, and allocate nothing elsewhere."),
          Tipo::Comportamento, memoria},
         {"sanitizers",
-         "The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer and "
-         "UBSan",
-         "The report names the operation and the line: an index outside the array, a read past the block, or "
-         "arithmetic that overflows.",
+         tr("The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer "
+            "and "
+            "UBSan"),
+         tr("The report names the operation and the line: an index outside the array, a read past the block, "
+            "or "
+            "arithmetic that overflows."),
          Tipo::Sanitizadores, nullptr},
-        {"model", "Agrees with the model of the contract over a long random sequence",
-         "Replay the calls shown on a fresh deque by hand: it is the shortest sequence found that shows the "
-         "difference.",
+        {"model", tr("Agrees with the model of the contract over a long random sequence"),
+         tr("Replay the calls shown on a fresh deque by hand: it is the shortest sequence found that shows "
+            "the "
+            "difference."),
          Tipo::Comportamento, modelo},
     };
     return todas;

@@ -1,0 +1,99 @@
+#include "idioma.h"
+
+#include "arquivos.h"
+#include "traducao.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <libintl.h>
+#include <string>
+#include <unistd.h>
+
+// From the program's directory to the catalogs: the same installed and in
+// the build.
+#ifndef DEQUE_CHECK_LOCALE
+#define DEQUE_CHECK_LOCALE "../share/locale"
+#endif
+
+namespace {
+
+constexpr const char* DOMINIO = "deque-check";
+
+// The empty msgid is the catalog's header, not a text.
+const char* traduz(const char* texto) { return *texto == '\0' ? texto : dgettext(DOMINIO, texto); }
+
+// "pt_BR.UTF-8@euro" is Portuguese.
+std::string lingua_De(const std::string& local) { return local.substr(0, local.find_first_of("_.@")); }
+
+// The language the environment asks for, read as gettext reads it: the
+// locale of messages from LC_ALL, LC_MESSAGES or LANG, and under any
+// locale but C, LANGUAGE's list before it. The first of the list this
+// program speaks wins; English, whose texts are the msgids, otherwise.
+std::string do_Ambiente() {
+    std::string local = "C";
+    for (const char* variavel : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* valor = std::getenv(variavel);
+        if (valor != nullptr && *valor != '\0') {
+            local = valor;
+            break;
+        }
+    }
+    if (local == "C" || local == "POSIX") {
+        return "en";
+    }
+    const char* lista = std::getenv("LANGUAGE");
+    std::string escolhas = lista != nullptr && *lista != '\0' ? lista : local;
+    for (size_t inicio = 0; inicio <= escolhas.size();) {
+        const size_t fim = std::min(escolhas.find(':', inicio), escolhas.size());
+        const std::string lingua = lingua_De(escolhas.substr(inicio, fim - inicio));
+        if (lingua == "pt" || lingua == "en") {
+            return lingua;
+        }
+        inicio = fim + 1;
+    }
+    return "en";
+}
+
+} // namespace
+
+namespace idioma {
+
+void escolhe(int argc, char** argv) {
+    std::string lingua;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--lang") == 0) {
+            lingua = argv[++i];
+        }
+    }
+    if (lingua.empty()) {
+        lingua = do_Ambiente();
+    }
+    if (lingua != "pt") {
+        return;
+    }
+    // gettext translates under a locale of messages the C library has, and
+    // reads LANGUAGE under any but C: where pt_BR is not generated (a fresh
+    // Debian has C.UTF-8 only), C.UTF-8 and LANGUAGE say Portuguese. Only
+    // the messages' category changes: numbers in the reports keep their
+    // point. The boxes' runs get an environment of their own.
+    const char* local = std::setlocale(LC_MESSAGES, "");
+    if (local == nullptr || std::strcmp(local, "C") == 0 || std::strcmp(local, "POSIX") == 0) {
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    }
+    setenv("LANGUAGE", "pt", 1);
+    char caminho[4096];
+    const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
+    if (n <= 0) {
+        return;
+    }
+    caminho[n] = '\0';
+    const std::string catalogos = pasta_De(caminho) + "/" DEQUE_CHECK_LOCALE;
+    bindtextdomain(DOMINIO, catalogos.c_str());
+    bind_textdomain_codeset(DOMINIO, "UTF-8");
+    textdomain(DOMINIO);
+    traducao::tradutor_Atual() = traduz;
+}
+
+} // namespace idioma
