@@ -79,9 +79,14 @@ deb)
         mkdir -p "$3/quebrado"
         sed 's/int32_t i = dq->inicio;/int32_t i = 0;/' "$here/../../src/DequeEstatico.cpp" >"$3/quebrado/DequeEstatico.cpp"
         status=0
-        "$3/root/usr/bin/deque-check" --only listing,fresh "$3/quebrado/DequeEstatico.cpp" >"$3/deque-check.txt" || status=$?
+        "$3/root/usr/bin/deque-check" --lang en --only listing,fresh "$3/quebrado/DequeEstatico.cpp" >"$3/deque-check.txt" || status=$?
         [[ $status == 1 ]] && grep -q "FAIL  listing" "$3/deque-check.txt" && grep -q "PASS  fresh" "$3/deque-check.txt" ||
             { echo "the package's deque-check (exit $status):" >&2; cat "$3/deque-check.txt" >&2; exit 1; }
+        # And its catalog, where the build made one.
+        if [[ -f $3/root/usr/share/locale/pt/LC_MESSAGES/deque-check.mo ]]; then
+            grep -q "^compiles     Compila como C ou C++$" <<<"$("$3/root/usr/bin/deque-check" --lang pt --list)" ||
+                { echo "the package's deque-check does not speak Portuguese" >&2; exit 1; }
+        fi
     fi
     ;;
 lintian)

@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""deque-check's languages.
+
+Usage: idiomas.py catalog WORK_DIR PO_DIR XGETTEXT OPTION... -- SOURCE...
+       idiomas.py portuguese DEQUE_CHECK SOURCE_DIR WORK_DIR
+
+catalog: every text the sources give tr or trf is in the template and
+translated in each language's catalog, none fuzzy, none left over, with the
+same placeholders as the English.
+
+portuguese: a run chosen by LANG=pt_BR.UTF-8, and one by --lang pt where the
+C library has no Portuguese locale, speak Portuguese, a correct module's
+report and a broken one's alike, while the JSON keeps its keys, ids and
+verdicts; the other locales speak English.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+falhas = []
+
+
+def falha(texto):
+    falhas.append(texto)
+    print("FAIL:", texto)
+
+
+def entradas(caminho):
+    """The catalog's entries but the header and the obsolete ones: msgid to
+    (msgstr, fuzzy)."""
+    r = {}
+    for bloco in open(caminho, encoding="utf-8").read().split("\n\n"):
+        linhas = [l for l in bloco.strip("\n").split("\n") if l and not l.startswith("#~")]
+        if not any(l.startswith("msgid") for l in linhas):
+            continue
+        fuzzy = any(l.startswith("#,") and "fuzzy" in l for l in linhas)
+        partes = {"msgid": "", "msgstr": ""}
+        atual = None
+        for l in linhas:
+            if l.startswith("#"):
+                continue
+            m = re.match(r'(msgid|msgstr) (".*")$', l)
+            if m:
+                atual = m.group(1)
+                l = m.group(2)
+            partes[atual] += json.loads(l)
+        if partes["msgid"]:
+            r[partes["msgid"]] = (partes["msgstr"], fuzzy)
+    return r
+
+
+def catalogo(trabalho, pasta_Po, xgettext, resto):
+    separa = resto.index("--")
+    opcoes, fontes = resto[:separa], resto[separa + 1:]
+    os.makedirs(trabalho, exist_ok=True)
+    novo = os.path.join(trabalho, "deque-check.pot")
+    subprocess.run([xgettext, *opcoes, "-o", novo, *fontes], check=True)
+    dos_Fontes = set(entradas(novo))
+    if not dos_Fontes:
+        falha("xgettext found no text in the sources")
+    modelo = set(entradas(os.path.join(pasta_Po, "deque-check.pot")))
+    for msgid in sorted(dos_Fontes - modelo):
+        falha(f"deque-check.pot lacks {msgid!r} (build the deque-check-pot target)")
+    for msgid in sorted(modelo - dos_Fontes):
+        falha(f"deque-check.pot has {msgid!r}, which no source gives (build the deque-check-pot target)")
+    linguas = sorted(f for f in os.listdir(pasta_Po) if f.endswith(".po"))
+    if not linguas:
+        falha(f"no catalog in {pasta_Po}")
+    for nome in linguas:
+        traduzidas = entradas(os.path.join(pasta_Po, nome))
+        for msgid in sorted(dos_Fontes):
+            msgstr, fuzzy = traduzidas.get(msgid, ("", False))
+            if not msgstr:
+                falha(f"{nome}: {msgid!r} is not translated")
+            elif fuzzy:
+                falha(f"{nome}: {msgid!r} is fuzzy")
+            elif sorted(set(re.findall(r"\{\d+\}", msgid))) != sorted(set(re.findall(r"\{\d+\}", msgstr))):
+                falha(f"{nome}: {msgstr!r} has other placeholders than {msgid!r}")
+        for msgid in sorted(set(traduzidas) - dos_Fontes):
+            falha(f"{nome}: {msgid!r} is no source's text any more")
+
+
+def portugues(deque_check, fonte, trabalho):
+    shutil.rmtree(trabalho, ignore_errors=True)
+    turma = os.path.join(trabalho, "turma")
+    os.makedirs(turma)
+    modulo = open(os.path.join(fonte, "src", "DequeEstatico.cpp"), encoding="utf-8").read()
+    cheio = "qtd == CAPACIDADE_DEQUE"
+    if cheio not in modulo:
+        raise SystemExit(f"the project's module has no {cheio!r} to break")
+    open(os.path.join(turma, "certo.cpp"), "w", encoding="utf-8").write(modulo)
+    open(os.path.join(turma, "cheio.cpp"), "w", encoding="utf-8").write(
+        modulo.replace(cheio, "qtd == CAPACIDADE_DEQUE + 1"))
+    # The environment but its language, which each run sets.
+    base = {k: v for k, v in os.environ.items()
+            if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LOCPATH")}
+
+    def roda(argumentos, **env):
+        return subprocess.run([deque_check, *argumentos], capture_output=True, env={**base, **env})
+
+    so = ["--only", "fresh,full", "--steps", "200"]
+    r = roda([*so, turma], LANG="pt_BR.UTF-8")
+    texto = r.stdout.decode("utf-8")
+    if r.returncode != 1:
+        falha(f"LANG=pt_BR.UTF-8: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
+    # With two submissions the report shows what failed, and the summary.
+    for palavra in ("(C++, com o DequeEstatico.h do projeto)", "FALHOU  full        Cheio com dez: a décima",
+                    "esperado: cabem dez registros",
+                    "obtido:   depois de insereFinal x10: Deque_cheio retornou 0, o contrato diz 1",
+                    "dica:     Teste qtd == 10 antes de escrever", "aprovadas: 1, reprovadas: 1, puladas: 0",
+                    "verificações que falharam", "1 de 2 submissões passam em todas as verificações"):
+        if palavra not in texto:
+            falha(f"LANG=pt_BR.UTF-8: the report does not say {palavra!r}:\n{texto}")
+
+    # A C library with no Portuguese locale, as a fresh system has: the
+    # locales are looked for only where LOCPATH says, an empty directory.
+    locais = os.path.join(trabalho, "locais")
+    os.makedirs(locais)
+    r = roda(["--lang", "pt", "--json", *so, turma], LANG="en_US.UTF-8", LOCPATH=locais)
+    try:
+        rel = json.loads(r.stdout.decode("utf-8"))
+    except (UnicodeDecodeError, json.JSONDecodeError) as e:
+        raise SystemExit(f"--lang pt: the JSON report did not decode ({e}):\n{r.stdout[:2000]!r}\n{r.stderr.decode()}")
+    import jsonschema  # python3-jsonschema
+    esquema = json.load(open(os.path.join(fonte, "check", "deque-check.schema.json"), encoding="utf-8"))
+    try:
+        jsonschema.validate(rel, esquema)
+    except jsonschema.ValidationError as e:
+        falha(f"--lang pt: the JSON report does not validate: {e.message}")
+    vereditos = {os.path.basename(s["file"]): {c["id"]: c for c in s["checks"]} for s in rel["submissions"]}
+    certo, quebrado = vereditos.get("certo.cpp", {}), vereditos.get("cheio.cpp", {})
+    if [c["verdict"] for c in certo.values()] != ["pass", "pass"] or quebrado.get("full", {}).get("verdict") != "fail":
+        falha(f"--lang pt: verdicts {vereditos}")
+    elif quebrado["full"]["got"] != "depois de insereFinal x10: Deque_cheio retornou 0, o contrato diz 1" or \
+            not certo["fresh"]["title"].startswith("Um deque novo"):
+        falha(f"--lang pt: the JSON report is not in Portuguese: {quebrado['full']}")
+    if not rel["sandbox"].startswith(("isolamento: ", "sem isolamento (")):
+        falha(f"--lang pt: the guarantees line is not in Portuguese: {rel['sandbox']}")
+
+    # The language as gettext would choose it, on the list of checks.
+    def primeiro_Titulo(*argumentos, **env):
+        return roda(["--list", *argumentos], **env).stdout.decode("utf-8").split("\n")[0]
+
+    portugues_ = "compiles     Compila como C ou C++"
+    ingles = "compiles     Compiles as C or C++"
+    for argumentos, env, esperado in (
+            ((), {"LC_ALL": "pt_BR.UTF-8", "LANG": "en_US.UTF-8"}, portugues_),
+            ((), {"LANG": "en_US.UTF-8", "LANGUAGE": "fr:pt_BR"}, portugues_),
+            ((), {"LANG": "pt_BR.UTF-8", "LANGUAGE": "en"}, ingles),
+            ((), {"LC_ALL": "C", "LANGUAGE": "pt"}, ingles),
+            ((), {"LANG": "fr_FR.UTF-8"}, ingles),
+            ((), {}, ingles),
+            (("--lang", "en"), {"LANG": "pt_BR.UTF-8"}, ingles),
+            (("--lang", "pt"), {"LC_ALL": "C"}, portugues_)):
+        visto = primeiro_Titulo(*argumentos, **env)
+        if visto != esperado:
+            falha(f"{' '.join(argumentos)} {env}: --list begins {visto!r}, expected {esperado!r}")
+    r = roda(["--timeout", "x", turma], LANG="pt_BR.UTF-8")
+    erro = r.stderr.decode("utf-8")
+    if r.returncode != 2 or erro != "deque-check: --timeout aceita um número de pelo menos 1, não 'x'\n":
+        falha(f"a usage error in Portuguese: exit {r.returncode}, {erro!r}")
+
+
+if sys.argv[1] == "catalog":
+    catalogo(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:])
+elif sys.argv[1] == "portuguese":
+    portugues(*map(os.path.abspath, sys.argv[2:5]))
+else:
+    raise SystemExit(__doc__)
+if falhas:
+    print(f"{len(falhas)} failures")
+    sys.exit(1)
