@@ -140,12 +140,14 @@ def portugues(deque_check, fonte, trabalho):
     if not rel["sandbox"].startswith(("isolamento: ", "sem isolamento (")):
         falha(f"--lang pt: the guarantees line is not in Portuguese: {rel['sandbox']}")
 
-    # The language as gettext would choose it, on the list of checks.
+    # The language as gettext would choose it, on the list of checks: the
+    # first check's title, after its id and any other column.
     def primeiro_Titulo(*argumentos, **env):
-        return roda(["--list", *argumentos], **env).stdout.decode("utf-8").split("\n")[0]
+        linha = roda(["--list", *argumentos], **env).stdout.decode("utf-8").split("\n")[0]
+        return re.sub(r"^compiles\s+(\d+\s+)?", "", linha)
 
-    portugues_ = "compiles     Compila como C ou C++"
-    ingles = "compiles     Compiles as C or C++"
+    portugues_ = "Compila como C ou C++"
+    ingles = "Compiles as C or C++"
     for argumentos, env, esperado in (
             ((), {"LC_ALL": "pt_BR.UTF-8", "LANG": "en_US.UTF-8"}, portugues_),
             ((), {"LANG": "en_US.UTF-8", "LANGUAGE": "fr:pt_BR"}, portugues_),

@@ -84,7 +84,7 @@ deb)
             { echo "the package's deque-check (exit $status):" >&2; cat "$3/deque-check.txt" >&2; exit 1; }
         # And its catalog, where the build made one.
         if [[ -f $3/root/usr/share/locale/pt/LC_MESSAGES/deque-check.mo ]]; then
-            grep -q "^compiles     Compila como C ou C++$" <<<"$("$3/root/usr/bin/deque-check" --lang pt --list)" ||
+            grep -q "^compiles .* Compila como C ou C++$" <<<"$("$3/root/usr/bin/deque-check" --lang pt --list)" ||
                 { echo "the package's deque-check does not speak Portuguese" >&2; exit 1; }
         fi
     fi
