@@ -85,15 +85,15 @@ def catalogo(trabalho, pasta_Po, xgettext, resto):
 
 def portugues(deque_check, fonte, trabalho):
     shutil.rmtree(trabalho, ignore_errors=True)
+    # A class of two learners, each in a folder of their own.
     turma = os.path.join(trabalho, "turma")
-    os.makedirs(turma)
     modulo = open(os.path.join(fonte, "src", "DequeEstatico.cpp"), encoding="utf-8").read()
     cheio = "qtd == CAPACIDADE_DEQUE"
     if cheio not in modulo:
         raise SystemExit(f"the project's module has no {cheio!r} to break")
-    open(os.path.join(turma, "certo.cpp"), "w", encoding="utf-8").write(modulo)
-    open(os.path.join(turma, "cheio.cpp"), "w", encoding="utf-8").write(
-        modulo.replace(cheio, "qtd == CAPACIDADE_DEQUE + 1"))
+    for aprendiz, texto in (("certo", modulo), ("cheio", modulo.replace(cheio, "qtd == CAPACIDADE_DEQUE + 1"))):
+        os.makedirs(os.path.join(turma, aprendiz))
+        open(os.path.join(turma, aprendiz, "DequeEstatico.cpp"), "w", encoding="utf-8").write(texto)
     # The environment but its language, which each run sets.
     base = {k: v for k, v in os.environ.items()
             if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LOCPATH")}
@@ -110,10 +110,14 @@ def portugues(deque_check, fonte, trabalho):
     for palavra in ("(C++, com o DequeEstatico.h do projeto)", "FALHOU  full        Cheio com dez: a décima",
                     "esperado: cabem dez registros",
                     "obtido:   depois de insereFinal x10: Deque_cheio retornou 0, o contrato diz 1",
-                    "dica:     Teste qtd == 10 antes de escrever", "aprovadas: 1, reprovadas: 1, puladas: 0",
-                    "verificações que falharam", "1 de 2 submissões passam em todas as verificações"):
+                    "aprovadas: 1, reprovadas: 1, puladas: 0",
+                    "verificações que falharam", "passam em todas as verificações"):
         if palavra not in texto:
             falha(f"LANG=pt_BR.UTF-8: the report does not say {palavra!r}:\n{texto}")
+    # The hint, the check's own or one from the fault found, in Portuguese too.
+    dicas = [l for l in texto.split("\n") if l.startswith("        dica:     ")]
+    if len(dicas) != 1 or " the " in dicas[0]:
+        falha(f"LANG=pt_BR.UTF-8: no hint in Portuguese:\n{texto}")
 
     # A C library with no Portuguese locale, as a fresh system has: the
     # locales are looked for only where LOCPATH says, an empty directory.
@@ -130,8 +134,9 @@ def portugues(deque_check, fonte, trabalho):
         jsonschema.validate(rel, esquema)
     except jsonschema.ValidationError as e:
         falha(f"--lang pt: the JSON report does not validate: {e.message}")
-    vereditos = {os.path.basename(s["file"]): {c["id"]: c for c in s["checks"]} for s in rel["submissions"]}
-    certo, quebrado = vereditos.get("certo.cpp", {}), vereditos.get("cheio.cpp", {})
+    vereditos = {aprendiz: {c["id"]: c for c in s["checks"]}
+                 for s in rel["submissions"] for aprendiz in ("certo", "cheio") if aprendiz in s["file"].split("/")}
+    certo, quebrado = vereditos.get("certo", {}), vereditos.get("cheio", {})
     if [c["verdict"] for c in certo.values()] != ["pass", "pass"] or quebrado.get("full", {}).get("verdict") != "fail":
         falha(f"--lang pt: verdicts {vereditos}")
     elif quebrado["full"]["got"] != "depois de insereFinal x10: Deque_cheio retornou 0, o contrato diz 1" or \
