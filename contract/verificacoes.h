@@ -13,6 +13,7 @@
 #include "gerador.h"
 #include "modelo.h"
 #include "modulo.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,10 +22,12 @@
 #include <string>
 #include <vector>
 
-// A failed check: what the contract says and what the module did.
+// A failed check: what the contract says, what the module did, and, where
+// the fault tells it, where to look (else the check's own hint holds).
 struct Falha {
     std::string esperado;
     std::string obtido;
+    std::string dica = {};
 };
 using Resultado = std::vector<Falha>; // empty when the check passes
 
@@ -36,8 +39,8 @@ struct Parametros {
 
 namespace verificacao {
 
-inline Resultado uma(const std::string& esperado, const std::string& obtido) {
-    return {Falha{esperado, obtido}};
+inline Resultado uma(const std::string& esperado, const std::string& obtido, const std::string& dica = {}) {
+    return {Falha{esperado, obtido, dica}};
 }
 
 inline std::string valor(int n) { return std::to_string(n); }
@@ -412,6 +415,73 @@ inline Resultado listagem(Modulo& m, const Parametros&) {
         libera(m, d);
     }
     return falhas;
+}
+
+// A call that is not the listing, and what it wrote: empty when it wrote
+// nothing, else where and what.
+inline std::string escreveu(const Resposta& r, Funcao f, const std::string& onde) {
+    const std::string op = nome_Da_Funcao(f);
+    if (f != Funcao::Imprime && !r.saida.empty()) {
+        return trf("{1}, {2} wrote {3} on standard output", {onde, op, cita(r.saida, 80)});
+    }
+    if (!r.erros.empty()) {
+        return trf("{1}, {2} wrote {3} on standard error", {onde, op, cita(r.erros, 80)});
+    }
+    return {};
+}
+
+inline Resultado silencio(Modulo& m, const Parametros&) {
+    std::string erro;
+    auto confere = [&](Funcao f, Alca dq, const std::string& onde, const aluno& al = registro(1)) {
+        const Resposta r = chama(m, f, dq, al);
+        if (erro.empty()) {
+            erro = escreveu(r, f, onde);
+        }
+        return r;
+    };
+    const Funcao consultas[] = {Funcao::Tamanho,        Funcao::Cheio,         Funcao::Vazia,
+                                Funcao::ConsultaInicio, Funcao::ConsultaFinal, Funcao::Imprime};
+    const Alca d = confere(Funcao::Cria, NULA, tr("making a deque")).alca;
+    // Every refusal: on an empty deque, on a full one and on a null handle.
+    for (const Funcao f : consultas) {
+        confere(f, d, tr("on an empty deque"));
+    }
+    for (const Funcao f : {Funcao::RemoveInicio, Funcao::RemoveFinal}) {
+        confere(f, d, tr("on an empty deque"));
+    }
+    for (int i = 1; i <= 10; ++i) {
+        confere(i % 2 == 0 ? Funcao::InsereInicio : Funcao::InsereFinal, d, tr("on a deque with room"),
+                registro(i));
+        for (const Funcao f : consultas) {
+            confere(f, d, tr("on a deque that holds records"));
+        }
+    }
+    for (const Funcao f : {Funcao::InsereInicio, Funcao::InsereFinal}) {
+        confere(f, d, tr("on a full deque"), registro(11));
+    }
+    for (int i = 0; i < 10; ++i) {
+        confere(i % 2 == 0 ? Funcao::RemoveInicio : Funcao::RemoveFinal, d,
+                tr("on a deque that holds records"));
+    }
+    for (const Chamada_Nula& caso : chamadas_Nulas()) {
+        confere(caso.funcao, NULA, tr("on a null handle"), sentinela());
+    }
+    confere(Funcao::Libera, d, tr("on a deque"));
+    // A failed allocation is told by the null handle alone.
+    Chamada sem;
+    sem.funcao = Funcao::Cria;
+    sem.sem_Memoria = true;
+    const Resposta sem_Memoria = m.chama(sem);
+    if (erro.empty()) {
+        erro = escreveu(sem_Memoria, Funcao::Cria, tr("when its allocation fails"));
+    }
+    if (!erro.empty()) {
+        return uma(tr("no operation but imprime_Deque writes anything, and a refusal prints nothing"), erro);
+    }
+    if (sem_Memoria.alca != NULA) {
+        libera(m, sem_Memoria.alca);
+    }
+    return {};
 }
 
 inline Resultado memoria(Modulo& m, const Parametros&) {
@@ -812,6 +882,11 @@ inline const std::vector<Verificacao>& verificacoes() {
          "Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
          "hyphens; bound the name to its 30 bytes.",
          Tipo::Comportamento, listagem},
+        {"silence", "Silent: no operation but the listing writes anything, and a refusal prints nothing",
+         "Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is told "
+         "by "
+         "its result alone.",
+         Tipo::Comportamento, silencio},
         {"memory", "One allocation per deque, released by libera_Deque, no leak",
          "Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
          "libera_Deque, and allocate nothing elsewhere.",
