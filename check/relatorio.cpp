@@ -133,6 +133,11 @@ std::string numero(double s) {
     return b;
 }
 
+// Where to look: from the first fault where it tells, else the check's own.
+std::string dica(const Resultado_Verificacao& v) {
+    return !v.falhas.empty() && !v.falhas[0].dica.empty() ? v.falhas[0].dica : tr(v.verificacao->dica);
+}
+
 bool passou(const Relatorio_Submissao& s) { return conta(s, Veredito::Falhou) == 0; }
 
 std::string nome_Do_Arquivo(const Relatorio_Submissao& s) { return limpo(s.arquivo, false, 400); }
@@ -182,6 +187,17 @@ std::string em_Texto(const Relatorio& r) {
     const bool varias = r.submissoes.size() > 1;
     for (const Relatorio_Submissao& s : r.submissoes) {
         t += "\n" + nome_Do_Arquivo(s) + " (" + s.linguagem + ", with " + limpo(s.cabecalho, false) + ")\n";
+        if (s.fontes.size() > 1 || !s.ignorados.empty()) {
+            std::string fontes;
+            for (const std::string& f : s.fontes) {
+                fontes += (fontes.empty() ? "" : ", ") + limpo(f, false, 400);
+            }
+            t += "  " + trf("sources: {1}", {fontes}) + "\n";
+        }
+        for (const Ignorado& i : s.ignorados) {
+            t +=
+                "  " + trf("skipped {1}: {2}", {limpo(i.arquivo, false, 400), limpo(i.motivo, false)}) + "\n";
+        }
         for (const Resultado_Verificacao& v : s.resultados) {
             // Several submissions: only what failed.
             if (varias && v.veredito != Veredito::Falhou) {
@@ -210,7 +226,7 @@ std::string em_Texto(const Relatorio& r) {
                 t += "        (and " + std::to_string(v.falhas.size() - mostradas) + " more)\n";
             }
             if (v.veredito == Veredito::Falhou) {
-                t += "        hint:     " + recuado(v.verificacao->dica, margem) + "\n";
+                t += "        hint:     " + recuado(dica(v), margem) + "\n";
             }
         }
         t += "  " + std::to_string(conta(s, Veredito::Passou)) + " passed, " +
@@ -222,7 +238,8 @@ std::string em_Texto(const Relatorio& r) {
         for (const Relatorio_Submissao& s : r.submissoes) {
             n = std::max(n, largura(nome_Do_Arquivo(s)));
         }
-        t += "\n" + coluna("submission", n) + "  " + coluna("passed", 6) + "  failed checks\n";
+        t += "\n" + coluna(tr("learner"), n) + "  " + coluna(tr("passed"), 6) + "  " + tr("failed checks") +
+             "\n";
         int aprovadas = 0;
         for (const Relatorio_Submissao& s : r.submissoes) {
             std::string falhas;
@@ -237,8 +254,9 @@ std::string em_Texto(const Relatorio& r) {
                  (falhas.empty() ? "-" : falhas) + "\n";
             aprovadas += passou(s) ? 1 : 0;
         }
-        t += std::to_string(aprovadas) + " of " + std::to_string(r.submissoes.size()) +
-             " submissions pass every check\n";
+        t += trf("{1} of {2} learners pass every check",
+                 {std::to_string(aprovadas), std::to_string(r.submissoes.size())}) +
+             "\n";
     }
     return t;
 }
@@ -253,8 +271,18 @@ std::string em_Json(const Relatorio& r) {
                     garantias + "],\n  \"submissions\": [";
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         const Relatorio_Submissao& s = r.submissoes[i];
+        std::string fontes;
+        for (const std::string& f : s.fontes) {
+            fontes += (fontes.empty() ? "" : ", ") + json(limpo(f, false, 400));
+        }
+        std::string ignorados;
+        for (const Ignorado& g : s.ignorados) {
+            ignorados += (ignorados.empty() ? "" : ", ") + std::string("{\"file\": ") +
+                         json(limpo(g.arquivo, false, 400)) + ", \"reason\": " + json(g.motivo) + "}";
+        }
         j += std::string(i == 0 ? "" : ",") + "\n    {\n      \"file\": " + json(nome_Do_Arquivo(s)) +
              ",\n      \"language\": " + json(s.linguagem) + ",\n      \"header\": " + json(s.cabecalho) +
+             ",\n      \"sources\": [" + fontes + "],\n      \"skipped_files\": [" + ignorados + "]" +
              ",\n      \"verdict\": \"" + (passou(s) ? "pass" : "fail") +
              "\",\n      \"passed\": " + std::to_string(conta(s, Veredito::Passou)) +
              ",\n      \"failed\": " + std::to_string(conta(s, Veredito::Falhou)) +
@@ -268,7 +296,7 @@ std::string em_Json(const Relatorio& r) {
                  "\"";
             j += ", \"expected\": " + (falhou && !v.falhas.empty() ? json(v.falhas[0].esperado) : "null");
             j += ", \"got\": " + (!v.falhas.empty() ? json(v.falhas[0].obtido) : "null");
-            j += ", \"hint\": " + (falhou ? json(v.verificacao->dica) : "null");
+            j += ", \"hint\": " + (falhou ? json(dica(v)) : "null");
             j += ", \"failures\": [";
             for (size_t f = 0; falhou && f < v.falhas.size(); ++f) {
                 j += std::string(f == 0 ? "" : ", ") + "{\"expected\": " + json(v.falhas[f].esperado) +
@@ -316,12 +344,19 @@ std::string em_Junit(const Relatorio& r) {
                 for (const Falha& falha : v.falhas) {
                     texto += "expected: " + limpo(falha.esperado) + "\ngot: " + limpo(falha.obtido) + "\n";
                 }
-                texto += "hint: " + std::string(v.verificacao->dica);
+                texto += "hint: " + dica(v);
                 corpo += "      <failure type=\"" + xml(v.verificacao->id) + "\" message=\"" +
                          xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\">" +
                          xml(texto, std::string::npos) + "</failure>\n";
             }
             corpo += "    </testcase>\n";
+        }
+        if (!s.ignorados.empty()) {
+            std::string texto;
+            for (const Ignorado& i : s.ignorados) {
+                texto += trf("skipped {1}: {2}", {limpo(i.arquivo, false, 400), i.motivo}) + "\n";
+            }
+            corpo += "    <system-out>" + xml(texto, std::string::npos) + "</system-out>\n";
         }
         corpo += "  </testsuite>\n";
     }
