@@ -288,6 +288,7 @@ Servidor servidor_De(const Submissao& s, bool sanitizado, int segundos) {
     servidor.uso = sanitizado ? Uso::Sanitizada : Uso::Verificacao;
     servidor.usuario = s.usuario.get();
     servidor.segundos = segundos;
+    servidor.modulo_C = s.ling == "C";
     return servidor;
 }
 
@@ -296,7 +297,7 @@ Resultado roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p) {
     Resultado r;
     Fim fim;
     if (!m.lote([&](Modulo& lote) { r = v.corre(lote, p); }, fim)) {
-        r = {{"every call returns", fim.o_Que}};
+        r = {{"every call returns", fim.o_Que, fim.dica}};
     }
     return r;
 }

@@ -5,6 +5,9 @@
 
 namespace {
 
+// Escaped bytes in a row from which they are shown as one and a count.
+constexpr size_t REPETIDOS = 8;
+
 // The length of the valid UTF-8 sequence at s[i], or 0.
 size_t sequencia(const std::string& s, size_t i, uint32_t& codigo) {
     const auto u = static_cast<unsigned char>(s[i]);
@@ -151,18 +154,25 @@ std::string limpo(const std::string& s, bool linhas, size_t maximo) {
         uint32_t codigo = 0;
         const size_t n = sequencia(s, i, codigo);
         char escape[16];
-        if (n == 0) {
+        if (n == 0 || (codigo < 0x80 && escondido(codigo) && !(codigo == '\n' && linhas))) {
             std::snprintf(escape, sizeof escape, "\\x%02x",
                           static_cast<unsigned>(static_cast<unsigned char>(s[i])));
+            // A long run of one such byte, as a count.
+            size_t vezes = 1;
+            while (i + vezes < s.size() && i + vezes < maximo && s[i + vezes] == s[i]) {
+                ++vezes;
+            }
+            if (vezes >= REPETIDOS) {
+                r += trf("{1} ({2} times)", {escape, std::to_string(vezes)});
+                i += vezes;
+                continue;
+            }
             r += escape;
             ++i;
             continue;
         }
         if (codigo == '\n' && linhas) {
             r += '\n';
-        } else if (codigo < 0x80 && escondido(codigo)) {
-            std::snprintf(escape, sizeof escape, "\\x%02x", codigo);
-            r += escape;
         } else if (escondido(codigo)) {
             std::snprintf(escape, sizeof escape, codigo > 0xFFFF ? "\\U%08X" : "\\u%04X", codigo);
             r += escape;

@@ -126,9 +126,14 @@ inline Resultado fresca(Modulo& m, const Parametros&) {
     if (a == NULA) {
         return uma("cria_Deque gives a new deque", "cria_Deque gave a null handle");
     }
-    std::string erro = confere_Estado(m, a, 0);
+    Pista pista;
+    std::string erro = confere_Estado(m, a, 0, &pista);
     if (!erro.empty()) {
-        return uma("size 0, empty 1, full 0", "on a fresh deque, " + erro);
+        return uma(
+            "size 0, empty 1, full 0", "on a fresh deque, " + erro,
+            trf("{1}: cria_Deque must set every counter it keeps (malloc's block holds garbage), and {2} "
+                "must read them.",
+                {erro, pista.funcao}));
     }
     const std::string texto = imprime(m, a);
     if (!texto.empty()) {
@@ -164,8 +169,10 @@ inline Resultado nula(Modulo& m, const Parametros&) {
         if (caso.funcao == Funcao::Imprime && obtido != 0) {
             falhas.push_back({"imprime_Deque(NULL) prints nothing", "imprime_Deque(NULL) printed something"});
         } else if (obtido != caso.esperado) {
-            falhas.push_back(
-                {op + "(NULL) gives " + valor(caso.esperado), op + "(NULL) gave " + valor(obtido)});
+            Pista pista = pista_De(op, obtido, caso.esperado);
+            pista.nula = true;
+            falhas.push_back({op + "(NULL) gives " + valor(caso.esperado),
+                              op + "(NULL) gave " + valor(obtido), dica_Da(pista)});
         } else if (!intacto(al)) {
             falhas.push_back({op + "(NULL, &al) leaves al untouched", op + "(NULL, &al) wrote to al"});
         }
@@ -177,12 +184,14 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
     for (const std::string& script : enchimentos()) {
         const Alca d = cria(m);
         int proxima = 0;
-        std::string erro = joga_Roteiro(m, d, script, proxima);
+        Pista pista;
+        std::string erro = joga_Roteiro(m, d, script, proxima, &pista);
         if (erro.empty()) {
-            erro = confere_Estado(m, d, 10);
+            erro = confere_Estado(m, d, 10, &pista);
         }
         if (!erro.empty()) {
-            return uma("ten records fit, then size 10, full 1, empty 0", depois_De(script) + ": " + erro);
+            return uma("ten records fit, then size 10, full 1, empty 0", depois_De(script) + ": " + erro,
+                       dica_Da(pista));
         }
         const std::string antes = imprime(m, d);
         for (const bool inicio : {true, false}) {
@@ -190,7 +199,7 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
             const char* op = inicio ? "insereInicio_Deque" : "insereFinal_Deque";
             if (r != 0) {
                 return uma("the eleventh insertion is refused (0) at either end",
-                           depois_De(script) + ": " + op + " gave " + valor(r));
+                           depois_De(script) + ": " + op + " gave " + valor(r), dica_Da(pista_De(op, r, 0)));
             }
             erro = confere_Estado(m, d, 10);
             const std::string depois = imprime(m, d);
@@ -203,7 +212,7 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
             }
         }
         // The refusals left a ring that still drains and fills at both ends.
-        erro = joga_Roteiro(m, d, "ifIF", proxima);
+        erro = joga_Roteiro(m, d, "ifIF", proxima, &pista);
         for (const bool inicio : {true, false}) {
             if (!erro.empty()) {
                 break;
@@ -213,16 +222,17 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
             const int r = consulta(m, inicio, d, al);
             const int esperada = inicio ? proxima - 1 : proxima;
             if (r != 1) {
-                erro = difere(op, r, 1);
+                erro = difere(op, r, 1, &pista);
             } else if (al.matricula != esperada) {
+                pista = pista_De(op, al.matricula, esperada, Pista::Tipo::Registro);
                 erro = std::string(op) + " gave matricula " + valor(al.matricula) + ", the contract says " +
                        valor(esperada);
             }
         }
         if (!erro.empty()) {
             return uma("after refused insertions the deque works as before",
-                       depois_De(script) + ", two refused insertions, then " + descreve("ifIF") + ": " +
-                           erro);
+                       depois_De(script) + ", two refused insertions, then " + descreve("ifIF") + ": " + erro,
+                       dica_Da(pista));
         }
         libera(m, d);
     }
@@ -234,14 +244,15 @@ inline Resultado vazia(Modulo& m, const Parametros&) {
                                       std::string("IIIiii"), std::string("FFFfff")}) {
         const Alca d = cria(m);
         int proxima = 0;
-        std::string erro = joga_Roteiro(m, d, script, proxima);
+        Pista pista;
+        std::string erro = joga_Roteiro(m, d, script, proxima, &pista);
         if (erro.empty()) {
-            erro = confere_Vazia(m, d);
+            erro = confere_Vazia(m, d, &pista);
         }
         if (!erro.empty()) {
             return uma("an empty deque refuses removal and consultation (0) and leaves the caller's record "
                        "untouched",
-                       depois_De(script) + ": " + erro);
+                       depois_De(script) + ": " + erro, dica_Da(pista));
         }
         libera(m, d);
     }
@@ -342,12 +353,14 @@ inline Resultado copias(Modulo& m, const Parametros&) {
             if (copia.matricula != original.matricula) {
                 return uma(std::string(op) + " gives matricula -7, as inserted",
                            std::string(op) + " gave matricula " + valor(copia.matricula) +
-                               (vez > 0 ? " (consulted again)" : ""));
+                               (vez > 0 ? " (consulted again)" : ""),
+                           dica_Da(pista_De(op, copia.matricula, original.matricula, Pista::Tipo::Registro)));
             }
             if (!mesmo_Registro(copia, original)) {
                 return uma(
                     "the whole record is copied in and out: all 30 bytes of nome and the grades bit for bit",
-                    std::string(op) + " gave other bytes in nome or the grades than were inserted");
+                    std::string(op) + " gave other bytes in nome or the grades than were inserted",
+                    dica_Da(pista_De(op, 0, 0, Pista::Tipo::Bytes)));
             }
         }
         const std::string erro = confere_Estado(m, d, 2);
@@ -432,10 +445,12 @@ inline std::string escreveu(const Resposta& r, Funcao f, const std::string& onde
 
 inline Resultado silencio(Modulo& m, const Parametros&) {
     std::string erro;
+    Funcao culpada = Funcao::Quantas;
     auto confere = [&](Funcao f, Alca dq, const std::string& onde, const aluno& al = registro(1)) {
         const Resposta r = chama(m, f, dq, al);
         if (erro.empty()) {
             erro = escreveu(r, f, onde);
+            culpada = f;
         }
         return r;
     };
@@ -474,9 +489,13 @@ inline Resultado silencio(Modulo& m, const Parametros&) {
     const Resposta sem_Memoria = m.chama(sem);
     if (erro.empty()) {
         erro = escreveu(sem_Memoria, Funcao::Cria, tr("when its allocation fails"));
+        culpada = Funcao::Cria;
     }
     if (!erro.empty()) {
-        return uma(tr("no operation but imprime_Deque writes anything, and a refusal prints nothing"), erro);
+        return uma(tr("no operation but imprime_Deque writes anything, and a refusal prints nothing"), erro,
+                   trf("Take the printing out of {1}: a refusal is told by its result alone, and only "
+                       "imprime_Deque writes, its listing on standard output.",
+                       {nome_Da_Funcao(culpada)}));
     }
     if (sem_Memoria.alca != NULA) {
         libera(m, sem_Memoria.alca);
@@ -584,9 +603,10 @@ inline std::string nome_Do_Passo_Aleatorio(const Passo& passo) {
 }
 
 // Plays steps on a fresh deque, comparing everything after every step; the
-// first disagreement, or an empty string. onde follows the step being
-// played, so that it names it whichever way the replay stops.
-inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* onde) {
+// first disagreement (and its clue, where asked), or an empty string. onde
+// follows the step being played, so that it names it whichever way the
+// replay stops.
+inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* onde, Pista* pista = nullptr) {
     *onde = 0;
     Comparador comparador(m);
     if (!comparador.criado()) {
@@ -596,6 +616,9 @@ inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* o
         *onde = i;
         std::string erro = comparador.aplica(passos[i], true);
         if (!erro.empty()) {
+            if (pista != nullptr) {
+                *pista = comparador.pista();
+            }
             return erro;
         }
     }
@@ -608,10 +631,15 @@ inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* o
 // gets this much real time.
 constexpr int SEGUNDOS_DO_REPLAY = 2;
 
-inline std::string replay_Em_Lote(Modulo& m, const std::vector<Passo>& passos, size_t* onde) {
+inline std::string replay_Em_Lote(Modulo& m, const std::vector<Passo>& passos, size_t* onde,
+                                  Pista* pista = nullptr) {
     std::string erro;
     Fim fim;
-    if (!m.lote([&](Modulo& lote) { erro = replay(lote, passos, onde); }, fim, SEGUNDOS_DO_REPLAY)) {
+    if (!m.lote([&](Modulo& lote) { erro = replay(lote, passos, onde, pista); }, fim, SEGUNDOS_DO_REPLAY)) {
+        if (pista != nullptr) {
+            *pista = {};
+            pista->dica = fim.dica;
+        }
         return fim.o_Que;
     }
     return erro;
@@ -695,18 +723,24 @@ inline Resultado modelo(Modulo& m, const Parametros& p) {
     }
     passos.resize(onde + 1);
     passos = encolhe(m, passos, erro);
-    // The sequence up to the step that showed the disagreement.
+    // The sequence up to the step that showed the disagreement, and what
+    // it shows.
     size_t ate = passos.size();
-    if (!replay_Em_Lote(m, passos, &ate).empty()) {
+    Pista pista;
+    if (!replay_Em_Lote(m, passos, &ate, &pista).empty()) {
         passos.resize(std::min(passos.size(), ate + 1));
     }
     std::string texto;
     for (const Passo& passo : passos) {
         texto += (texto.empty() ? "" : ", ") + nome_Do_Passo_Aleatorio(passo);
     }
+    const std::string dica = dica_Da(pista);
     return uma("the module agrees with the model of the contract after every step of " + valor(p.passos) +
                    " random steps (seed " + std::to_string(p.semente) + ")",
-               (texto.empty() ? "on a fresh deque: " : "after " + texto + ": ") + erro);
+               (texto.empty() ? "on a fresh deque: " : "after " + texto + ": ") + erro,
+               dica.empty() ? dica
+                            : trf("Replay {1} on a fresh deque by hand. {2}",
+                                  {texto.empty() ? tr("nothing") : texto, dica}));
 }
 
 // --- The program's script, on a roster drawn for the run, so that no
@@ -750,10 +784,11 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
     Modelo modelo;
     int chamadas = 0;
     std::string erro;
+    Pista pista;
     auto confere = [&](int obtido, int esperada, const char* op) {
         ++chamadas;
         if (erro.empty() && obtido != esperada) {
-            erro = difere(op, obtido, esperada);
+            erro = difere(op, obtido, esperada, &pista);
         }
         return erro.empty();
     };
@@ -786,6 +821,8 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
                 return false;
             }
             if (!mesmo_Registro(al, a[i])) {
+                pista = pista_De(consultou, al.matricula, a[i].matricula,
+                                 al.matricula != a[i].matricula ? Pista::Tipo::Registro : Pista::Tipo::Bytes);
                 const char* fim = std::find(al.nome, al.nome + sizeof al.nome, '\0');
                 erro = std::string(consultou) + " gave matricula " + std::to_string(al.matricula) + " " +
                        cita(std::string(al.nome, static_cast<size_t>(fim - al.nome))) +
@@ -808,7 +845,8 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
     const bool certo = tamanho_Certo() && passada() && lista_Certa() && remove(true) && lista_Certa() &&
                        passada() && lista_Certa() && remove(false) && lista_Certa();
     if (!certo) {
-        return uma(esperado, onde + ", call " + std::to_string(chamadas + 1) + " of the script: " + erro);
+        return uma(esperado, onde + ", call " + std::to_string(chamadas + 1) + " of the script: " + erro,
+                   dica_Da(pista));
     }
     libera(m, dq);
     return {};

@@ -110,7 +110,7 @@ def em_Pastas(arquivos):
             for relativo, texto in arquivos.items()}
 
 
-def confere(nome, checks, id_, padrao):
+def confere(nome, checks, id_, padrao, dica=None):
     c = checks.get(id_)
     if c is None or c["verdict"] != "fail":
         falha(f"{nome}: {id_} did not fail ({c and c['verdict']})")
@@ -118,6 +118,8 @@ def confere(nome, checks, id_, padrao):
         falha(f"{nome}: {id_} failed with {c['got']!r}, which does not match {padrao!r}")
     elif not c["hint"] or not c["expected"]:
         falha(f"{nome}: {id_} failed without an expectation or a hint")
+    elif dica and not re.search(dica, c["hint"]):
+        falha(f"{nome}: {id_} hints {c['hint']!r}, which does not match {dica!r}")
 
 
 def correto():
@@ -153,23 +155,55 @@ def correto():
 
 
 def quebrados():
+    """The broken modules, each a learner's folder, in a class beside
+    learners whose folders are laid out as a course platform's are."""
     pasta = os.path.join(trabalho, "broken")
     os.makedirs(pasta)
     m = modulos.do_Projeto(fonte)
-    for nome, (trocas, _) in modulos.QUEBRADOS.items():
+    for nome, (trocas, *_) in modulos.QUEBRADOS.items():
         escreve(pasta, {f"{nome}/{nome}.cpp": modulos.quebrado(m, trocas)})
+    turma = modulos.turma(fonte)
+    for nome, (arquivos, _) in turma.items():
+        escreve(pasta, {f"{nome}/{relativo}": texto for relativo, texto in arquivos.items()})
     antes = impressao(pasta)
     junit = os.path.join(trabalho, "broken.xml")
     r = roda(["--json", "--junit", junit, "--steps", "4000", pasta])
+    # The summary, from the build alone: those that build pass.
+    t = roda(["--only", "compiles", pasta])
     if r.returncode != 1:
         falha(f"broken modules: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
     rel = relatorio(r)
     valida(rel, junit)
     todos = por_Nome(rel)
-    for nome, (_, esperadas) in modulos.QUEBRADOS.items():
+    for nome, (_, esperadas, *dicas) in modulos.QUEBRADOS.items():
         for id_, padrao in esperadas.items():
-            confere(nome, todos[nome], id_, padrao)
-        print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']}" for i in esperadas if i in todos[nome]))
+            confere(nome, todos[nome], id_, padrao, (dicas or [{}])[0].get(id_))
+        print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']} (hint: {todos[nome][i]['hint']})"
+                                      for i in esperadas if i in todos[nome]))
+    # One row per learner, each with its verdict.
+    aprendizes = len(modulos.QUEBRADOS) + len(turma)
+    if len(rel["submissions"]) != aprendizes:
+        falha(f"{len(rel['submissions'])} submissions for {aprendizes} learners")
+    resumo = t.stdout.decode().splitlines()[-1]
+    constroem = sum(all(c["verdict"] != "fail" for c in s["checks"] if c["id"] in ("compiles", "operations"))
+                    for s in rel["submissions"])
+    if resumo != f"{constroem} of {aprendizes} learners pass every check":
+        falha(f"the summary says {resumo!r}")
+    por_Pasta = {s["file"].split("/")[-1]: s for s in rel["submissions"]}
+    for nome, (_, esperado) in turma.items():
+        s = por_Pasta[nome]
+        if isinstance(esperado, dict):
+            for id_, padrao in esperado.items():
+                confere(nome, checks_De(s), id_, padrao)
+            continue
+        _, fontes, deixados = esperado
+        if s["verdict"] != "pass":
+            falha(f"{nome}: {[(c['id'], c['got']) for c in s['checks'] if c['verdict'] != 'pass']}")
+        if s["sources"] != fontes or [d["file"] for d in s["skipped_files"]] != deixados:
+            falha(f"{nome}: built from {s['sources']}, {s['skipped_files']} left out; expected {fontes}, {deixados}")
+    junit_Texto = open(junit, encoding="utf-8").read()
+    if "skipped teste.c: defines main" not in junit_Texto:
+        falha("the JUnit file does not tell the learner's test program left out")
     if impressao(pasta) != antes:
         falha("the submissions' files changed")
 
