@@ -28,6 +28,11 @@ std::string minusculas(std::string s) {
     return s;
 }
 
+// "turma/" and "ana" make "turma/ana", as "turma" and "ana" do.
+std::string dentro(const std::string& pasta, const std::string& nome) {
+    return !pasta.empty() && pasta.back() == '/' ? pasta + nome : pasta + "/" + nome;
+}
+
 int abre_Pasta(int em, const char* nome) {
     return openat(em, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
@@ -121,6 +126,7 @@ Procura::Lida Procura::le_Pasta(int fd, const std::string& nome, std::string& er
         erro = nome + ": " + std::strerror(errno);
         return l;
     }
+    l.fd = fcntl(dirfd(d), F_DUPFD_CLOEXEC, 0);
     std::vector<std::string> nomes;
     while (const dirent* e = readdir(d)) {
         if (++entradas_ > ENTRADAS) {
@@ -140,10 +146,10 @@ Procura::Lida Procura::le_Pasta(int fd, const std::string& nome, std::string& er
             !vistos_.insert({st.st_dev, st.st_ino}).second) {
             continue;
         }
-        const std::string caminho = nome + "/" + n;
+        const std::string caminho = dentro(nome, n);
         const bool fonte = !linguagem(n).empty();
         if (S_ISDIR(st.st_mode)) {
-            l.pastas.push_back(caminho);
+            l.pastas.emplace_back(n);
         } else if ((fonte || e_Cabecalho(n)) && !S_ISREG(st.st_mode)) {
             l.deixados.emplace_back(n, S_ISLNK(st.st_mode) ? "a symbolic link, which is not followed"
                                                            : "not a regular file");
@@ -164,13 +170,16 @@ Achado Procura::do_Aluno(int fd, const std::string& nome, std::string& erro) {
     for (int nivel = 0;; ++nivel) {
         Lida l = le_Pasta(fd, pasta, erro);
         // A folder that only wraps another, as an archive's often does.
-        if (l.fontes.empty() && l.cabecalhos.empty() && l.pastas.size() == 1 && nivel < PROFUNDIDADE &&
-            erro.empty()) {
-            pasta = l.pastas[0];
-            fd = abre_Pasta(AT_FDCWD, pasta.c_str());
-            if (fd >= 0) {
-                continue;
-            }
+        fd = l.fontes.empty() && l.cabecalhos.empty() && l.pastas.size() == 1 && nivel < PROFUNDIDADE &&
+                     erro.empty()
+                 ? abre_Pasta(l.fd, l.pastas[0].c_str())
+                 : -1;
+        if (l.fd >= 0) {
+            close(l.fd);
+        }
+        if (fd >= 0) {
+            pasta = dentro(pasta, l.pastas[0]);
+            continue;
         }
         a.fontes = std::move(l.fontes);
         a.cabecalhos = std::move(l.cabecalhos);
@@ -198,20 +207,20 @@ std::vector<Achado> Procura::na_Pasta(const std::string& pasta, std::string& err
     if (!l.fontes.empty()) {
         Achado a;
         a.nome = pasta;
-        a.fontes = std::move(l.fontes);
+        a.fontes = l.fontes;
         a.cabecalhos = std::move(l.cabecalhos);
         a.deixados = std::move(l.deixados);
         achados.push_back(std::move(a));
-        return achados;
     }
-    for (const std::string& sub : l.pastas) {
-        if (!erro.empty()) {
-            break;
-        }
-        const int s = abre_Pasta(AT_FDCWD, sub.c_str());
+    // Its folders are learners when it has no source of its own.
+    for (size_t i = 0; l.fontes.empty() && i < l.pastas.size() && erro.empty(); ++i) {
+        const int s = abre_Pasta(l.fd, l.pastas[i].c_str());
         if (s >= 0) {
-            achados.push_back(do_Aluno(s, sub, erro));
+            achados.push_back(do_Aluno(s, dentro(pasta, l.pastas[i]), erro));
         }
+    }
+    if (l.fd >= 0) {
+        close(l.fd);
     }
     return achados;
 }
@@ -232,6 +241,9 @@ Achado Procura::do_Arquivo(const std::string& arquivo, std::string& erro) {
         Lida l = le_Pasta(fd, pasta, erro);
         a.cabecalhos = std::move(l.cabecalhos);
         vistos_ = std::move(antes);
+        if (l.fd >= 0) {
+            close(l.fd);
+        }
     }
     return a;
 }

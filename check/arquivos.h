@@ -56,9 +56,12 @@ public:
     Achado do_Arquivo(const std::string& arquivo, std::string& erro);
 
 private:
+    // A folder's entries: its sources and headers by path, its folders by
+    // name, to be opened from fd, the folder itself (the caller closes it).
     struct Lida {
         std::vector<std::string> fontes, cabecalhos, pastas;
         std::vector<std::pair<std::string, std::string>> deixados;
+        int fd = -1;
     };
     Lida le_Pasta(int fd, const std::string& nome, std::string& erro);
     Achado do_Aluno(int fd, const std::string& nome, std::string& erro);

@@ -594,10 +594,12 @@ Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& s
         for (const std::string& f : de(i).fortes) {
             const auto [dono, novo] = donos.emplace(f, nome);
             if (!novo) {
-                return {esperado,
-                        trf("{1} is defined twice, in {2} and in {3}", {legivel(f), dono->second, nome}),
-                        trf("Keep one definition of {1}: remove the other file, or the copy in it.",
-                            {legivel(f)})};
+                return {
+                    esperado,
+                    trf("{1} is defined twice, in {2} and in {3}", {legivel(f), dono->second, nome}),
+                    trf("Keep one definition of {1}: remove the other file, or the copy in it. (A folder's "
+                        "files make one submission: give each learner a folder of their own.)",
+                        {legivel(f)})};
             }
         }
     }
