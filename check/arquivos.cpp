@@ -1,4 +1,5 @@
 #include "arquivos.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -151,8 +152,8 @@ Procura::Lida Procura::le_Pasta(int fd, const std::string& nome, std::string& er
         if (S_ISDIR(st.st_mode)) {
             l.pastas.emplace_back(n);
         } else if ((fonte || e_Cabecalho(n)) && !S_ISREG(st.st_mode)) {
-            l.deixados.emplace_back(n, S_ISLNK(st.st_mode) ? "a symbolic link, which is not followed"
-                                                           : "not a regular file");
+            l.deixados.emplace_back(n, S_ISLNK(st.st_mode) ? tr("a symbolic link, which is not followed")
+                                                           : tr("not a regular file"));
         } else if (fonte) {
             l.fontes.push_back(caminho);
         } else if (e_Cabecalho(n)) {

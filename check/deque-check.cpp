@@ -726,9 +726,8 @@ void prepara(Contexto& c, Submissao& s) {
     for (size_t i = 0; i < s.fontes.size(); ++i) {
         const std::string nome = base(s.fontes[i].caminho);
         std::string dado = nome;
-        if (!simples(nome) || !tomados.insert(nome).second) {
-            dado = "fonte-" + std::to_string(i + 1) + (linguagem(nome) == "C" ? ".c" : ".cpp");
-            tomados.insert(dado);
+        for (size_t n = i + 1; !simples(dado) || !tomados.insert(dado).second; ++n) {
+            dado = "fonte-" + std::to_string(n) + (linguagem(nome) == "C" ? ".c" : ".cpp");
         }
         s.obra.fontes.push_back(dado);
         rel.fontes.push_back(nome_Na_Submissao(s, s.fontes[i].caminho));
