@@ -189,8 +189,9 @@ Achado Procura::do_Aluno(int fd, const std::string& nome, std::string& erro) {
     }
 }
 
-std::vector<Achado> Procura::na_Pasta(const std::string& pasta, std::string& erro) {
+std::vector<Achado> Procura::na_Pasta(const std::string& pasta, std::string& erro, bool& repetida) {
     std::vector<Achado> achados;
+    repetida = false;
     const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0) {
@@ -202,6 +203,7 @@ std::vector<Achado> Procura::na_Pasta(const std::string& pasta, std::string& err
     }
     if (!vistos_.insert({st.st_dev, st.st_ino}).second) {
         close(fd);
+        repetida = true;
         return achados;
     }
     Lida l = le_Pasta(fd, pasta, erro);

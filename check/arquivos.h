@@ -52,7 +52,9 @@ struct Achado {
 // it.
 class Procura {
 public:
-    std::vector<Achado> na_Pasta(const std::string& pasta, std::string& erro);
+    // repetida: the directory was already taken (given twice, or inside
+    // another one given), and holds nothing new.
+    std::vector<Achado> na_Pasta(const std::string& pasta, std::string& erro, bool& repetida);
     Achado do_Arquivo(const std::string& arquivo, std::string& erro);
 
 private:

@@ -1002,12 +1002,13 @@ std::vector<std::unique_ptr<Submissao>> submissoes(const Opcoes& o) {
         }
         std::string erro;
         if (e_Pasta(a)) {
-            std::vector<Achado> achados = procura.na_Pasta(a, erro);
+            bool repetida = false;
+            std::vector<Achado> achados = procura.na_Pasta(a, erro, repetida);
             if (!erro.empty()) {
                 erro_Fatal(erro);
             }
-            if (std::all_of(achados.begin(), achados.end(),
-                            [](const Achado& x) { return x.fontes.empty(); })) {
+            if (!repetida && std::all_of(achados.begin(), achados.end(),
+                                         [](const Achado& x) { return x.fontes.empty(); })) {
                 erro_Fatal(a + ": no C or C++ source file in it");
             }
             for (Achado& achado : achados) {

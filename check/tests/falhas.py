@@ -530,7 +530,8 @@ def uso():
     os.symlink("/dev/zero", os.path.join(pasta, "zero.cpp"))
     os.symlink("/etc/shadow", os.path.join(pasta, "shadow.c"))
     os.mkfifo(os.path.join(pasta, "fifo.c"))
-    r = roda(["--json", "--only", "fresh", pasta], timeout=120)
+    # Given twice, it is one submission still.
+    r = roda(["--json", "--only", "fresh", pasta, pasta + "/"], timeout=120)
     sub = relatorio(r)["submissions"]
     fontes = [s["sources"] for s in sub]
     deixados = [(d["file"], d["reason"]) for s in sub for d in s["skipped_files"]]
