@@ -571,11 +571,10 @@ Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& s
         if (!define_Main(de(i))) {
             s.usadas.push_back(i);
         } else if (define_Operacao(de(i))) {
-            return {
-                esperado, trf("{1} defines main beside the module's operations", {nome}),
-                trf("Move main out of {1} into a file of its own, which the checks leave out: they and the "
-                    "program bring their own main.",
-                    {nome})};
+            return {esperado, trf("{1} defines main beside the module's operations", {nome}),
+                    trf("Move main out of {1} into a file of its own, which the checks leave out: they and "
+                        "the program bring their own main.",
+                        {nome})};
         } else {
             com_Main.push_back(nome);
             s.relatorio.ignorados.push_back({nome, tr("defines main")});

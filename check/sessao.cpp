@@ -70,8 +70,7 @@ Fim_Interno ultimas_Palavras(const std::string& erros, const std::string& funcao
                     : std::string();
             return {trf("the C++ runtime ended it (std::terminate): {1}", {l + depois}), false,
                     trf("An exception nothing caught, or one thrown where none may pass, ended the process "
-                        "in {1}: "
-                        "the module's operations throw nothing.",
+                        "in {1}: the module's operations throw nothing.",
                         {funcao})};
         }
         if (l.find("stack smashing detected") != std::string::npos) {
@@ -288,19 +287,17 @@ private:
             if (sinal == SIGSEGV || sinal == SIGBUS) {
                 return {descreve_Sinal(sinal) + onde, false,
                         trf("{1} reached memory it does not own: a handle used before the test for NULL, an "
-                            "index "
-                            "outside 0 to 9, or a deque used after libera_Deque.",
+                            "index outside 0 to 9, or a deque used after libera_Deque.",
                             {funcao})};
             }
             if (sinal == SIGABRT) {
-                return {
-                    descreve_Sinal(sinal) + onde + ": " +
-                        (disse.empty() ? tr("abort() with nothing on standard error")
-                                       : trf("standard error said {1}", {disse})),
-                    false,
-                    trf("The process called abort() in {1}: the module's operations refuse what they cannot "
-                        "do with a result, and never stop the program.",
-                        {funcao})};
+                return {descreve_Sinal(sinal) + onde + ": " +
+                            (disse.empty() ? tr("abort() with nothing on standard error")
+                                           : trf("standard error said {1}", {disse})),
+                        false,
+                        trf("The process called abort() in {1}: the module's operations refuse what they "
+                            "cannot do with a result, and never stop the program.",
+                            {funcao})};
             }
             return {descreve_Sinal(sinal) + onde + (disse.empty() ? "" : ": " + disse)};
         }
@@ -440,13 +437,12 @@ Resposta resposta_De(const Resposta_Do_Servidor& r, Funcao f, bool modulo_C) {
         throw Fim_Interno{
             op + " let " + tipo + " out" + (tipo == "std::bad_alloc" ? " (new without std::nothrow)" : ""),
             false,
-            tipo == "std::bad_alloc"
-                ? trf("{1} let std::bad_alloc out: allocate with malloc, or new (std::nothrow), and "
-                      "return a refusal when it fails.",
-                      {op})
-                : trf("{1} let {2} out: the module's operations throw nothing; catch it inside, or "
-                      "refuse with the result.",
-                      {op, tipo})};
+            tipo == "std::bad_alloc" ? trf("{1} let std::bad_alloc out: allocate with malloc, or new "
+                                           "(std::nothrow), and return a refusal when it fails.",
+                                           {op})
+                                     : trf("{1} let {2} out: the module's operations throw nothing; catch it "
+                                           "inside, or refuse with the result.",
+                                           {op, tipo})};
     }
     return r.resposta;
 }

@@ -158,49 +158,44 @@ inline std::string dica_Da(const Pista& p) {
     case Pista::Tipo::Registro:
         return op == "consultaInicio_Deque"
                    ? trf("consultaInicio_Deque gave matricula {1} where the contract says {2}: the first "
-                         "record is "
-                         "in slot inicio; check that it reads there, and how insereInicio_Deque and "
-                         "removeInicio_Deque move inicio (backwards from slot 0 to 9, forwards from 9 to 0).",
+                         "record is in slot inicio; check that it reads there, and how insereInicio_Deque "
+                         "and removeInicio_Deque move inicio (backwards from slot 0 to 9, forwards from 9 to "
+                         "0).",
                          {obtido, esperado})
                    : trf("consultaFinal_Deque gave matricula {1} where the contract says {2}: the last "
-                         "record is "
-                         "one slot behind final (slot 9 when final is 0); check that it reads there, and how "
-                         "insereFinal_Deque and removeFinal_Deque move final.",
+                         "record is one slot behind final (slot 9 when final is 0); check that it reads "
+                         "there, and how insereFinal_Deque and removeFinal_Deque move final.",
                          {obtido, esperado});
     case Pista::Tipo::Bytes:
-        return trf(
-            "{1} gave the record with other bytes than were inserted: copy the whole record by assignment "
-            "(dados[i] = al; *al = dados[i]), not field by field or with string functions.",
-            {op});
+        return trf("{1} gave the record with other bytes than were inserted: copy the whole record by "
+                   "assignment (dados[i] = al; *al = dados[i]), not field by field or with string functions.",
+                   {op});
     case Pista::Tipo::Escreveu:
         return trf("{1} wrote to the caller's record while refusing: write *al only when it returns 1.",
                    {op});
     case Pista::Tipo::Resultado: break;
     }
     if (e("insere")) {
-        return p.obtido != 0 ? trf("{1} accepted an insertion into a full deque: test qtd == 10 before "
-                                   "writing anything, and "
-                                   "then change nothing.",
-                                   {op})
-                             : trf("{1} gave {2} where the contract says {3}: refuse only a null handle or a "
-                                   "full deque "
-                                   "(qtd == 10).",
-                                   {op, obtido, esperado});
-    }
-    if (e("remove") || e("consulta")) {
         return p.esperado == 0
-                   ? trf("{1} gave {2} on an empty deque: test qtd == 0 before reading or moving "
-                         "anything, and return 0.",
-                         {op, obtido})
-                   : trf("{1} gave {2} where the contract says {3}: refuse only a null handle or an "
-                         "empty deque (qtd == 0).",
+                   ? trf("{1} accepted an insertion into a full deque: test qtd == 10 before "
+                         "writing anything, and then change nothing.",
+                         {op})
+                   : trf("{1} gave {2} where the contract says {3}: refuse only a null handle or a "
+                         "full deque (qtd == 10).",
                          {op, obtido, esperado});
     }
+    if (e("remove") || e("consulta")) {
+        return p.esperado == 0 ? trf("{1} gave {2} on an empty deque: test qtd == 0 before reading or moving "
+                                     "anything, and return 0.",
+                                     {op, obtido})
+                               : trf("{1} gave {2} where the contract says {3}: refuse only a null handle or "
+                                     "an empty deque (qtd == 0).",
+                                     {op, obtido, esperado});
+    }
     // A query reads qtd: what is wrong is often what kept it.
-    return trf(
-        "{1} gave {2} where the contract says {3}: check what it returns, and that each insertion adds one "
-        "to qtd, each removal takes one away, and a refusal changes nothing.",
-        {op, obtido, esperado});
+    return trf("{1} gave {2} where the contract says {3}: check what it returns, and that each insertion "
+               "adds one to qtd, each removal takes one away, and a refusal changes nothing.",
+               {op, obtido, esperado});
 }
 
 // "op gave obtido, the contract says esperado", and its clue, where asked.

@@ -921,9 +921,8 @@ inline const std::vector<Verificacao>& verificacoes() {
          "hyphens; bound the name to its 30 bytes.",
          Tipo::Comportamento, listagem},
         {"silence", "Silent: no operation but the listing writes anything, and a refusal prints nothing",
-         "Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is told "
-         "by "
-         "its result alone.",
+         "Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
+         "told by its result alone.",
          Tipo::Comportamento, silencio},
         {"memory", "One allocation per deque, released by libera_Deque, no leak",
          "Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
