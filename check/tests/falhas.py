@@ -201,6 +201,11 @@ def quebrados():
             falha(f"{nome}: {[(c['id'], c['got']) for c in s['checks'] if c['verdict'] != 'pass']}")
         if s["sources"] != fontes or [d["file"] for d in s["skipped_files"]] != deixados:
             falha(f"{nome}: built from {s['sources']}, {s['skipped_files']} left out; expected {fontes}, {deixados}")
+    # A long run of one escaped byte is shown with a count.
+    for s in rel["submissions"]:
+        for c in s["checks"]:
+            if re.search(r"(\\x[0-9a-f]{2})\1{7}", c["got"] or ""):
+                falha(f"{s['file']}: {c['id']} shows a run of escaped bytes in full: {c['got']!r}")
     junit_Texto = open(junit, encoding="utf-8").read()
     if "skipped teste.c: defines main" not in junit_Texto:
         falha("the JUnit file does not tell the learner's test program left out")

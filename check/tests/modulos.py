@@ -183,8 +183,9 @@ def turma(fonte):
     com_Main = quebrado(m, [("int tamanho_Deque(Deque* dq) {", "int main() { return 0; }\nint tamanho_Deque(Deque* dq) {")])
     return {
         "split-with-own-header": ({"Interno.h": interno, **partes}, ("pass", ["criacao.c", "operacoes.c"], [])),
-        "own-test-program": ({"DequeEstatico.cpp": m, "teste.c": teste},
-                             ("pass", ["DequeEstatico.cpp", "teste.c"], ["teste.c"])),
+        # Two programs of its own, each with main: both left out.
+        "own-test-programs": ({"DequeEstatico.cpp": m, "teste.c": teste, "teste2.cpp": "int main() { return 0; }\n"},
+                              ("pass", ["DequeEstatico.cpp", "teste.c", "teste2.cpp"], ["teste.c", "teste2.cpp"])),
         "module-in-main-c": ({"main.c": c}, ("pass", ["main.c"], [])),
         # Upper case, and inside the one folder an archive wraps it in.
         "upper-case": ({"Entrega/DEQUE.CPP": m}, ("pass", ["Entrega/DEQUE.CPP"], [])),
