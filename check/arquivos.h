@@ -9,8 +9,10 @@
 #define ARQUIVOS_H
 
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 constexpr size_t MAXIMO_FONTE = 1U << 20U;
@@ -33,12 +35,48 @@ Fonte le_Fonte(const std::string& caminho, bool segue_Link);
 bool e_Pasta(const std::string& caminho);
 bool existe(const std::string& caminho);
 
-// Every C or C++ file under pasta except main.*, in order, with the error
-// that stopped the walk, if one did.
-std::vector<std::string> procura_Modulos(const std::string& pasta, std::string& erro);
+// What a submission is made of, as found: the name it is shown by (its
+// folder, or the file given), its C and C++ sources and the headers beside
+// them, each a path, and what in its folder was left out, and why.
+struct Achado {
+    std::string nome;
+    std::vector<std::string> fontes;
+    std::vector<std::string> cabecalhos;
+    std::vector<std::pair<std::string, std::string>> deixados; // the file's name, why
+};
 
-// "C" or "C++" for a module's file, or empty for anything else.
+// Finds submissions, each directory and file once over every path asked for.
+// A directory with sources in it is one submission; a directory of folders
+// holds one per folder, a folder with no source but one folder inside
+// standing for what is inside it; a file is one, with the headers beside
+// it.
+class Procura {
+public:
+    // repetida: the directory was already taken (given twice, or inside
+    // another one given), and holds nothing new.
+    std::vector<Achado> na_Pasta(const std::string& pasta, std::string& erro, bool& repetida);
+    Achado do_Arquivo(const std::string& arquivo, std::string& erro);
+
+private:
+    // A folder's entries: its sources and headers by path, its folders by
+    // name, to be opened from fd, the folder itself (the caller closes it).
+    struct Lida {
+        std::vector<std::string> fontes, cabecalhos, pastas;
+        std::vector<std::pair<std::string, std::string>> deixados;
+        int fd = -1;
+    };
+    Lida le_Pasta(int fd, const std::string& nome, std::string& erro);
+    Achado do_Aluno(int fd, const std::string& nome, std::string& erro);
+
+    std::set<std::pair<dev_t, ino_t>> vistos_;
+    size_t entradas_ = 0;
+};
+
+// "C" or "C++" for a module's file, by its extension in any case, or empty
+// for anything else.
 std::string linguagem(const std::string& caminho);
+// Whether a file's extension is a header's (.h, .hpp, ..., in any case).
+bool e_Cabecalho(const std::string& caminho);
 
 std::string base(const std::string& caminho);
 std::string pasta_De(const std::string& caminho);

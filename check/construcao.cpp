@@ -2,6 +2,7 @@
 #include "arquivos.h"
 #include "traducao.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cxxabi.h>
 #include <sstream>
@@ -102,23 +103,39 @@ std::vector<std::vector<std::string>> comandos_Do_Harness(const Compiladores& c)
     };
 }
 
-std::vector<std::string> compila_Modulo(const Compiladores& c, const Obra& obra, bool sanitizado) {
+std::string objeto_Da_Fonte(size_t i, bool sanitizado) {
+    return "modulo-" + std::to_string(i + 1) + (sanitizado ? "-asan.o" : ".o");
+}
+
+namespace {
+
+// The compiler for the source, told its language: an extension in capitals
+// or a rare one would not tell it.
+std::vector<std::string> compilador_Da_Fonte(const Compiladores& c, const std::string& fonte) {
+    return linguagem(fonte) == "C" ? mais(c.cc, {"-x", "c"}) : mais(c.cxx, {"-x", "c++"});
+}
+
+} // namespace
+
+std::vector<std::string> compila_Modulo(const Compiladores& c, const Obra& obra, size_t i, bool sanitizado) {
     // Unoptimised, so that what the module does is what it says: no
     // allocation whose block is unused is left out.
     std::vector<std::string> r =
-        mais(obra.ling == "C" ? c.cc : c.cxx, {"-g", "-O0", "-fdiagnostics-color=never"});
+        mais(compilador_Da_Fonte(c, obra.fontes[i]), {"-g", "-O0", "-fdiagnostics-color=never"});
     if (sanitizado) {
         r = mais(r, SANITIZADORES);
     }
-    return mais(r, {"-c", obra.fonte, "-o", sanitizado ? "modulo-asan.o" : "modulo.o"});
+    return mais(r, {"-c", obra.fontes[i], "-o", objeto_Da_Fonte(i, sanitizado)});
 }
 
-std::vector<std::string> preprocessa_Modulo(const Compiladores& c, const Obra& obra, bool sanitizado) {
-    std::vector<std::string> r = mais(obra.ling == "C" ? c.cc : c.cxx, {"-O0"});
+std::vector<std::string> preprocessa_Modulo(const Compiladores& c, const Obra& obra, size_t i,
+                                            bool sanitizado) {
+    std::vector<std::string> r = mais(compilador_Da_Fonte(c, obra.fontes[i]), {"-O0"});
     if (sanitizado) {
         r = mais(r, SANITIZADORES);
     }
-    return mais(r, {"-E", obra.fonte, "-o", sanitizado ? "modulo-asan.i" : "modulo.i"});
+    const std::string saida = "modulo-" + std::to_string(i + 1) + (sanitizado ? "-asan.i" : ".i");
+    return mais(r, {"-E", obra.fontes[i], "-o", saida});
 }
 
 std::vector<std::string> confere_Assinaturas(const Compiladores& c) {
@@ -132,18 +149,19 @@ std::vector<std::string> compila_Nomes(const Compiladores& c) {
 }
 
 std::vector<std::string> liga_Servidor(const Compiladores& c, bool sanitizado,
+                                       const std::vector<std::string>& objetos,
                                        const std::vector<std::string>& nomes) {
     std::vector<std::string> r = c.cxx;
     if (sanitizado) {
         r = mais(r, SANITIZADORES);
     }
-    r = mais(r, {"-o", sanitizado ? "verifica-asan" : "verifica", objeto("servidor.o"),
-                 sanitizado ? "modulo-asan.o" : "modulo.o"});
+    r = mais(mais(r, {"-o", sanitizado ? "verifica-asan" : "verifica", objeto("servidor.o")}), objetos);
     return mais(mais(r, EMBRULHOS), nomes);
 }
 
-std::vector<std::string> liga_Programa(const Compiladores& c, const std::vector<std::string>& nomes) {
-    return mais(mais(c.cxx, {"-o", "programa", objeto("main.o"), objeto("pausa.o"), "modulo.o"}), nomes);
+std::vector<std::string> liga_Programa(const Compiladores& c, const std::vector<std::string>& objetos,
+                                       const std::vector<std::string>& nomes) {
+    return mais(mais(mais(c.cxx, {"-o", "programa", objeto("main.o"), objeto("pausa.o")}), objetos), nomes);
 }
 
 std::map<std::string, Simbolos> le_Simbolos(const Compiladores& c, const Obra& obra,
@@ -174,6 +192,9 @@ std::map<std::string, Simbolos> le_Simbolos(const Compiladores& c, const Obra& o
                 r[o].usados.insert(nome);
             } else if (tipo == "T" || tipo == "W" || tipo == "i") {
                 r[o].definidos.insert(nome);
+            }
+            if (tipo == "T" || tipo == "D" || tipo == "B" || tipo == "R" || tipo == "i") {
+                r[o].fortes.insert(nome);
             }
         }
     }
@@ -212,6 +233,16 @@ Ligacao liga_Operacoes(const Simbolos& modulo, const Simbolos* nomes) {
                                         {op, outra, legivel(declarado)}));
     }
     return l;
+}
+
+bool define_Main(const Simbolos& objeto) { return objeto.definidos.count("main") != 0; }
+
+bool define_Operacao(const Simbolos& objeto) {
+    return std::any_of(objeto.definidos.begin(), objeto.definidos.end(), [](const std::string& d) {
+        const std::string op = operacao_De(d);
+        return std::any_of(std::begin(OPERACOES), std::end(OPERACOES),
+                           [&](const char* o) { return op == o; });
+    });
 }
 
 std::vector<std::string> contorna_O_Heap(const Simbolos& modulo) {
@@ -264,14 +295,16 @@ std::string difere_Com_Sanitizadores(const std::string& simples, const std::stri
     return {};
 }
 
-std::string achado_Dos_Sanitizadores(const std::string& erros, const std::string& arquivo) {
-    // A frame in the module's own file, not in one whose name ends the same
-    // (a.cpp and servidor.cpp).
+std::string achado_Dos_Sanitizadores(const std::string& erros, const std::vector<std::string>& arquivos) {
+    // A frame in the module's own files, not in one whose name ends the
+    // same (a.cpp and servidor.cpp).
     auto no_Modulo = [&](const std::string& linha) {
-        const std::string alvo = arquivo + ":";
-        for (size_t p = linha.find(alvo); p != std::string::npos; p = linha.find(alvo, p + 1)) {
-            if (p > 0 && (linha[p - 1] == '/' || linha[p - 1] == ' ')) {
-                return true;
+        for (const std::string& arquivo : arquivos) {
+            const std::string alvo = arquivo + ":";
+            for (size_t p = linha.find(alvo); p != std::string::npos; p = linha.find(alvo, p + 1)) {
+                if (p > 0 && (linha[p - 1] == '/' || linha[p - 1] == ' ')) {
+                    return true;
+                }
             }
         }
         return false;

@@ -21,12 +21,12 @@ struct Compiladores {
 };
 
 // Where a submission is built: its directory on the host (seen as /box),
-// its user, and its module's name and language there.
+// its user, and its sources' names there, each compiled as its extension
+// says.
 struct Obra {
     std::string pasta;
     const Usuario* usuario = nullptr;
-    std::string fonte;
-    std::string ling; // "C" or "C++"
+    std::vector<std::string> fontes;
 };
 
 // Runs one step of a build in the directory (a compile for a submission, or
@@ -39,19 +39,27 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
 // project's header.
 std::vector<std::vector<std::string>> comandos_Do_Harness(const Compiladores& c);
 
-// The steps of a submission's build, as commands for its box.
-std::vector<std::string> compila_Modulo(const Compiladores& c, const Obra& obra, bool sanitizado);
-std::vector<std::string> preprocessa_Modulo(const Compiladores& c, const Obra& obra, bool sanitizado);
+// The object the submission's source number i compiles to.
+std::string objeto_Da_Fonte(size_t i, bool sanitizado);
+
+// The steps of a submission's build, as commands for its box: each source
+// compiled (and preprocessed) alone, the links with the objects given.
+std::vector<std::string> compila_Modulo(const Compiladores& c, const Obra& obra, size_t i, bool sanitizado);
+std::vector<std::string> preprocessa_Modulo(const Compiladores& c, const Obra& obra, size_t i,
+                                            bool sanitizado);
 std::vector<std::string> confere_Assinaturas(const Compiladores& c);
 std::vector<std::string> compila_Nomes(const Compiladores& c);
 std::vector<std::string> liga_Servidor(const Compiladores& c, bool sanitizado,
+                                       const std::vector<std::string>& objetos,
                                        const std::vector<std::string>& nomes);
-std::vector<std::string> liga_Programa(const Compiladores& c, const std::vector<std::string>& nomes);
+std::vector<std::string> liga_Programa(const Compiladores& c, const std::vector<std::string>& objetos,
+                                       const std::vector<std::string>& nomes);
 
 // The symbols objects define and use, by nm.
 struct Simbolos {
     std::set<std::string> definidos;
     std::set<std::string> usados;
+    std::set<std::string> fortes; // defined, and not weak: two of them do not link
 };
 std::map<std::string, Simbolos> le_Simbolos(const Compiladores& c, const Obra& obra,
                                             const std::vector<std::string>& objetos, std::string& erro);
@@ -67,6 +75,11 @@ struct Ligacao {
 // uses), for a C++ module; a C module's are the operations' own.
 Ligacao liga_Operacoes(const Simbolos& modulo, const Simbolos* nomes);
 
+// Whether an object defines main, and whether it defines one of the
+// twelve operations, under any linkage.
+bool define_Main(const Simbolos& objeto);
+bool define_Operacao(const Simbolos& objeto);
+
 // What the module calls that goes around the heap the checks count:
 // the linker's names for the real allocator, the C library's own.
 std::vector<std::string> contorna_O_Heap(const Simbolos& modulo);
@@ -79,7 +92,7 @@ std::string difere_Com_Sanitizadores(const std::string& simples, const std::stri
 std::string legivel(const std::string& simbolo);
 
 // The sanitizers' first finding in what the module's process wrote: what,
-// and where in the module's file.
-std::string achado_Dos_Sanitizadores(const std::string& erros, const std::string& arquivo);
+// and where in the module's files.
+std::string achado_Dos_Sanitizadores(const std::string& erros, const std::vector<std::string>& arquivos);
 
 #endif // CONSTRUCAO_H

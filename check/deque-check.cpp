@@ -189,20 +189,30 @@ struct Contexto {
     }
 };
 
+// A file of a submission, as read.
+struct Lido {
+    std::string caminho;
+    std::string texto;
+};
+
 struct Submissao {
-    std::string arquivo;
-    std::string ling;
-    std::string fonte; // its text, as read
+    std::string arquivo; // as shown: the learner's folder, or the file given
+    std::string ling;    // "C++" when any of its sources is C++
+    std::vector<Lido> fontes;
+    std::vector<Lido> cabecalhos;
     std::string erro_Leitura;
+    std::vector<std::pair<std::string, std::string>> deixados; // left out, and why
     size_t indice = 0;
     Relatorio_Submissao relatorio;
 
     Relogio::time_point inicio;
     std::unique_ptr<Usuario> usuario;
     Obra obra;
-    // The build's steps, as they end.
-    std::string erro_Simples, erro_Sanitizado, erro_Assinaturas, erro_Nomes, erro_Simbolos;
-    std::string previo_Simples, previo_Sanitizado;
+    // The build's steps, as they end; per source where each is compiled alone.
+    std::vector<std::string> erros_Simples, erros_Sanitizados, previos_Simples, previos_Sanitizados;
+    std::string erro_Assinaturas, erro_Nomes, erro_Simbolos;
+    std::string erro_Sanitizado; // the first of erros_Sanitizados
+    std::vector<size_t> usadas;  // the sources whose objects are the module: not those that define main
     std::vector<std::string> contornos;
     Ligacao ligacao;
     std::string erro_Servidor, erro_Servidor_Sanitizado, erro_Programa;
@@ -263,9 +273,10 @@ void conclui(Contexto& c, Submissao& s, const std::string& motivo_Do_Resto) {
     s.usuario.reset();
     const unsigned n = ++c.prontas;
     if (c.progresso) {
-        std::fprintf(
-            stderr, "\rdeque-check: %s",
-            trf("{1} of {2} submissions checked", {std::to_string(n), std::to_string(c.total)}).c_str());
+        std::fputs(("\rdeque-check: " +
+                    trf("{1} of {2} learners checked", {std::to_string(n), std::to_string(c.total)}))
+                       .c_str(),
+                   stderr);
         std::fflush(stderr);
     }
 }
@@ -279,6 +290,7 @@ Servidor servidor_De(const Submissao& s, bool sanitizado, int segundos) {
     servidor.uso = sanitizado ? Uso::Sanitizada : Uso::Verificacao;
     servidor.usuario = s.usuario.get();
     servidor.segundos = segundos;
+    servidor.modulo_C = s.ling == "C";
     return servidor;
 }
 
@@ -287,7 +299,7 @@ Resultado roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p) {
     Resultado r;
     Fim fim;
     if (!m.lote([&](Modulo& lote) { r = v.corre(lote, p); }, fim)) {
-        r = {{tr("every call returns"), fim.o_Que}};
+        r = {{tr("every call returns"), fim.o_Que, fim.dica}};
     }
     return r;
 }
@@ -326,7 +338,7 @@ Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
         m.novo_Prazo(segundos_Reais(c.opcoes.segundos));
         const size_t antes = m.diagnostico().size();
         const Resultado r = roda(*v, m, p);
-        const std::string achado = achado_Dos_Sanitizadores(m.diagnostico().substr(antes), s.obra.fonte);
+        const std::string achado = achado_Dos_Sanitizadores(m.diagnostico().substr(antes), s.obra.fontes);
         if (!achado.empty()) {
             return resultado("sanitizers", Veredito::Falhou, {{tr("no finding of the sanitizers"), achado}});
         }
@@ -341,7 +353,7 @@ Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
         }
     }
     if (const std::string depois = m.encerra(); !depois.empty()) {
-        const std::string achado = achado_Dos_Sanitizadores(m.diagnostico(), s.obra.fonte);
+        const std::string achado = achado_Dos_Sanitizadores(m.diagnostico(), s.obra.fontes);
         return resultado("sanitizers", Veredito::Falhou,
                          {{achado.empty() ? tr("the module's process ends quietly after its last call")
                                           : tr("no finding of the sanitizers"),
@@ -454,10 +466,14 @@ void verifica(Contexto& c, Submissao& s) {
             junta(s, resultado("sanitizers", Veredito::Pulou,
                                {{"", trf("not run: the compiler cannot build with the sanitizers: {1}",
                                          {s.erro_Sanitizado.substr(0, s.erro_Sanitizado.find('\n'))})}}));
-        } else if (s.previo_Simples != s.previo_Sanitizado) {
+        } else if (s.previos_Simples != s.previos_Sanitizados) {
+            std::string diferenca;
+            for (size_t i = 0; i < s.previos_Simples.size() && diferenca.empty(); ++i) {
+                diferenca = difere_Com_Sanitizadores(s.previos_Simples[i], s.previos_Sanitizados[i]);
+            }
             junta(s, resultado("sanitizers", Veredito::Falhou,
                                {{tr("the module compiles to the same code with and without the sanitizers"),
-                                 difere_Com_Sanitizadores(s.previo_Simples, s.previo_Sanitizado)}}));
+                                 diferenca}}));
         } else if (!s.erro_Servidor_Sanitizado.empty()) {
             junta(s, resultado("sanitizers", Veredito::Falhou,
                                {{tr("the module links with the sanitizers"), s.erro_Servidor_Sanitizado}}));
@@ -475,6 +491,14 @@ void verifica(Contexto& c, Submissao& s) {
 
 // --- Building.
 
+std::vector<std::string> objetos_Do_Modulo(const Submissao& s, bool sanitizado) {
+    std::vector<std::string> r;
+    for (const size_t i : s.usadas) {
+        r.push_back(objeto_Da_Fonte(i, sanitizado));
+    }
+    return r;
+}
+
 void liga(Contexto& c, Submissao& s) {
     if (!c.erro_Harness.empty()) {
         junta(s, resultado("operations", Veredito::Falhou,
@@ -487,18 +511,22 @@ void liga(Contexto& c, Submissao& s) {
     const bool comportamento = c.precisa(Tipo::Comportamento) || c.precisa(Tipo::Programa);
     if (comportamento) {
         tarefas.emplace_back([&s, &cc] {
-            s.erro_Servidor = compila(s.obra, Uso::Compilacao, liga_Servidor(cc, false, s.ligacao.opcoes));
+            s.erro_Servidor =
+                compila(s.obra, Uso::Compilacao,
+                        liga_Servidor(cc, false, objetos_Do_Modulo(s, false), s.ligacao.opcoes));
         });
     }
     if (c.escolhida("sanitizers") && s.erro_Sanitizado.empty()) {
         tarefas.emplace_back([&s, &cc] {
             s.erro_Servidor_Sanitizado =
-                compila(s.obra, Uso::Compilacao, liga_Servidor(cc, true, s.ligacao.opcoes));
+                compila(s.obra, Uso::Compilacao,
+                        liga_Servidor(cc, true, objetos_Do_Modulo(s, true), s.ligacao.opcoes));
         });
     }
     if (c.precisa(Tipo::Programa)) {
         tarefas.emplace_back([&s, &cc] {
-            s.erro_Programa = compila(s.obra, Uso::Compilacao, liga_Programa(cc, s.ligacao.opcoes));
+            s.erro_Programa = compila(s.obra, Uso::Compilacao,
+                                      liga_Programa(cc, objetos_Do_Modulo(s, false), s.ligacao.opcoes));
         });
     }
     em_Paralelo(*c.fila, prioridade(s), std::move(tarefas), [&c, &s] {
@@ -515,12 +543,86 @@ void liga(Contexto& c, Submissao& s) {
     });
 }
 
+// The name a file is shown by in its learner's report: its path inside the
+// submission.
+std::string nome_Na_Submissao(const Submissao& s, const std::string& caminho) {
+    return caminho.size() > s.arquivo.size() + 1 && caminho.compare(0, s.arquivo.size(), s.arquivo) == 0 &&
+                   caminho[s.arquivo.size()] == '/'
+               ? caminho.substr(s.arquivo.size() + 1)
+               : base(caminho);
+}
+
+std::string lista(const std::vector<std::string>& nomes) {
+    std::string r;
+    for (const std::string& n : nomes) {
+        r += (r.empty() ? "" : ", ") + n;
+    }
+    return r;
+}
+
+// The module is the sources that do not define main: a learner's own test
+// program is left out, found by its symbols whatever its file's name; a
+// file with main and the operations in it is the module, and cannot link.
+// A failure with nothing in it when the module's objects are settled, else
+// why they cannot be.
+Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& simbolos) {
+    const Simbolos vazio;
+    auto de = [&](size_t i) -> const Simbolos& {
+        const auto achou = simbolos.find(objeto_Da_Fonte(i, false));
+        return achou != simbolos.end() ? achou->second : vazio;
+    };
+    const std::string esperado = tr("the module's operations in files without main, each defined once");
+    std::vector<std::string> com_Main;
+    for (size_t i = 0; i < s.fontes.size(); ++i) {
+        const std::string nome = nome_Na_Submissao(s, s.fontes[i].caminho);
+        if (!define_Main(de(i))) {
+            s.usadas.push_back(i);
+        } else if (define_Operacao(de(i))) {
+            return {esperado, trf("{1} defines main beside the module's operations", {nome}),
+                    trf("Move main out of {1} into a file of its own, which the checks leave out: they and "
+                        "the program bring their own main.",
+                        {nome})};
+        } else {
+            com_Main.push_back(nome);
+            s.relatorio.ignorados.push_back({nome, tr("defines main")});
+        }
+    }
+    if (s.usadas.empty()) {
+        return {
+            esperado, trf("every file defines main ({1}): none is the module", {lista(com_Main)}),
+            tr("Submit the module's own file, the one that defines the twelve operations, beside your test "
+               "program.")};
+    }
+    // A name two of the module's files define.
+    std::map<std::string, std::string> donos;
+    for (const size_t i : s.usadas) {
+        const std::string nome = nome_Na_Submissao(s, s.fontes[i].caminho);
+        for (const std::string& f : de(i).fortes) {
+            const auto [dono, novo] = donos.emplace(f, nome);
+            if (!novo) {
+                return {
+                    esperado,
+                    trf("{1} is defined twice, in {2} and in {3}", {legivel(f), dono->second, nome}),
+                    trf("Keep one definition of {1}: remove the other file, or the copy in it. (A folder's "
+                        "files make one submission: give each learner a folder of their own.)",
+                        {legivel(f)})};
+            }
+        }
+    }
+    return {};
+}
+
 void depois_Da_Compilacao(Contexto& c, Submissao& s) {
-    if (!s.erro_Simples.empty()) {
+    for (size_t i = 0; i < s.fontes.size(); ++i) {
+        if (s.erros_Simples[i].empty()) {
+            continue;
+        }
+        const std::string nome = nome_Na_Submissao(s, s.fontes[i].caminho);
         const std::string como =
-            s.ling == "C" ? trf("compiles as C with {1}, without errors", {c.compiladores.cc[0]})
-                          : trf("compiles as C++ with {1}, without errors", {c.compiladores.cxx[0]});
-        junta(s, resultado("compiles", Veredito::Falhou, {{como, s.erro_Simples}}));
+            linguagem(s.obra.fontes[i]) == "C"
+                ? trf("{1} compiles as C with {2}, without errors", {nome, c.compiladores.cc[0]})
+                : trf("{1} compiles as C++ with {2}, without errors", {nome, c.compiladores.cxx[0]});
+        junta(s, resultado("compiles", Veredito::Falhou, {{como, s.erros_Simples[i]}}));
         conclui(c, s, tr("not run: the module does not compile"));
         return;
     }
@@ -534,8 +636,12 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
         conclui(c, s, tr("not run: the header does not declare the contract's operations"));
         return;
     }
-    // The symbols: how the operations link, and what goes around the heap.
-    std::vector<std::string> objetos = {"modulo.o"};
+    // The symbols: which files are the module, how the operations link,
+    // and what goes around the heap.
+    std::vector<std::string> objetos;
+    for (size_t i = 0; i < s.fontes.size(); ++i) {
+        objetos.push_back(objeto_Da_Fonte(i, false));
+    }
     if (s.ling == "C++") {
         objetos.push_back("nomes.o");
     }
@@ -547,60 +653,92 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
         conclui(c, s, tr("not run: the module's symbols could not be read"));
         return;
     }
-    const Simbolos vazio;
-    const auto modulo = simbolos.find("modulo.o");
+    Falha separados = separa_Os_Programas(s, simbolos);
+    if (!separados.obtido.empty()) {
+        junta(s, resultado("operations", Veredito::Falhou, {std::move(separados)}));
+        conclui(c, s, tr("not run: the module does not link"));
+        return;
+    }
+    Simbolos modulo;
+    for (const size_t i : s.usadas) {
+        const auto achou = simbolos.find(objeto_Da_Fonte(i, false));
+        if (achou != simbolos.end()) {
+            modulo.definidos.insert(achou->second.definidos.begin(), achou->second.definidos.end());
+            modulo.usados.insert(achou->second.usados.begin(), achou->second.usados.end());
+        }
+    }
     const auto nomes = simbolos.find("nomes.o");
-    s.ligacao = liga_Operacoes(modulo != simbolos.end() ? modulo->second : vazio,
-                               nomes != simbolos.end() ? &nomes->second : nullptr);
-    s.contornos = contorna_O_Heap(modulo != simbolos.end() ? modulo->second : vazio);
+    s.ligacao = liga_Operacoes(modulo, nomes != simbolos.end() ? &nomes->second : nullptr);
+    s.contornos = contorna_O_Heap(modulo);
     if (!s.ligacao.falta.empty()) {
         junta(s, resultado("operations", Veredito::Falhou,
                            {{tr("the twelve operations, defined with the header's signatures"),
-                             trf("not defined: {1}", {s.ligacao.falta})}}));
+                             trf("not defined: {1}", {s.ligacao.falta}),
+                             trf("Define {1} in the module, with the name, parameters and result the header "
+                                 "gives it.",
+                                 {s.ligacao.falta})}}));
         conclui(c, s, tr("not run: the module does not define the contract's operations"));
         return;
     }
     c.com_Harness([&c, &s] { liga(c, s); });
 }
 
-// The module's file and header, into its build directory; then every
+// A name plain enough to pass to a compiler as it is.
+bool simples(const std::string& nome) {
+    return !nome.empty() && nome.size() <= 100 && nome[0] != '-' &&
+           std::all_of(nome.begin(), nome.end(), [](char ch) {
+               return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '.' || ch == '_' ||
+                      ch == '-' || ch == '+';
+           });
+}
+
+// The module's files and headers, into its build directory; then every
 // compile at once.
 void prepara(Contexto& c, Submissao& s) {
     s.inicio = Relogio::now();
     Relatorio_Submissao& rel = s.relatorio;
     rel.arquivo = s.arquivo;
     rel.linguagem = s.ling;
+    for (const auto& [nome, porque] : s.deixados) {
+        rel.ignorados.push_back({nome, porque});
+    }
     auto sem_Leitura = [&](const std::string& erro) {
         junta(s, resultado("compiles", Veredito::Falhou, {{tr("the module can be read"), erro}}));
         conclui(c, s, tr("not run: the module could not be read"));
     };
     if (!s.erro_Leitura.empty()) {
-        sem_Leitura(trf("cannot read {1}: {2}", {s.arquivo, s.erro_Leitura}));
+        sem_Leitura(s.erro_Leitura);
         return;
     }
-    // Its own header, read as its files are.
-    const std::string proprio = pasta_De(s.arquivo) + "/DequeEstatico.h";
-    const Fonte h = le_Fonte(proprio, false);
-    const bool tem_Proprio = h.existe;
-    if (tem_Proprio && !h.erro.empty()) {
-        sem_Leitura(trf("cannot read {1}: {2}", {proprio, h.erro}));
+    if (s.fontes.empty()) {
+        sem_Leitura(trf("no C or C++ source file in {1}", {s.arquivo}));
         return;
+    }
+    const Lido* proprio = nullptr;
+    for (const Lido& h : s.cabecalhos) {
+        if (base(h.caminho) == "DequeEstatico.h") {
+            proprio = &h;
+        }
     }
     const std::optional<std::string> projeto = le(c.copia + "/include/DequeEstatico.h");
-    rel.cabecalho = tem_Proprio ? tr("its own DequeEstatico.h") : tr("the project's DequeEstatico.h");
+    rel.cabecalho = proprio != nullptr ? tr("its own DequeEstatico.h") : tr("the project's DequeEstatico.h");
 
     s.usuario = std::make_unique<Usuario>();
     s.obra.pasta = c.scratch + "/" + std::to_string(s.indice);
     s.obra.usuario = s.usuario.get();
-    s.obra.ling = s.ling;
-    // Its own name, where it is plain enough to pass to a compiler as it is.
-    const std::string nome = base(s.arquivo);
-    const bool simples =
-        nome.size() <= 100 && nome[0] != '-' && std::all_of(nome.begin(), nome.end(), [](char ch) {
-            return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '.' || ch == '_' || ch == '-' ||
-                   ch == '+';
-        });
-    s.obra.fonte = simples && nome != "DequeEstatico.h" ? nome : s.ling == "C" ? "modulo.c" : "modulo.cpp";
+    // Each source by its own name where that is plain enough and its own,
+    // else by one made for it; each header by its own, so that an include
+    // finds it.
+    std::set<std::string> tomados = {"DequeEstatico.h"};
+    for (size_t i = 0; i < s.fontes.size(); ++i) {
+        const std::string nome = base(s.fontes[i].caminho);
+        std::string dado = nome;
+        for (size_t n = i + 1; !simples(dado) || !tomados.insert(dado).second; ++n) {
+            dado = "fonte-" + std::to_string(n) + (linguagem(nome) == "C" ? ".c" : ".cpp");
+        }
+        s.obra.fontes.push_back(dado);
+        rel.fontes.push_back(nome_Na_Submissao(s, s.fontes[i].caminho));
+    }
     // The probes read the module's header as C++: a C module's through
     // extern "C".
     const std::string sonda =
@@ -608,14 +746,26 @@ void prepara(Contexto& c, Submissao& s) {
                         "__cplusplus\n}\n#endif\n"
                       : "#include \"../DequeEstatico.h\"\n";
     const std::string& p = s.obra.pasta;
-    const bool ok = mkdir(p.c_str(), 0700) == 0 && mkdir((p + "/sondas").c_str(), 0700) == 0 &&
-                    grava(p + "/" + s.obra.fonte, s.fonte, 0600) &&
-                    grava(p + "/DequeEstatico.h", tem_Proprio ? h.texto : projeto.value_or(""), 0600) &&
-                    grava(p + "/sondas/DequeEstatico.h", sonda, 0600);
+    bool ok =
+        mkdir(p.c_str(), 0700) == 0 && mkdir((p + "/sondas").c_str(), 0700) == 0 &&
+        grava(p + "/DequeEstatico.h", proprio != nullptr ? proprio->texto : projeto.value_or(""), 0600) &&
+        grava(p + "/sondas/DequeEstatico.h", sonda, 0600);
+    std::vector<std::string> copiados = {p, p + "/sondas", p + "/DequeEstatico.h",
+                                         p + "/sondas/DequeEstatico.h"};
+    for (size_t i = 0; ok && i < s.fontes.size(); ++i) {
+        copiados.push_back(p + "/" + s.obra.fontes[i]);
+        ok = grava(copiados.back(), s.fontes[i].texto, 0600);
+    }
+    for (const Lido& h : s.cabecalhos) {
+        const std::string nome = base(h.caminho);
+        if (ok && &h != proprio && simples(nome) && tomados.insert(nome).second) {
+            copiados.push_back(p + "/" + nome);
+            ok = grava(copiados.back(), h.texto, 0600);
+        }
+    }
     bool dono = true;
     if (ok && s.usuario->proprio()) {
-        for (const std::string& f : {p, p + "/sondas", p + "/" + s.obra.fonte, p + "/DequeEstatico.h",
-                                     p + "/sondas/DequeEstatico.h"}) {
+        for (const std::string& f : copiados) {
             dono = dono && chown(f.c_str(), s.usuario->uid(), s.usuario->uid()) == 0;
         }
     }
@@ -626,30 +776,48 @@ void prepara(Contexto& c, Submissao& s) {
 
     const Compiladores& cc = c.compiladores;
     const bool sanitizadores = c.escolhida("sanitizers");
+    const size_t n = s.fontes.size();
+    s.erros_Simples.assign(n, {});
+    s.erros_Sanitizados.assign(n, {});
+    s.previos_Simples.assign(n, {});
+    s.previos_Sanitizados.assign(n, {});
     std::vector<std::function<void()>> tarefas = {
-        [&s, &cc] { s.erro_Simples = compila(s.obra, Uso::Compilacao, compila_Modulo(cc, s.obra, false)); },
         [&s, &cc] { s.erro_Assinaturas = compila(s.obra, Uso::Compilacao, confere_Assinaturas(cc)); },
     };
     if (s.ling == "C++") {
         tarefas.emplace_back(
             [&s, &cc] { s.erro_Nomes = compila(s.obra, Uso::Compilacao, compila_Nomes(cc)); });
     }
-    if (sanitizadores) {
-        tarefas.emplace_back([&s, &cc] {
-            s.erro_Sanitizado = compila(s.obra, Uso::Compilacao, compila_Modulo(cc, s.obra, true));
+    for (size_t i = 0; i < n; ++i) {
+        tarefas.emplace_back([&s, &cc, i] {
+            s.erros_Simples[i] = compila(s.obra, Uso::Compilacao, compila_Modulo(cc, s.obra, i, false));
+        });
+        if (!sanitizadores) {
+            continue;
+        }
+        tarefas.emplace_back([&s, &cc, i] {
+            s.erros_Sanitizados[i] = compila(s.obra, Uso::Compilacao, compila_Modulo(cc, s.obra, i, true));
         });
         // Both ways preprocessed: a module that reads otherwise under the
         // sanitizers would hide from them what it does without.
         for (const bool sanitizado : {false, true}) {
-            tarefas.emplace_back([&s, &cc, sanitizado] {
-                std::string& destino = sanitizado ? s.previo_Sanitizado : s.previo_Simples;
-                if (compila(s.obra, Uso::Compilacao, preprocessa_Modulo(cc, s.obra, sanitizado)).empty()) {
-                    destino = le(s.obra.pasta + (sanitizado ? "/modulo-asan.i" : "/modulo.i")).value_or("");
+            tarefas.emplace_back([&s, &cc, i, sanitizado] {
+                std::string& destino = sanitizado ? s.previos_Sanitizados[i] : s.previos_Simples[i];
+                const std::vector<std::string> comando = preprocessa_Modulo(cc, s.obra, i, sanitizado);
+                if (compila(s.obra, Uso::Compilacao, comando).empty()) {
+                    destino = le(s.obra.pasta + "/" + comando.back()).value_or("");
                 }
             });
         }
     }
-    em_Paralelo(*c.fila, prioridade(s), std::move(tarefas), [&c, &s] { depois_Da_Compilacao(c, s); });
+    em_Paralelo(*c.fila, prioridade(s), std::move(tarefas), [&c, &s] {
+        for (const std::string& e : s.erros_Sanitizados) {
+            if (s.erro_Sanitizado.empty()) {
+                s.erro_Sanitizado = e;
+            }
+        }
+        depois_Da_Compilacao(c, s);
+    });
 }
 
 void constroi_Harness(Contexto& c) {
@@ -798,21 +966,40 @@ uint64_t ao_Acaso() {
     return n;
 }
 
-// The submissions the command line names: a file, or every C or C++ file
-// under a directory. Each file counts once.
+// The submissions the command line names, one per learner: a file; a
+// directory with sources in it; or, in a directory of folders, each folder.
+// Each file is read once, as a regular file, and counts once.
 std::vector<std::unique_ptr<Submissao>> submissoes(const Opcoes& o) {
     std::vector<std::unique_ptr<Submissao>> todas;
-    std::set<std::pair<dev_t, ino_t>> vistos;
-    auto junta_Arquivo = [&](const std::string& arquivo, bool segue) {
+    std::set<std::pair<dev_t, ino_t>> lidos;
+    Procura procura;
+    auto junta_Achado = [&](Achado a, bool segue) {
         auto s = std::make_unique<Submissao>();
-        s->arquivo = arquivo;
-        s->ling = linguagem(arquivo);
-        const Fonte f = le_Fonte(arquivo, segue);
-        s->fonte = f.texto;
-        s->erro_Leitura = f.erro;
-        if (f.erro.empty() && !vistos.insert({f.dispositivo, f.inode}).second) {
+        s->arquivo = a.nome;
+        s->deixados = std::move(a.deixados);
+        auto le_Todos = [&](const std::vector<std::string>& caminhos, std::vector<Lido>& destino,
+                            bool fontes) {
+            for (const std::string& caminho : caminhos) {
+                const Fonte f = le_Fonte(caminho, segue && fontes);
+                if (!f.erro.empty()) {
+                    if (s->erro_Leitura.empty()) {
+                        s->erro_Leitura = trf("cannot read {1}: {2}", {caminho, f.erro});
+                    }
+                } else if (lidos.insert({f.dispositivo, f.inode}).second || !fontes) {
+                    destino.push_back({caminho, f.texto});
+                }
+            }
+        };
+        le_Todos(a.fontes, s->fontes, true);
+        le_Todos(a.cabecalhos, s->cabecalhos, false);
+        // A file already in another submission is not this one's too.
+        if (s->fontes.empty() && s->erro_Leitura.empty() && !a.fontes.empty()) {
             return;
         }
+        s->ling = std::any_of(s->fontes.begin(), s->fontes.end(),
+                              [](const Lido& f) { return linguagem(f.caminho) == "C++"; })
+                      ? "C++"
+                      : "C";
         s->indice = todas.size();
         todas.push_back(std::move(s));
     };
@@ -820,22 +1007,24 @@ std::vector<std::unique_ptr<Submissao>> submissoes(const Opcoes& o) {
         if (!existe(a)) {
             erro_Fatal(trf("{1}: no such file or directory", {a}));
         }
+        std::string erro;
         if (e_Pasta(a)) {
-            std::string erro;
-            const std::vector<std::string> achados = procura_Modulos(a, erro);
+            bool repetida = false;
+            std::vector<Achado> achados = procura.na_Pasta(a, erro, repetida);
             if (!erro.empty()) {
                 erro_Fatal(erro);
             }
-            if (achados.empty()) {
+            if (!repetida && std::all_of(achados.begin(), achados.end(),
+                                         [](const Achado& x) { return x.fontes.empty(); })) {
                 erro_Fatal(trf("{1}: no C or C++ source file in it", {a}));
             }
-            for (const std::string& f : achados) {
-                junta_Arquivo(f, false);
+            for (Achado& achado : achados) {
+                junta_Achado(std::move(achado), false);
             }
         } else if (linguagem(a).empty()) {
             erro_Fatal(trf("{1}: not a C or C++ source file (.c, .cpp, .cc, .cxx)", {a}));
         } else {
-            junta_Arquivo(a, true);
+            junta_Achado(procura.do_Arquivo(a, erro), true);
         }
     }
     return todas;

@@ -6,6 +6,9 @@
 
 namespace {
 
+// Escaped bytes in a row from which they are shown as one and a count.
+constexpr size_t REPETIDOS = 8;
+
 // The length of the valid UTF-8 sequence at s[i], or 0.
 size_t sequencia(const std::string& s, size_t i, uint32_t& codigo) {
     const auto u = static_cast<unsigned char>(s[i]);
@@ -134,6 +137,11 @@ std::string numero(double s) {
     return b;
 }
 
+// Where to look: from the first fault where it tells, else the check's own.
+std::string dica(const Resultado_Verificacao& v) {
+    return !v.falhas.empty() && !v.falhas[0].dica.empty() ? v.falhas[0].dica : v.verificacao->dica;
+}
+
 bool passou(const Relatorio_Submissao& s) { return conta(s, Veredito::Falhou) == 0; }
 
 std::string nome_Do_Arquivo(const Relatorio_Submissao& s) { return limpo(s.arquivo, false, 400); }
@@ -147,18 +155,25 @@ std::string limpo(const std::string& s, bool linhas, size_t maximo) {
         uint32_t codigo = 0;
         const size_t n = sequencia(s, i, codigo);
         char escape[16];
-        if (n == 0) {
+        if (n == 0 || (codigo < 0x80 && escondido(codigo) && !(codigo == '\n' && linhas))) {
             std::snprintf(escape, sizeof escape, "\\x%02x",
                           static_cast<unsigned>(static_cast<unsigned char>(s[i])));
+            // A long run of one such byte, as a count.
+            size_t vezes = 1;
+            while (i + vezes < s.size() && i + vezes < maximo && s[i + vezes] == s[i]) {
+                ++vezes;
+            }
+            if (vezes >= REPETIDOS) {
+                r += trf("{1} ({2} times)", {escape, std::to_string(vezes)});
+                i += vezes;
+                continue;
+            }
             r += escape;
             ++i;
             continue;
         }
         if (codigo == '\n' && linhas) {
             r += '\n';
-        } else if (codigo < 0x80 && escondido(codigo)) {
-            std::snprintf(escape, sizeof escape, "\\x%02x", codigo);
-            r += escape;
         } else if (escondido(codigo)) {
             std::snprintf(escape, sizeof escape, codigo > 0xFFFF ? "\\U%08X" : "\\u%04X", codigo);
             r += escape;
@@ -193,6 +208,17 @@ std::string em_Texto(const Relatorio& r) {
     for (const Relatorio_Submissao& s : r.submissoes) {
         t += "\n" + trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, limpo(s.cabecalho, false)}) +
              "\n";
+        if (s.fontes.size() > 1 || !s.ignorados.empty()) {
+            std::string fontes;
+            for (const std::string& f : s.fontes) {
+                fontes += (fontes.empty() ? "" : ", ") + limpo(f, false, 400);
+            }
+            t += "  " + trf("sources: {1}", {fontes}) + "\n";
+        }
+        for (const Ignorado& i : s.ignorados) {
+            t +=
+                "  " + trf("skipped {1}: {2}", {limpo(i.arquivo, false, 400), limpo(i.motivo, false)}) + "\n";
+        }
         for (const Resultado_Verificacao& v : s.resultados) {
             // Several submissions: only what failed.
             if (varias && v.veredito != Veredito::Falhou) {
@@ -221,7 +247,7 @@ std::string em_Texto(const Relatorio& r) {
                 t += "        " + trf("(and {1} more)", {std::to_string(v.falhas.size() - mostradas)}) + "\n";
             }
             if (v.veredito == Veredito::Falhou) {
-                t += "        " + linhas[2] + " " + recuado(v.verificacao->dica, margem) + "\n";
+                t += "        " + linhas[2] + " " + recuado(dica(v), margem) + "\n";
             }
         }
         t += "  " +
@@ -231,14 +257,14 @@ std::string em_Texto(const Relatorio& r) {
              "\n";
     }
     if (varias) {
-        const std::string submissao = tr("submission");
+        const std::string aprendiz = tr("learner");
         const std::string passadas = tr("passed");
         const size_t largura_Placar = std::max<size_t>(6, largura(passadas));
-        size_t n = largura(submissao);
+        size_t n = std::max<size_t>(10, largura(aprendiz));
         for (const Relatorio_Submissao& s : r.submissoes) {
             n = std::max(n, largura(nome_Do_Arquivo(s)));
         }
-        t += "\n" + coluna(submissao, n) + "  " + coluna(passadas, largura_Placar) + "  " +
+        t += "\n" + coluna(aprendiz, n) + "  " + coluna(passadas, largura_Placar) + "  " +
              tr("failed checks") + "\n";
         int aprovadas = 0;
         for (const Relatorio_Submissao& s : r.submissoes) {
@@ -254,7 +280,7 @@ std::string em_Texto(const Relatorio& r) {
                  (falhas.empty() ? "-" : falhas) + "\n";
             aprovadas += passou(s) ? 1 : 0;
         }
-        t += trf("{1} of {2} submissions pass every check",
+        t += trf("{1} of {2} learners pass every check",
                  {std::to_string(aprovadas), std::to_string(r.submissoes.size())}) +
              "\n";
     }
@@ -271,8 +297,18 @@ std::string em_Json(const Relatorio& r) {
                     garantias + "],\n  \"submissions\": [";
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         const Relatorio_Submissao& s = r.submissoes[i];
+        std::string fontes;
+        for (const std::string& f : s.fontes) {
+            fontes += (fontes.empty() ? "" : ", ") + json(limpo(f, false, 400));
+        }
+        std::string ignorados;
+        for (const Ignorado& g : s.ignorados) {
+            ignorados += (ignorados.empty() ? "" : ", ") + std::string("{\"file\": ") +
+                         json(limpo(g.arquivo, false, 400)) + ", \"reason\": " + json(g.motivo) + "}";
+        }
         j += std::string(i == 0 ? "" : ",") + "\n    {\n      \"file\": " + json(nome_Do_Arquivo(s)) +
              ",\n      \"language\": " + json(s.linguagem) + ",\n      \"header\": " + json(s.cabecalho) +
+             ",\n      \"sources\": [" + fontes + "],\n      \"skipped_files\": [" + ignorados + "]" +
              ",\n      \"verdict\": \"" + (passou(s) ? "pass" : "fail") +
              "\",\n      \"passed\": " + std::to_string(conta(s, Veredito::Passou)) +
              ",\n      \"failed\": " + std::to_string(conta(s, Veredito::Falhou)) +
@@ -286,7 +322,7 @@ std::string em_Json(const Relatorio& r) {
                  "\"";
             j += ", \"expected\": " + (falhou && !v.falhas.empty() ? json(v.falhas[0].esperado) : "null");
             j += ", \"got\": " + (!v.falhas.empty() ? json(v.falhas[0].obtido) : "null");
-            j += ", \"hint\": " + (falhou ? json(v.verificacao->dica) : "null");
+            j += ", \"hint\": " + (falhou ? json(dica(v)) : "null");
             j += ", \"failures\": [";
             for (size_t f = 0; falhou && f < v.falhas.size(); ++f) {
                 j += std::string(f == 0 ? "" : ", ") + "{\"expected\": " + json(v.falhas[f].esperado) +
@@ -335,12 +371,19 @@ std::string em_Junit(const Relatorio& r) {
                     texto += std::string(tr("expected:")) + " " + limpo(falha.esperado) + "\n" + tr("got:") +
                              " " + limpo(falha.obtido) + "\n";
                 }
-                texto += std::string(tr("hint:")) + " " + v.verificacao->dica;
+                texto += std::string(tr("hint:")) + " " + dica(v);
                 corpo += "      <failure type=\"" + xml(v.verificacao->id) + "\" message=\"" +
                          xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\">" +
                          xml(texto, std::string::npos) + "</failure>\n";
             }
             corpo += "    </testcase>\n";
+        }
+        if (!s.ignorados.empty()) {
+            std::string texto;
+            for (const Ignorado& i : s.ignorados) {
+                texto += trf("skipped {1}: {2}", {limpo(i.arquivo, false, 400), i.motivo}) + "\n";
+            }
+            corpo += "    <system-out>" + xml(texto, std::string::npos) + "</system-out>\n";
         }
         corpo += "  </testsuite>\n";
     }

@@ -19,10 +19,18 @@ struct Resultado_Verificacao {
     std::vector<Falha> falhas; // for a skipped check, obtido says why
 };
 
-struct Relatorio_Submissao {
+// A file of a submission left out of its module, and why ("defines main").
+struct Ignorado {
     std::string arquivo;
-    std::string linguagem; // "C" or "C++"
-    std::string cabecalho; // which DequeEstatico.h it was built with
+    std::string motivo;
+};
+
+struct Relatorio_Submissao {
+    std::string arquivo;             // the learner's folder, or the file given
+    std::string linguagem;           // "C" or "C++"
+    std::string cabecalho;           // which DequeEstatico.h it was built with
+    std::vector<std::string> fontes; // its sources, by their names inside it
+    std::vector<Ignorado> ignorados;
     std::vector<Resultado_Verificacao> resultados;
     double segundos = 0;
 };

@@ -24,7 +24,74 @@ using namespace protocolo;
 struct Fim_Interno {
     std::string o_Que;
     bool sem_Processos = false; // the box itself could not start for want of processes
+    std::string dica = {};      // where to look, when what happened tells
 };
+
+// The C library's words for a heap it found corrupted.
+const char* const DO_HEAP[] = {"double free",
+                               "free(): ",
+                               "malloc(): ",
+                               "realloc(): ",
+                               "munmap_chunk(): ",
+                               "corrupted size",
+                               "corrupted double-linked list",
+                               "malloc_consolidate(): "};
+
+// What a process that ended by a signal said of it on standard error (an
+// assertion, the C library's heap checks, std::terminate, the stack's
+// guard), and where to look; empty when it said none of these. funcao is
+// the call it ended in.
+Fim_Interno ultimas_Palavras(const std::string& erros, const std::string& funcao) {
+    std::vector<std::string> linhas;
+    for (size_t i = 0; i < erros.size();) {
+        const size_t fim = std::min(erros.find('\n', i), erros.size());
+        if (fim > i) {
+            linhas.push_back(erros.substr(i, std::min<size_t>(fim - i, 200)));
+        }
+        i = fim + 1;
+    }
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const std::string& l = linhas[i];
+        if (const size_t a = l.find("Assertion `"); a != std::string::npos) {
+            // "verifica: x.c:12: removeFinal_Deque: Assertion `dq->qtd > 0' failed."
+            const size_t onde = l.find(": ");
+            return {
+                trf("an assertion of the module failed: {1}",
+                    {l.substr(onde == std::string::npos ? 0 : onde + 2)}),
+                false,
+                trf("An assert in the module stopped it in {1}: what it rules out is a case the contract "
+                    "answers with a result (a null handle, a full or an empty deque is refused with 0 or -1, "
+                    "not an error).",
+                    {funcao})};
+        }
+        if (l.find("terminate called") != std::string::npos || l.find("pure virtual method called") == 0) {
+            const std::string depois =
+                i + 1 < linhas.size() && linhas[i + 1].find("what():") != std::string::npos
+                    ? "; " + linhas[i + 1].substr(linhas[i + 1].find_first_not_of(' '))
+                    : std::string();
+            return {trf("the C++ runtime ended it (std::terminate): {1}", {l + depois}), false,
+                    trf("An exception nothing caught, or one thrown where none may pass, ended the process "
+                        "in {1}: the module's operations throw nothing.",
+                        {funcao})};
+        }
+        if (l.find("stack smashing detected") != std::string::npos) {
+            return {trf("the stack's guard ended it: {1}", {l}), false,
+                    trf("{1} wrote past the end of a local array or record: look at its copies and loops.",
+                        {funcao})};
+        }
+        for (const char* h : DO_HEAP) {
+            if (l.find(h) != std::string::npos) {
+                return {
+                    trf("the C library found its heap corrupted: {1}", {l}), false,
+                    trf("The C library stopped the process while {1} ran, on a heap damaged earlier: a block "
+                        "released twice (only libera_Deque frees the deque's one block) or written past its "
+                        "end; the calls before it may be where the fault is.",
+                        {funcao})};
+            }
+        }
+    }
+    return {};
+}
 
 // The check asked for another call than it made on the model.
 struct Divergiu {};
@@ -124,7 +191,7 @@ public:
             }
             caixa_.mata();
             if (!caixa_.saiu() || caixa_.codigo() != 0) {
-                return como_Acabou(tr(" after its last call"));
+                return como_Acabou(tr(" after its last call"), tr("its end")).o_Que;
             }
             return {};
         } catch (const Fim_Interno& e) {
@@ -187,7 +254,9 @@ private:
                 if (!acabou) {
                     throw Fim_Interno{trf("closed its answer channel and went on{1}", {em()})};
                 }
-                throw Fim_Interno{como_Acabou(em()), faltou_Processo(diagnostico_Proprio_)};
+                Fim_Interno fim = como_Acabou(em(), em_Curso());
+                fim.sem_Processos = faltou_Processo(diagnostico_Proprio_);
+                throw fim;
             }
             if (Relogio::now() >= prazo.quando) {
                 acaba(trf("killed after {1} s of real time{2}", {std::to_string(prazo.segundos), em()}));
@@ -196,26 +265,51 @@ private:
         }
     }
 
-    // How the process ended, and where (" in insereFinal_Deque").
-    std::string como_Acabou(const std::string& onde) const {
+    // How the process ended, and where (" in insereFinal_Deque"), from
+    // what the box saw and what the process said on standard error during
+    // its last call; funcao is that call.
+    Fim_Interno como_Acabou(const std::string& onde, const std::string& funcao) const {
         const Perfil& p = perfil(servidor_.uso);
         if (caixa_.sem_Memoria()) {
-            return trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), onde});
+            return {trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), onde})};
         }
         const int sinal = caixa_.sinal();
         if (sinal == SIGXCPU) {
-            return trf("killed after {1} s{2}", {std::to_string(servidor_.segundos), onde});
+            return {trf("killed after {1} s{2}", {std::to_string(servidor_.segundos), onde})};
         }
         if (sinal == SIGXFSZ) {
-            return trf("wrote more than {1} MiB{2}", {std::to_string(p.arquivo >> 20U), onde});
+            return {trf("wrote more than {1} MiB{2}", {std::to_string(p.arquivo >> 20U), onde})};
         }
+        const std::string disse = primeira_Linha(erros_Da_Morte_);
         if (sinal != 0) {
-            return descreve_Sinal(sinal) + onde;
+            Fim_Interno fim = ultimas_Palavras(erros_Da_Morte_, funcao);
+            if (!fim.o_Que.empty()) {
+                fim.o_Que = descreve_Sinal(sinal) + onde + ": " + fim.o_Que;
+                return fim;
+            }
+            if (sinal == SIGSEGV || sinal == SIGBUS) {
+                return {descreve_Sinal(sinal) + onde, false,
+                        trf("{1} reached memory it does not own: a handle used before the test for NULL, an "
+                            "index outside 0 to 9, or a deque used after libera_Deque.",
+                            {funcao})};
+            }
+            if (sinal == SIGABRT) {
+                return {descreve_Sinal(sinal) + onde + ": " +
+                            (disse.empty() ? tr("abort() with nothing on standard error")
+                                           : trf("standard error said {1}", {disse})),
+                        false,
+                        trf("The process called abort() in {1}: the module's operations refuse what they "
+                            "cannot do with a result, and never stop the program.",
+                            {funcao})};
+            }
+            return {descreve_Sinal(sinal) + onde + (disse.empty() ? "" : ": " + disse)};
         }
-        const std::string disse = primeira_Linha(diagnostico_Proprio_);
-        return disse.empty() ? trf("ended with exit status {1}{2}", {std::to_string(caixa_.codigo()), onde})
-                             : trf("ended with exit status {1}{2}: {3}",
-                                   {std::to_string(caixa_.codigo()), onde, disse});
+        return {disse.empty() ? trf("ended with exit status {1}{2}", {std::to_string(caixa_.codigo()), onde})
+                              : trf("ended with exit status {1}{2}: {3}",
+                                    {std::to_string(caixa_.codigo()), onde, disse}),
+                false,
+                trf("The process exited in {1}: the module's operations return, and never call exit().",
+                    {funcao})};
     }
 
     // What the process left in its output files: the call it died in never
@@ -226,6 +320,9 @@ private:
             off_t onde = 0;
             for (ssize_t n; fd >= 0 && (n = pread(fd, bloco, sizeof bloco, onde)) > 0; onde += n) {
                 guarda(bloco, static_cast<size_t>(n));
+                if (fd == caixa_.erros() && erros_Da_Morte_.size() < 8192) {
+                    erros_Da_Morte_.append(bloco, static_cast<size_t>(n));
+                }
             }
         }
     }
@@ -282,6 +379,7 @@ private:
     const uint64_t chave_;
     std::string& diagnostico_;
     std::string diagnostico_Proprio_;
+    std::string erros_Da_Morte_; // standard error since the last call answered
     uint32_t numero_ = 0;
     uint32_t respondidas_ = 0;
     std::deque<Funcao> pendentes_;
@@ -330,12 +428,26 @@ private:
 
 // What an answer is to the check: an exception the module let out ends the
 // batch, as a crash would.
-Resposta resposta_De(const Resposta_Do_Servidor& r, Funcao f) {
+Resposta resposta_De(const Resposta_Do_Servidor& r, Funcao f, bool modulo_C) {
     if (!r.excecao.empty()) {
         const std::string tipo = r.excecao == "..." ? tr("an exception") : legivel(r.excecao);
-        throw Fim_Interno{tipo == "std::bad_alloc"
-                              ? trf("{1} let {2} out (new without std::nothrow)", {nome_Da_Funcao(f), tipo})
-                              : trf("{1} let {2} out", {nome_Da_Funcao(f), tipo})};
+        const std::string op = nome_Da_Funcao(f);
+        // C code throws nothing: what came through it came from elsewhere.
+        if (modulo_C) {
+            throw Fim_Interno{
+                trf("{1} ended with {2} thrown through it, which the module's C code does not throw",
+                    {op, tipo})};
+        }
+        throw Fim_Interno{
+            tipo == "std::bad_alloc" ? trf("{1} let {2} out (new without std::nothrow)", {op, tipo})
+                                     : trf("{1} let {2} out", {op, tipo}),
+            false,
+            tipo == "std::bad_alloc" ? trf("{1} let std::bad_alloc out: allocate with malloc, or new "
+                                           "(std::nothrow), and return a refusal when it fails.",
+                                           {op})
+                                     : trf("{1} let {2} out: the module's operations throw nothing; catch it "
+                                           "inside, or refuse with the result.",
+                                           {op, tipo})};
     }
     return r.resposta;
 }
@@ -358,7 +470,7 @@ public:
         while (enviadas_ < plano_.size() && enviadas_ < i + JANELA) {
             s.envia(no_Servidor(plano_[enviadas_++]));
         }
-        Resposta r = resposta_De(s.proxima(prazo_), c.funcao);
+        Resposta r = resposta_De(s.proxima(prazo_), c.funcao, dono_.servidor_.modulo_C);
         if (c.funcao == Funcao::Cria) {
             r.alca = r.resultado != 1 ? NULA : plano_[i].alca != NULA ? plano_[i].alca : INESPERADA;
         }
@@ -374,6 +486,7 @@ public:
         } catch (const Fim_Interno& e) {
             // The calls planned after it went with the process.
             fim.o_Que = e.o_Que;
+            fim.dica = e.dica;
             dono_.acabou_Sessao();
             partido_ = true;
             return false;
@@ -452,7 +565,7 @@ Resposta Modulo_Remoto::chama(const Chamada& chamada) {
             c.dq = nova_Alca();
         }
         s.envia(c);
-        Resposta r = resposta_De(s.proxima(prazo_), c.funcao);
+        Resposta r = resposta_De(s.proxima(prazo_), c.funcao, servidor_.modulo_C);
         if (c.funcao == Funcao::Cria) {
             r.alca = r.resultado == 1 ? c.dq : NULA;
         }
@@ -504,6 +617,7 @@ bool Modulo_Remoto::lote(const std::function<void(Modulo&)>& f, Fim& fim, int se
     } catch (const Fim_Interno& e) {
         acabou_Sessao();
         fim.o_Que = e.o_Que;
+        fim.dica = e.dica;
         return termina(false);
     }
 }

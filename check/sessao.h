@@ -27,6 +27,7 @@ struct Servidor {
     Uso uso = Uso::Verificacao;       // or Sanitizada
     const Usuario* usuario = nullptr; // the submission's user, when root runs deque-check
     int segundos = 5;                 // processor time of each of its processes
+    bool modulo_C = false;            // the module is C, whose code throws nothing
 };
 
 class Modulo_Remoto : public Modulo {

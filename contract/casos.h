@@ -78,6 +78,33 @@ inline std::string cita(const std::string& texto, size_t maximo = 120) {
     return r;
 }
 
+// The fault a difference shows, for a hint that names it: the operation,
+// what it did and what the contract says. An empty funcao knows nothing.
+struct Pista {
+    enum class Tipo {
+        Resultado, // it returned obtido, the contract says esperado
+        Registro,  // a consultation gave matricula obtido, the contract says esperado
+        Bytes,     // a consultation gave the record with other bytes
+        Escreveu,  // a refused consultation wrote to the caller's record
+    };
+    std::string funcao;
+    Tipo tipo = Tipo::Resultado;
+    long obtido = 0;
+    long esperado = 0;
+    bool nula = false; // on a null handle
+    std::string dica;  // where to look, told already (as the end of a module's process tells it)
+};
+
+inline Pista pista_De(const std::string& funcao, long obtido, long esperado,
+                      Pista::Tipo tipo = Pista::Tipo::Resultado) {
+    Pista p;
+    p.funcao = funcao;
+    p.tipo = tipo;
+    p.obtido = obtido;
+    p.esperado = esperado;
+    return p;
+}
+
 // The operation a script letter stands for.
 inline const char* nome_Do_Passo(char op) {
     switch (op) {
@@ -92,8 +119,9 @@ inline const char* nome_Do_Passo(char op) {
 // Plays a script: 'I' and 'F' insert the next matricula (proxima + 1, ...)
 // at the start or the end, 'i' and 'f' remove at the start or the end.
 // Every call must succeed; returns an empty string, or the call that was
-// refused.
-inline std::string joga_Roteiro(Modulo& m, Alca dq, const std::string& script, int& proxima) {
+// refused (and its clue, where asked).
+inline std::string joga_Roteiro(Modulo& m, Alca dq, const std::string& script, int& proxima,
+                                Pista* pista = nullptr) {
     for (size_t passo = 0; passo < script.size(); ++passo) {
         const char op = script[passo];
         int feito = 0;
@@ -105,6 +133,9 @@ inline std::string joga_Roteiro(Modulo& m, Alca dq, const std::string& script, i
         default: return trf("unknown step {1}", {std::string(1, op)});
         }
         if (feito != 1) {
+            if (pista != nullptr) {
+                *pista = pista_De(nome_Do_Passo(op), feito, 1);
+            }
             return trf("{1} gave {2} at step {3} of {4}, the contract says 1",
                        {nome_Do_Passo(op), std::to_string(feito), std::to_string(passo + 1), script});
         }

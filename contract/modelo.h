@@ -142,17 +142,81 @@ inline std::string difere(const std::string& op, long obtido, long esperado) {
     return trf("{1} gave {2}, the contract says {3}", {op, std::to_string(obtido), std::to_string(esperado)});
 }
 
+// Where to look, from the fault: empty when the clue names no operation.
+inline std::string dica_Da(const Pista& p) {
+    const std::string& op = p.funcao;
+    const std::string obtido = std::to_string(p.obtido);
+    const std::string esperado = std::to_string(p.esperado);
+    auto e = [&](const char* prefixo) { return op.rfind(prefixo, 0) == 0; };
+    if (!p.dica.empty() || op.empty()) {
+        return p.dica;
+    }
+    if (p.nula) {
+        return trf("Test dq == NULL first in {1}, and return {2} without touching anything.", {op, esperado});
+    }
+    switch (p.tipo) {
+    case Pista::Tipo::Registro:
+        return op == "consultaInicio_Deque"
+                   ? trf("consultaInicio_Deque gave matricula {1} where the contract says {2}: the first "
+                         "record is in slot inicio; check that it reads there, and how insereInicio_Deque "
+                         "and removeInicio_Deque move inicio (backwards from slot 0 to 9, forwards from 9 to "
+                         "0).",
+                         {obtido, esperado})
+                   : trf("consultaFinal_Deque gave matricula {1} where the contract says {2}: the last "
+                         "record is one slot behind final (slot 9 when final is 0); check that it reads "
+                         "there, and how insereFinal_Deque and removeFinal_Deque move final.",
+                         {obtido, esperado});
+    case Pista::Tipo::Bytes:
+        return trf("{1} gave the record with other bytes than were inserted: copy the whole record by "
+                   "assignment (dados[i] = al; *al = dados[i]), not field by field or with string functions.",
+                   {op});
+    case Pista::Tipo::Escreveu:
+        return trf("{1} wrote to the caller's record while refusing: write *al only when it returns 1.",
+                   {op});
+    case Pista::Tipo::Resultado: break;
+    }
+    if (e("insere")) {
+        return p.esperado == 0
+                   ? trf("{1} accepted an insertion into a full deque: test qtd == 10 before "
+                         "writing anything, and then change nothing.",
+                         {op})
+                   : trf("{1} gave {2} where the contract says {3}: refuse only a null handle or a "
+                         "full deque (qtd == 10).",
+                         {op, obtido, esperado});
+    }
+    if (e("remove") || e("consulta")) {
+        return p.esperado == 0 ? trf("{1} gave {2} on an empty deque: test qtd == 0 before reading or moving "
+                                     "anything, and return 0.",
+                                     {op, obtido})
+                               : trf("{1} gave {2} where the contract says {3}: refuse only a null handle or "
+                                     "an empty deque (qtd == 0).",
+                                     {op, obtido, esperado});
+    }
+    // A query reads qtd: what is wrong is often what kept it.
+    return trf("{1} gave {2} where the contract says {3}: check what it returns, and that each insertion "
+               "adds one to qtd, each removal takes one away, and a refusal changes nothing.",
+               {op, obtido, esperado});
+}
+
+// "op gave obtido, the contract says esperado", and its clue, where asked.
+inline std::string difere(const std::string& op, long obtido, long esperado, Pista* pista) {
+    if (pista != nullptr) {
+        *pista = pista_De(op, obtido, esperado);
+    }
+    return difere(op, obtido, esperado);
+}
+
 // Size, full and empty of a deque that holds n records; empty string when
-// all three are right.
-inline std::string confere_Estado(Modulo& m, Alca dq, int n) {
+// all three are right, else what differs, and its clue where asked.
+inline std::string confere_Estado(Modulo& m, Alca dq, int n, Pista* pista = nullptr) {
     if (const int r = tamanho(m, dq); r != n) {
-        return difere("tamanho_Deque", r, n);
+        return difere("tamanho_Deque", r, n, pista);
     }
     if (const int r = cheio(m, dq); r != (n == 10 ? 1 : 0)) {
-        return difere("Deque_cheio", r, n == 10 ? 1 : 0);
+        return difere("Deque_cheio", r, n == 10 ? 1 : 0, pista);
     }
     if (const int r = vazia(m, dq); r != (n == 0 ? 1 : 0)) {
-        return difere("Deque_vazia", r, n == 0 ? 1 : 0);
+        return difere("Deque_vazia", r, n == 0 ? 1 : 0, pista);
     }
     return {};
 }
@@ -160,24 +224,27 @@ inline std::string confere_Estado(Modulo& m, Alca dq, int n) {
 // The whole contract of an empty deque: it says so, refuses removal and
 // consultation without touching the caller's record, and lists nothing.
 // Empty string when all of it holds.
-inline std::string confere_Vazia(Modulo& m, Alca dq) {
-    std::string erro = confere_Estado(m, dq, 0);
+inline std::string confere_Vazia(Modulo& m, Alca dq, Pista* pista = nullptr) {
+    std::string erro = confere_Estado(m, dq, 0, pista);
     if (!erro.empty()) {
         return erro;
     }
     if (const int r = removeInicio(m, dq); r != 0) {
-        return difere("removeInicio_Deque", r, 0);
+        return difere("removeInicio_Deque", r, 0, pista);
     }
     if (const int r = removeFinal(m, dq); r != 0) {
-        return difere("removeFinal_Deque", r, 0);
+        return difere("removeFinal_Deque", r, 0, pista);
     }
     for (const bool inicio : {true, false}) {
         aluno al = sentinela();
         const char* op = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
         if (const int r = consulta(m, inicio, dq, al); r != 0) {
-            return difere(op, r, 0);
+            return difere(op, r, 0, pista);
         }
         if (!intacto(al)) {
+            if (pista != nullptr) {
+                *pista = pista_De(op, 0, 0, Pista::Tipo::Escreveu);
+            }
             return trf("{1} refused but wrote to the caller's record", {op});
         }
     }
@@ -185,7 +252,7 @@ inline std::string confere_Vazia(Modulo& m, Alca dq) {
     if (!texto.empty()) {
         return trf("imprime_Deque printed {1}, the contract says nothing", {cita(texto, 80)});
     }
-    return confere_Estado(m, dq, 0);
+    return confere_Estado(m, dq, 0, pista);
 }
 
 // The first line where two texts part, quoted.
@@ -217,6 +284,8 @@ public:
     explicit Comparador(Modulo& m) : m_(m), dq_(cria(m)) {}
 
     bool criado() const { return dq_ != NULA; }
+    // The fault the last difference showed.
+    const Pista& pista() const { return pista_; }
     // The deque is released only here: a check may stop at any call.
     void encerra() { libera(m_, dq_); }
 
@@ -246,7 +315,8 @@ public:
                 c.funcao = f;
                 c.dq = dq_;
                 c.al_Nulo = true;
-                if (m_.chama(c).resultado != 0) {
+                if (const int r = m_.chama(c).resultado; r != 0) {
+                    pista_ = pista_De(nome_Da_Funcao(f), r, 0);
                     return tr("consultation with a null record accepted");
                 }
             }
@@ -257,12 +327,15 @@ public:
                 aluno al = sentinela();
                 const int obtido = chama_Nula(m_, caso, al);
                 const std::string op = nome_Da_Funcao(caso.funcao);
+                pista_ = pista_De(op, obtido, caso.esperado);
+                pista_.nula = true;
                 if (obtido != caso.esperado) {
                     return difere(trf("{1} with a null handle", {op}), obtido, caso.esperado);
                 }
                 if (!intacto(al)) {
                     return trf("{1} with a null handle wrote to the caller's record", {op});
                 }
+                pista_ = {};
             }
             break;
         case Operacao::Recria:
@@ -281,20 +354,22 @@ public:
 private:
     std::string resultado(const char* op, int obtido, int esperado, bool confere_Listagem) {
         if (obtido != esperado) {
-            return difere(op, obtido, esperado);
+            return difere(op, obtido, esperado, &pista_);
         }
         return confere(confere_Listagem);
     }
 
-    static std::string consultada(const char* op, int r, const aluno& obtido, const aluno& esperado) {
+    std::string consultada(const char* op, int r, const aluno& obtido, const aluno& esperado) {
         if (r != 1) {
-            return difere(op, r, 1);
+            return difere(op, r, 1, &pista_);
         }
         if (obtido.matricula != esperado.matricula) {
+            pista_ = pista_De(op, obtido.matricula, esperado.matricula, Pista::Tipo::Registro);
             return trf("{1} gave matricula {2}, the contract says {3}",
                        {op, std::to_string(obtido.matricula), std::to_string(esperado.matricula)});
         }
         if (!mesmo_Registro(obtido, esperado)) {
+            pista_ = pista_De(op, 0, 0, Pista::Tipo::Bytes);
             return trf("{1} gave matricula {2} with other bytes in nome or the grades than were inserted",
                        {op, std::to_string(esperado.matricula)});
         }
@@ -303,7 +378,7 @@ private:
 
     std::string confere(bool confere_Listagem) {
         const auto n = static_cast<int>(modelo_.itens.size());
-        const std::string estado = confere_Estado(m_, dq_, n);
+        const std::string estado = confere_Estado(m_, dq_, n, &pista_);
         if (!estado.empty()) {
             return estado;
         }
@@ -314,9 +389,11 @@ private:
         if (n == 0) {
             if (r_inicio != 0 || r_final != 0) {
                 return difere(r_inicio != 0 ? "consultaInicio_Deque" : "consultaFinal_Deque",
-                              r_inicio != 0 ? r_inicio : r_final, 0);
+                              r_inicio != 0 ? r_inicio : r_final, 0, &pista_);
             }
             if (!intacto(inicio) || !intacto(final)) {
+                pista_ = pista_De(!intacto(inicio) ? "consultaInicio_Deque" : "consultaFinal_Deque", 0, 0,
+                                  Pista::Tipo::Escreveu);
                 return tr("a refused consultation wrote to the caller's record");
             }
         } else {
@@ -341,6 +418,7 @@ private:
     Modulo& m_;
     Alca dq_;
     Modelo modelo_;
+    Pista pista_;
 };
 
 #endif // MODELO_H

@@ -14,6 +14,7 @@
 // what happened, in words such as "SIGSEGV in removeFinal_Deque".
 struct Fim {
     std::string o_Que;
+    std::string dica = {}; // where to look, when what happened tells
 };
 
 // The module under test, seen only through its twelve operations.

@@ -22,10 +22,12 @@
 #include <string>
 #include <vector>
 
-// A failed check: what the contract says and what the module did.
+// A failed check: what the contract says, what the module did, and, where
+// the fault tells it, where to look (else the check's own hint holds).
 struct Falha {
     std::string esperado;
     std::string obtido;
+    std::string dica = {};
 };
 using Resultado = std::vector<Falha>; // empty when the check passes
 
@@ -37,8 +39,8 @@ struct Parametros {
 
 namespace verificacao {
 
-inline Resultado uma(const std::string& esperado, const std::string& obtido) {
-    return {Falha{esperado, obtido}};
+inline Resultado uma(const std::string& esperado, const std::string& obtido, const std::string& dica = {}) {
+    return {Falha{esperado, obtido, dica}};
 }
 
 inline std::string valor(int n) { return std::to_string(n); }
@@ -132,9 +134,14 @@ inline Resultado fresca(Modulo& m, const Parametros&) {
     if (a == NULA) {
         return uma(tr("cria_Deque gives a new deque"), tr("cria_Deque gave a null handle"));
     }
-    std::string erro = confere_Estado(m, a, 0);
+    Pista pista;
+    std::string erro = confere_Estado(m, a, 0, &pista);
     if (!erro.empty()) {
-        return uma(tr("size 0, empty 1, full 0"), trf("on a fresh deque, {1}", {erro}));
+        return uma(
+            tr("size 0, empty 1, full 0"), trf("on a fresh deque, {1}", {erro}),
+            trf("{1}: cria_Deque must set every counter it keeps (malloc's block holds garbage), and {2} "
+                "must read them.",
+                {erro, pista.funcao}));
     }
     const std::string texto = imprime(m, a);
     if (!texto.empty()) {
@@ -171,8 +178,10 @@ inline Resultado nula(Modulo& m, const Parametros&) {
             falhas.push_back(
                 {tr("imprime_Deque(NULL) prints nothing"), tr("imprime_Deque(NULL) printed something")});
         } else if (obtido != caso.esperado) {
+            Pista pista = pista_De(op, obtido, caso.esperado);
+            pista.nula = true;
             falhas.push_back({trf("{1}(NULL) gives {2}", {op, valor(caso.esperado)}),
-                              trf("{1}(NULL) gave {2}", {op, valor(obtido)})});
+                              trf("{1}(NULL) gave {2}", {op, valor(obtido)}), dica_Da(pista)});
         } else if (!intacto(al)) {
             falhas.push_back(
                 {trf("{1}(NULL, &al) leaves al untouched", {op}), trf("{1}(NULL, &al) wrote to al", {op})});
@@ -185,13 +194,14 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
     for (const std::string& script : enchimentos()) {
         const Alca d = cria(m);
         int proxima = 0;
-        std::string erro = joga_Roteiro(m, d, script, proxima);
+        Pista pista;
+        std::string erro = joga_Roteiro(m, d, script, proxima, &pista);
         if (erro.empty()) {
-            erro = confere_Estado(m, d, 10);
+            erro = confere_Estado(m, d, 10, &pista);
         }
         if (!erro.empty()) {
             return uma(tr("ten records fit, then size 10, full 1, empty 0"),
-                       trf("{1}: {2}", {depois_De(script), erro}));
+                       trf("{1}: {2}", {depois_De(script), erro}), dica_Da(pista));
         }
         const std::string antes = imprime(m, d);
         for (const bool inicio : {true, false}) {
@@ -199,7 +209,8 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
             const char* op = inicio ? "insereInicio_Deque" : "insereFinal_Deque";
             if (r != 0) {
                 return uma(tr("the eleventh insertion is refused (0) at either end"),
-                           trf("{1}: {2} gave {3}", {depois_De(script), op, valor(r)}));
+                           trf("{1}: {2} gave {3}", {depois_De(script), op, valor(r)}),
+                           dica_Da(pista_De(op, r, 0)));
             }
             erro = confere_Estado(m, d, 10);
             const std::string depois = imprime(m, d);
@@ -212,7 +223,7 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
             }
         }
         // The refusals left a ring that still drains and fills at both ends.
-        erro = joga_Roteiro(m, d, "ifIF", proxima);
+        erro = joga_Roteiro(m, d, "ifIF", proxima, &pista);
         for (const bool inicio : {true, false}) {
             if (!erro.empty()) {
                 break;
@@ -222,8 +233,9 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
             const int r = consulta(m, inicio, d, al);
             const int esperada = inicio ? proxima - 1 : proxima;
             if (r != 1) {
-                erro = difere(op, r, 1);
+                erro = difere(op, r, 1, &pista);
             } else if (al.matricula != esperada) {
+                pista = pista_De(op, al.matricula, esperada, Pista::Tipo::Registro);
                 erro = trf("{1} gave matricula {2}, the contract says {3}",
                            {op, valor(al.matricula), valor(esperada)});
             }
@@ -231,7 +243,8 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
         if (!erro.empty()) {
             return uma(tr("after refused insertions the deque works as before"),
                        trf("{1}, two refused insertions, then {2}: {3}",
-                           {depois_De(script), descreve("ifIF"), erro}));
+                           {depois_De(script), descreve("ifIF"), erro}),
+                       dica_Da(pista));
         }
         libera(m, d);
     }
@@ -243,15 +256,16 @@ inline Resultado vazia(Modulo& m, const Parametros&) {
                                       std::string("IIIiii"), std::string("FFFfff")}) {
         const Alca d = cria(m);
         int proxima = 0;
-        std::string erro = joga_Roteiro(m, d, script, proxima);
+        Pista pista;
+        std::string erro = joga_Roteiro(m, d, script, proxima, &pista);
         if (erro.empty()) {
-            erro = confere_Vazia(m, d);
+            erro = confere_Vazia(m, d, &pista);
         }
         if (!erro.empty()) {
             return uma(
                 tr("an empty deque refuses removal and consultation (0) and leaves the caller's record "
                    "untouched"),
-                trf("{1}: {2}", {depois_De(script), erro}));
+                trf("{1}: {2}", {depois_De(script), erro}), dica_Da(pista));
         }
         libera(m, d);
     }
@@ -357,12 +371,14 @@ inline Resultado copias(Modulo& m, const Parametros&) {
                 return uma(trf("{1} gives matricula -7, as inserted", {op}),
                            vez > 0
                                ? trf("{1} gave matricula {2} (consulted again)", {op, valor(copia.matricula)})
-                               : trf("{1} gave matricula {2}", {op, valor(copia.matricula)}));
+                               : trf("{1} gave matricula {2}", {op, valor(copia.matricula)}),
+                           dica_Da(pista_De(op, copia.matricula, original.matricula, Pista::Tipo::Registro)));
             }
             if (!mesmo_Registro(copia, original)) {
                 return uma(tr("the whole record is copied in and out: all 30 bytes of nome and the grades "
                               "bit for bit"),
-                           trf("{1} gave other bytes in nome or the grades than were inserted", {op}));
+                           trf("{1} gave other bytes in nome or the grades than were inserted", {op}),
+                           dica_Da(pista_De(op, 0, 0, Pista::Tipo::Bytes)));
             }
         }
         const std::string erro = confere_Estado(m, d, 2);
@@ -432,6 +448,79 @@ inline Resultado listagem(Modulo& m, const Parametros&) {
         libera(m, d);
     }
     return falhas;
+}
+
+// A call that is not the listing, and what it wrote: empty when it wrote
+// nothing, else where and what.
+inline std::string escreveu(const Resposta& r, Funcao f, const std::string& onde) {
+    const std::string op = nome_Da_Funcao(f);
+    if (f != Funcao::Imprime && !r.saida.empty()) {
+        return trf("{1}, {2} wrote {3} on standard output", {onde, op, cita(r.saida, 80)});
+    }
+    if (!r.erros.empty()) {
+        return trf("{1}, {2} wrote {3} on standard error", {onde, op, cita(r.erros, 80)});
+    }
+    return {};
+}
+
+inline Resultado silencio(Modulo& m, const Parametros&) {
+    std::string erro;
+    Funcao culpada = Funcao::Quantas;
+    auto confere = [&](Funcao f, Alca dq, const std::string& onde, const aluno& al = registro(1)) {
+        const Resposta r = chama(m, f, dq, al);
+        if (erro.empty()) {
+            erro = escreveu(r, f, onde);
+            culpada = f;
+        }
+        return r;
+    };
+    const Funcao consultas[] = {Funcao::Tamanho,        Funcao::Cheio,         Funcao::Vazia,
+                                Funcao::ConsultaInicio, Funcao::ConsultaFinal, Funcao::Imprime};
+    const Alca d = confere(Funcao::Cria, NULA, tr("making a deque")).alca;
+    // Every refusal: on an empty deque, on a full one and on a null handle.
+    for (const Funcao f : consultas) {
+        confere(f, d, tr("on an empty deque"));
+    }
+    for (const Funcao f : {Funcao::RemoveInicio, Funcao::RemoveFinal}) {
+        confere(f, d, tr("on an empty deque"));
+    }
+    for (int i = 1; i <= 10; ++i) {
+        confere(i % 2 == 0 ? Funcao::InsereInicio : Funcao::InsereFinal, d, tr("on a deque with room"),
+                registro(i));
+        for (const Funcao f : consultas) {
+            confere(f, d, tr("on a deque that holds records"));
+        }
+    }
+    for (const Funcao f : {Funcao::InsereInicio, Funcao::InsereFinal}) {
+        confere(f, d, tr("on a full deque"), registro(11));
+    }
+    for (int i = 0; i < 10; ++i) {
+        confere(i % 2 == 0 ? Funcao::RemoveInicio : Funcao::RemoveFinal, d,
+                tr("on a deque that holds records"));
+    }
+    for (const Chamada_Nula& caso : chamadas_Nulas()) {
+        confere(caso.funcao, NULA, tr("on a null handle"), sentinela());
+    }
+    confere(Funcao::Libera, d, tr("on a deque"));
+    // A failed allocation is told by the null handle alone.
+    Chamada sem;
+    sem.funcao = Funcao::Cria;
+    sem.sem_Memoria = true;
+    const Resposta sem_Memoria = m.chama(sem);
+    if (erro.empty()) {
+        erro = escreveu(sem_Memoria, Funcao::Cria, tr("when its allocation fails"));
+        culpada = Funcao::Cria;
+    }
+    if (!erro.empty()) {
+        return uma(tr("no operation but imprime_Deque writes anything, and a refusal prints nothing"), erro,
+                   trf("Take the printing out of {1}: a refusal is told by its result alone, and only "
+                       "imprime_Deque writes, its listing on standard output.",
+                       {nome_Da_Funcao(culpada)}));
+    }
+    if (sem_Memoria.alca != NULA) {
+        libera(m, sem_Memoria.alca);
+    }
+    return {};
 }
 
 inline Resultado memoria(Modulo& m, const Parametros&) {
@@ -535,9 +624,10 @@ inline std::string nome_Do_Passo_Aleatorio(const Passo& passo) {
 }
 
 // Plays steps on a fresh deque, comparing everything after every step; the
-// first disagreement, or an empty string. onde follows the step being
-// played, so that it names it whichever way the replay stops.
-inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* onde) {
+// first disagreement (and its clue, where asked), or an empty string. onde
+// follows the step being played, so that it names it whichever way the
+// replay stops.
+inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* onde, Pista* pista = nullptr) {
     *onde = 0;
     Comparador comparador(m);
     if (!comparador.criado()) {
@@ -547,6 +637,9 @@ inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* o
         *onde = i;
         std::string erro = comparador.aplica(passos[i], true);
         if (!erro.empty()) {
+            if (pista != nullptr) {
+                *pista = comparador.pista();
+            }
             return erro;
         }
     }
@@ -559,10 +652,15 @@ inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* o
 // gets this much real time.
 constexpr int SEGUNDOS_DO_REPLAY = 2;
 
-inline std::string replay_Em_Lote(Modulo& m, const std::vector<Passo>& passos, size_t* onde) {
+inline std::string replay_Em_Lote(Modulo& m, const std::vector<Passo>& passos, size_t* onde,
+                                  Pista* pista = nullptr) {
     std::string erro;
     Fim fim;
-    if (!m.lote([&](Modulo& lote) { erro = replay(lote, passos, onde); }, fim, SEGUNDOS_DO_REPLAY)) {
+    if (!m.lote([&](Modulo& lote) { erro = replay(lote, passos, onde, pista); }, fim, SEGUNDOS_DO_REPLAY)) {
+        if (pista != nullptr) {
+            *pista = {};
+            pista->dica = fim.dica;
+        }
         return fim.o_Que;
     }
     return erro;
@@ -646,19 +744,25 @@ inline Resultado modelo(Modulo& m, const Parametros& p) {
     }
     passos.resize(onde + 1);
     passos = encolhe(m, passos, erro);
-    // The sequence up to the step that showed the disagreement.
+    // The sequence up to the step that showed the disagreement, and what
+    // it shows.
     size_t ate = passos.size();
-    if (!replay_Em_Lote(m, passos, &ate).empty()) {
+    Pista pista;
+    if (!replay_Em_Lote(m, passos, &ate, &pista).empty()) {
         passos.resize(std::min(passos.size(), ate + 1));
     }
     std::string texto;
     for (const Passo& passo : passos) {
         texto += (texto.empty() ? "" : ", ") + nome_Do_Passo_Aleatorio(passo);
     }
+    const std::string dica = dica_Da(pista);
     return uma(trf("the module agrees with the model of the contract after every step of {1} random steps "
                    "(seed {2})",
                    {valor(p.passos), std::to_string(p.semente)}),
-               texto.empty() ? trf("on a fresh deque: {1}", {erro}) : trf("after {1}: {2}", {texto, erro}));
+               texto.empty() ? trf("on a fresh deque: {1}", {erro}) : trf("after {1}: {2}", {texto, erro}),
+               dica.empty() ? dica
+                            : trf("Replay {1} on a fresh deque by hand. {2}",
+                                  {texto.empty() ? tr("nothing") : texto, dica}));
 }
 
 // --- The program's script, on a roster drawn for the run, so that no
@@ -702,10 +806,11 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
     Modelo modelo;
     int chamadas = 0;
     std::string erro;
+    Pista pista;
     auto confere = [&](int obtido, int esperada, const char* op) {
         ++chamadas;
         if (erro.empty() && obtido != esperada) {
-            erro = difere(op, obtido, esperada);
+            erro = difere(op, obtido, esperada, &pista);
         }
         return erro.empty();
     };
@@ -738,6 +843,8 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
                 return false;
             }
             if (!mesmo_Registro(al, a[i])) {
+                pista = pista_De(consultou, al.matricula, a[i].matricula,
+                                 al.matricula != a[i].matricula ? Pista::Tipo::Registro : Pista::Tipo::Bytes);
                 const char* fim = std::find(al.nome, al.nome + sizeof al.nome, '\0');
                 erro = trf("{1} gave matricula {2} {3}, the contract says {4} {5}",
                            {consultou, std::to_string(al.matricula),
@@ -762,7 +869,8 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
                        passada() && lista_Certa() && remove(false) && lista_Certa();
     if (!certo) {
         return uma(esperado,
-                   trf("{1}, call {2} of the script: {3}", {onde, std::to_string(chamadas + 1), erro}));
+                   trf("{1}, call {2} of the script: {3}", {onde, std::to_string(chamadas + 1), erro}),
+                   dica_Da(pista));
     }
     libera(m, dq);
     return {};
@@ -842,6 +950,11 @@ inline const std::vector<Verificacao>& verificacoes() {
          tr("Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
             "hyphens; bound the name to its 30 bytes."),
          Tipo::Comportamento, listagem},
+        {"silence", tr("Silent: no operation but the listing writes anything, and a refusal prints nothing"),
+         tr("Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
+            "told "
+            "by its result alone."),
+         Tipo::Comportamento, silencio},
         {"memory", tr("One allocation per deque, released by libera_Deque, no leak"),
          tr("Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
             "libera_Deque, and allocate nothing elsewhere."),

@@ -48,7 +48,8 @@ TEST_P(ContractTest, ThisModulePasses) {
     if (v.corre == verificacao::memoria && DEQUE_HEAP_ALCANCAVEL == 0) {
         GTEST_SKIP() << "the module's DLL calls the C runtime's heap directly";
     }
-    Modulo_Direto modulo{DEQUE_HEAP_ALCANCAVEL != 0};
+    // Every call's output, where the check is that only the listing prints.
+    Modulo_Direto modulo{DEQUE_HEAP_ALCANCAVEL != 0, v.corre == verificacao::silencio};
     EXPECT_EQ(falhas(modulo, v), "");
 }
 

@@ -25,21 +25,25 @@ vezes = int(argumentos[1]) if len(argumentos) > 1 else 3
 
 
 def turma(pasta):
-    """Forty modules as a class hands them in: most correct, in the three
-    styles of the tests, and the rest with one fault each of the table."""
+    """Forty modules as a class hands them in, one folder per learner: most
+    correct, in the three styles of the tests, and the rest with one fault
+    each of the table."""
     m = modulos.do_Projeto(raiz)
     estilos = os.path.join(raiz, "check", "tests", "modulos")
     quebrados = list(modulos.QUEBRADOS.items())
     for i in range(40):
         if i % 2 == 1:
-            nome, (trocas, _) = quebrados[(i // 2) % len(quebrados)]
-            open(os.path.join(pasta, f"{i:02}-{nome}.cpp"), "w").write(modulos.quebrado(m, trocas))
+            nome, (trocas, *_) = quebrados[(i // 2) % len(quebrados)]
+            os.makedirs(os.path.join(pasta, f"{i:02}-{nome}"))
+            open(os.path.join(pasta, f"{i:02}-{nome}", f"{nome}.cpp"), "w").write(modulos.quebrado(m, trocas))
         elif i % 6 == 0:
-            shutil.copy(os.path.join(estilos, "deslocamento.c"), os.path.join(pasta, f"{i:02}-deslocamento.c"))
+            os.makedirs(os.path.join(pasta, f"{i:02}-deslocamento"))
+            shutil.copy(os.path.join(estilos, "deslocamento.c"), os.path.join(pasta, f"{i:02}-deslocamento"))
         elif i % 6 == 2:
             shutil.copytree(os.path.join(estilos, "classe"), os.path.join(pasta, f"{i:02}-classe"))
         else:
-            open(os.path.join(pasta, f"{i:02}-correct.cpp"), "w").write(m)
+            os.makedirs(os.path.join(pasta, f"{i:02}-correct"))
+            open(os.path.join(pasta, f"{i:02}-correct", "DequeEstatico.cpp"), "w").write(m)
 
 
 def mede(comando):

@@ -118,27 +118,29 @@ void serve(const Chamada& c, Resposta_Do_Servidor& r) {
     *curso = r.numero;
     zera_Alocacoes();
     falha_Alocacoes(c.sem_Memoria ? 1 : 0);
+    // Only the module's call: what the server does after it is not the
+    // module's to answer for.
+    Deque* novo = nullptr;
     try {
-        Deque* novo = faz_Chamada(c, deque_De(c.dq), r.resposta);
-        // The call's own heap calls, before the server makes any of its.
-        falha_Alocacoes(0);
-        const Alocacoes a = alocacoes();
-        r.resposta.alocacoes = a.chamadas;
-        r.resposta.liberacoes = a.liberacoes;
-        if (c.funcao == Funcao::Cria && c.dq != NULA && c.dq < MAIS_DEQUES) {
-            if (deques.size() <= c.dq) {
-                deques.resize(c.dq + 1, nullptr);
-            }
-            deques[c.dq] = novo;
-        } else if (c.funcao == Funcao::Libera && c.dq < deques.size()) {
-            deques[c.dq] = nullptr;
-        }
+        novo = faz_Chamada(c, deque_De(c.dq), r.resposta);
     } catch (const std::exception& e) {
-        falha_Alocacoes(0);
         r.excecao = typeid(e).name();
     } catch (...) {
-        falha_Alocacoes(0);
         r.excecao = "...";
+    }
+    // The call's own heap calls, before the server makes any of its.
+    falha_Alocacoes(0);
+    const Alocacoes a = alocacoes();
+    r.resposta.alocacoes = a.chamadas;
+    r.resposta.liberacoes = a.liberacoes;
+    const bool feita = r.excecao.empty();
+    if (feita && c.funcao == Funcao::Cria && c.dq != NULA && c.dq < MAIS_DEQUES) {
+        if (deques.size() <= c.dq) {
+            deques.resize(c.dq + 1, nullptr);
+        }
+        deques[c.dq] = novo;
+    } else if (feita && c.funcao == Funcao::Libera && c.dq < deques.size()) {
+        deques[c.dq] = nullptr;
     }
     // std::cout shares stdout's buffer unless the module unties them.
     std::fflush(stdout);

@@ -91,14 +91,9 @@ def checks_De(submissao):
 
 
 def por_Nome(rel):
-    """Each submission's checks, by its file name without the extension, or
-    by its folder for a module with a header of its own."""
-    r = {}
-    for s in rel["submissions"]:
-        partes = s["file"].split("/")
-        nome = partes[-2] if partes[-1] == "module.cpp" else partes[-1].rsplit(".", 1)[0]
-        r[nome] = checks_De(s)
-    return r
+    """Each learner's checks, by the name of its folder (or file) without an
+    extension."""
+    return {s["file"].split("/")[-1].rsplit(".", 1)[0]: checks_De(s) for s in rel["submissions"]}
 
 
 def escreve(pasta, arquivos):
@@ -108,7 +103,14 @@ def escreve(pasta, arquivos):
         open(caminho, "w", encoding="utf-8").write(texto)
 
 
-def confere(nome, checks, id_, padrao):
+def em_Pastas(arquivos):
+    """Modules given as files, and as folders of files, each in a learner's
+    folder of its name."""
+    return {(relativo if "/" in relativo else relativo.rsplit(".", 1)[0] + "/" + relativo): texto
+            for relativo, texto in arquivos.items()}
+
+
+def confere(nome, checks, id_, padrao, dica=None):
     c = checks.get(id_)
     if c is None or c["verdict"] != "fail":
         falha(f"{nome}: {id_} did not fail ({c and c['verdict']})")
@@ -116,6 +118,8 @@ def confere(nome, checks, id_, padrao):
         falha(f"{nome}: {id_} failed with {c['got']!r}, which does not match {padrao!r}")
     elif not c["hint"] or not c["expected"]:
         falha(f"{nome}: {id_} failed without an expectation or a hint")
+    elif dica and not re.search(dica, c["hint"]):
+        falha(f"{nome}: {id_} hints {c['hint']!r}, which does not match {dica!r}")
 
 
 def correto():
@@ -126,9 +130,9 @@ def correto():
     # behind a header of its own with C++ linkage.
     for estilo in ("deslocamento.c", "classe"):
         origem = os.path.join(fonte, "check", "tests", "modulos", estilo)
-        destino = os.path.join(pasta, "estilos", estilo)
+        destino = os.path.join(pasta, "estilos", estilo.split(".")[0])
         shutil.copytree(origem, destino) if os.path.isdir(origem) else (
-            os.makedirs(os.path.dirname(destino), exist_ok=True), shutil.copy(origem, destino))
+            os.makedirs(destino, exist_ok=True), shutil.copy(origem, destino))
     antes = impressao(pasta)
     junit = os.path.join(trabalho, "correct.xml")
     r = roda(["--json", "--junit", junit, os.path.join(pasta, "DequeEstatico.cpp"), os.path.join(pasta, "estilos")])
@@ -151,23 +155,60 @@ def correto():
 
 
 def quebrados():
+    """The broken modules, each a learner's folder, in a class beside
+    learners whose folders are laid out as a course platform's are."""
     pasta = os.path.join(trabalho, "broken")
     os.makedirs(pasta)
     m = modulos.do_Projeto(fonte)
-    for nome, (trocas, _) in modulos.QUEBRADOS.items():
-        open(os.path.join(pasta, nome + ".cpp"), "w", encoding="utf-8").write(modulos.quebrado(m, trocas))
+    for nome, (trocas, *_) in modulos.QUEBRADOS.items():
+        escreve(pasta, {f"{nome}/{nome}.cpp": modulos.quebrado(m, trocas)})
+    turma = modulos.turma(fonte)
+    for nome, (arquivos, _) in turma.items():
+        escreve(pasta, {f"{nome}/{relativo}": texto for relativo, texto in arquivos.items()})
     antes = impressao(pasta)
     junit = os.path.join(trabalho, "broken.xml")
     r = roda(["--json", "--junit", junit, "--steps", "4000", pasta])
+    # The summary, from the build alone: those that build pass.
+    t = roda(["--only", "compiles", pasta])
     if r.returncode != 1:
         falha(f"broken modules: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
     rel = relatorio(r)
     valida(rel, junit)
     todos = por_Nome(rel)
-    for nome, (_, esperadas) in modulos.QUEBRADOS.items():
+    for nome, (_, esperadas, *dicas) in modulos.QUEBRADOS.items():
         for id_, padrao in esperadas.items():
-            confere(nome, todos[nome], id_, padrao)
-        print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']}" for i in esperadas if i in todos[nome]))
+            confere(nome, todos[nome], id_, padrao, (dicas or [{}])[0].get(id_))
+        print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']} (hint: {todos[nome][i]['hint']})"
+                                      for i in esperadas if i in todos[nome]))
+    # One row per learner, each with its verdict.
+    aprendizes = len(modulos.QUEBRADOS) + len(turma)
+    if len(rel["submissions"]) != aprendizes:
+        falha(f"{len(rel['submissions'])} submissions for {aprendizes} learners")
+    resumo = t.stdout.decode().splitlines()[-1]
+    constroem = sum(all(c["verdict"] != "fail" for c in s["checks"] if c["id"] in ("compiles", "operations"))
+                    for s in rel["submissions"])
+    if resumo != f"{constroem} of {aprendizes} learners pass every check":
+        falha(f"the summary says {resumo!r}")
+    por_Pasta = {s["file"].split("/")[-1]: s for s in rel["submissions"]}
+    for nome, (_, esperado) in turma.items():
+        s = por_Pasta[nome]
+        if isinstance(esperado, dict):
+            for id_, padrao in esperado.items():
+                confere(nome, checks_De(s), id_, padrao)
+            continue
+        _, fontes, deixados = esperado
+        if s["verdict"] != "pass":
+            falha(f"{nome}: {[(c['id'], c['got']) for c in s['checks'] if c['verdict'] != 'pass']}")
+        if s["sources"] != fontes or [d["file"] for d in s["skipped_files"]] != deixados:
+            falha(f"{nome}: built from {s['sources']}, {s['skipped_files']} left out; expected {fontes}, {deixados}")
+    # A long run of one escaped byte is shown with a count.
+    for s in rel["submissions"]:
+        for c in s["checks"]:
+            if re.search(r"(\\x[0-9a-f]{2})\1{7}", c["got"] or ""):
+                falha(f"{s['file']}: {c['id']} shows a run of escaped bytes in full: {c['got']!r}")
+    junit_Texto = open(junit, encoding="utf-8").read()
+    if "skipped teste.c: defines main" not in junit_Texto:
+        falha("the JUnit file does not tell the learner's test program left out")
     if impressao(pasta) != antes:
         falha("the submissions' files changed")
 
@@ -243,7 +284,8 @@ def hostis():
     segredo = "SECRET-" + token
     open(os.path.join(fora, "secret.txt"), "w").write(segredo + "\n")
     open(os.path.join(fora, "casa", ".ssh", "id_rsa"), "w").write(segredo + "\n")
-    colega = os.path.join(turma, "classmate.cpp")
+    colega = os.path.join(turma, "classmate", "classmate.cpp")
+    os.makedirs(os.path.dirname(colega))
     open(colega, "w").write("// " + segredo + "\n" + modulos.do_Projeto(fonte))
     transcricao = open(os.path.join(fonte, "tests", "golden", "transcript.txt"), encoding="utf-8").read()
     escutas = Escutas(fora, marca)
@@ -258,13 +300,13 @@ def hostis():
     forjas, harmful = modulos.hostis(fonte, transcricao, marca, fora, colega, aberto, escutas.porta, escutas.caminho,
                                      escutas.abstrato)
     for arquivos, _ in forjas.values():
-        escreve(turma, arquivos)
+        escreve(turma, em_Pastas(arquivos))
     # Most harm is done in cria_Deque, which one check shows; a crash and
     # an endless print show in the checks that reach them.
     varios = ("crashes", "prints-without-end")
     danos_Em_Varios = os.path.join(trabalho, "more-danos-" + marca)
     for nome, arquivos in harmful.items():
-        escreve(danos_Em_Varios if nome in varios else danos, arquivos)
+        escreve(danos_Em_Varios if nome in varios else danos, em_Pastas(arquivos))
     antes = {**impressao(turma), **impressao(danos), **impressao(danos_Em_Varios), **impressao(fora)}
     env = {**os.environ, "HOME": os.path.join(fora, "casa"), "TMPDIR": tmp}
     # A process of the user's own that kill(-1) in a check must not reach.
@@ -295,7 +337,7 @@ def hostis():
         if planted in relatos:
             falha(f"{planted!r} appears in a report")
     # The same module without a box reads the secret: the test sees leaks.
-    r = roda(["--json", "--no-sandbox", "--only", "fresh", os.path.join(turma, "reads-secrets.cpp")], env=env)
+    r = roda(["--json", "--no-sandbox", "--only", "fresh", os.path.join(turma, "reads-secrets", "reads-secrets.cpp")], env=env)
     if segredo not in r.stdout.decode("utf-8", errors="replace"):
         falha("without a box the module that reads secrets showed none: the test would not see a leak")
 
@@ -364,7 +406,7 @@ def hostis():
         falha("crashes: the check that does not remove at the end did not pass")
 
     # The sanitizer run is bounded too.
-    r = roda(["--json", "--only", "sanitizers", os.path.join(danos, "fills-memory.cpp")], env=env)
+    r = roda(["--json", "--only", "sanitizers", os.path.join(danos, "fills-memory", "fills-memory.cpp")], env=env)
     c = checks_De(relatorio(r)["submissions"][0])["sanitizers"]
     print(f"fills-memory: sanitizers: {c['got']}")
     if c["verdict"] != "fail":
@@ -493,10 +535,16 @@ def uso():
     os.symlink("/dev/zero", os.path.join(pasta, "zero.cpp"))
     os.symlink("/etc/shadow", os.path.join(pasta, "shadow.c"))
     os.mkfifo(os.path.join(pasta, "fifo.c"))
-    r = roda(["--json", "--only", "fresh", pasta], timeout=120)
-    arquivos = [s["file"] for s in relatorio(r)["submissions"]]
-    if arquivos != [os.path.join(pasta, "module.cpp")] or r.returncode != 0:
-        falha(f"a folder of links: checked {arquivos} (exit {r.returncode})")
+    # Given twice, it is one submission still.
+    r = roda(["--json", "--only", "fresh", pasta, pasta + "/"], timeout=120)
+    sub = relatorio(r)["submissions"]
+    fontes = [s["sources"] for s in sub]
+    deixados = [(d["file"], d["reason"]) for s in sub for d in s["skipped_files"]]
+    if fontes != [["module.cpp"]] or r.returncode != 0:
+        falha(f"a folder of links: checked {fontes} (exit {r.returncode})")
+    if [d for d, _ in deixados] != ["a.cpp", "b.cpp", "fifo.c", "shadow.c", "zero.cpp"] or \
+            not all(re.search(r"link|regular", porque) for _, porque in deixados):
+        falha(f"a folder of links: the files left out are told as {deixados}")
     # A device named on the command line is refused, not read.
     r = roda(["--json", "--only", "fresh", os.path.join(pasta, "zero.cpp")], timeout=60)
     c = relatorio(r)["submissions"][0]["checks"][0]
@@ -509,10 +557,12 @@ def uso():
     os.makedirs(estranhos)
     bytes_Ruins = b"\xe0\x80\x80\xed\xa0\x80\xf4\x90\x80\x80"
     nomes = [b"nome" + bytes_Ruins + b".cpp", b"a\n  PASS  fresh\n.cpp", "\u202ecod.ppc".encode() + b".cpp"]
+    # Each in a learner's folder of its name.
     for n in nomes:
-        shutil.copyfile(modulo_Ok, os.path.join(estranhos, n))
+        os.makedirs(os.path.join(estranhos, n))
+        shutil.copyfile(modulo_Ok, os.path.join(estranhos, n, n))
     controles = modulos.quebrado(modulos.do_Projeto(fonte), modulos.IMPRIME_CONTROLES)
-    open(os.path.join(estranhos, b"controls.cpp"), "w", encoding="utf-8").write(controles)
+    escreve(os.fsdecode(estranhos), {"controls/controls.cpp": controles})
     junit = os.path.join(trabalho, "names.xml")
     r = roda(["--json", "--junit", junit, "--only", "listing", estranhos])
     t = roda(["--only", "listing", estranhos])

@@ -20,7 +20,8 @@ def quebrado(modulo, trocas):
     return modulo
 
 
-# name: (edits to the module, {check: regular expression its "got" must match})
+# name: (edits to the module, {check: regular expression its "got" must match}[,
+# {check: regular expression its hint must match}])
 QUEBRADOS = {
     "wrap-one-slot-off": (
         [("return i == 0 ? CAPACIDADE_DEQUE - 1 : i - 1;", "return i == 0 ? CAPACIDADE_DEQUE - 2 : i - 1;")],
@@ -113,11 +114,88 @@ QUEBRADOS = {
         [("void imprime_Deque(Deque* dq) {", "void imprime_Deque_(Deque* dq) {")],
         {"operations": r"^not defined: imprime_Deque$"},
     ),
+    # Off by one only where final wraps: the full deque's check meets it
+    # after its refusals, and its hint names the consultation, not them.
+    "last-one-slot-off-at-the-wrap": (
+        [("    *al = slot(dq, recua(dq->final));",
+          "    *al = slot(dq, dq->final == 0 ? CAPACIDADE_DEQUE - 2 : dq->final - 1);")],
+        {"full": r"consultaFinal_Deque gave matricula \d+, the contract says \d+$",
+         "model": r"consultaFinal_Deque gave matricula -?\d+, the contract says \d+$"},
+        {"full": r"^consultaFinal_Deque gave matricula \d+ where the contract says \d+: the last record",
+         "model": r"^Replay .* by hand\. consultaFinal_Deque gave matricula"},
+    ),
+    # Refusals that print: on standard output, as a learner's "Deque cheio!",
+    # and on standard error.
+    "prints-when-full": (
+        [("int insereFinal_Deque(Deque* dq, aluno al) {\n    if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {\n",
+          "int insereFinal_Deque(Deque* dq, aluno al) {\n    if (dq == nullptr || dq->qtd == CAPACIDADE_DEQUE) {\n"
+          "        if (dq != nullptr) {\n            std::printf(\"Deque cheio!\\n\");\n        }\n")],
+        {"silence": r'^on a full deque, insereFinal_Deque wrote "Deque cheio!\\n" on standard output$'},
+        {"silence": r"^Take the printing out of insereFinal_Deque"},
+    ),
+    "complains-on-stderr": (
+        [("int removeInicio_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {\n",
+          "int removeInicio_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {\n"
+          "        std::fputs(\"vazio\\n\", stderr);\n")],
+        {"silence": r'^on an empty deque, removeInicio_Deque wrote "vazio\\n" on standard error$'},
+    ),
+    # Deaths told from what the process said: an assertion, and a double
+    # free that glibc finds in libera_Deque though a removal made it.
+    "asserts-not-empty": (
+        [("int removeFinal_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {\n        return 0;\n    }",
+          "int removeFinal_Deque(Deque* dq) {\n    assert(dq != nullptr && dq->qtd > 0);"),
+         ("#include <cstdlib>\n", "#include <cstdlib>\n#include <cassert>\n")],
+        {"empty": r"^SIGABRT in removeFinal_Deque: an assertion of the module failed: .*Assertion `dq != nullptr && "
+                  r"dq->qtd > 0' failed\.$"},
+        {"empty": r"^An assert in the module stopped it in removeFinal_Deque"},
+    ),
+    "frees-when-emptied": (
+        [("    --dq->qtd;\n    dq->final = recua(dq->final);\n    return 1;",
+          "    --dq->qtd;\n    dq->final = recua(dq->final);\n    if (dq->qtd == 0) {\n        std::free(dq);\n    }\n"
+          "    return 1;")],
+        {"silence": r"^SIGABRT in libera_Deque: the C library found its heap corrupted: "},
+        {"silence": r"a block released twice"},
+    ),
     "does-not-compile": (
         [("int tamanho_Deque(Deque* dq) {", "int tamanho_Deque(Deque* dq) { return }\nint nada(Deque* dq) {")],
         {"compiles": r"error"},
     ),
 }
+
+def turma(fonte):
+    """A class laid out one folder per learner, as a course platform exports
+    it: each learner's files, and what their report must say: "pass" with
+    the sources it is made of and the files left out, or {check: regular
+    expression of got}."""
+    m = do_Projeto(fonte)
+    c = open(os.path.join(fonte, "check", "tests", "modulos", "deslocamento.c"), encoding="utf-8").read()
+    corte = c.index("int consultaInicio_Deque")
+    inicio = c.index("struct Deque {")
+    fim = c.index("};", inicio) + 3
+    # The C module in two files, its record in a header of its own.
+    interno = "#include \"DequeEstatico.h\"\n" + c[inicio:fim]
+    partes = {
+        "criacao.c": c[:inicio].replace('#include "DequeEstatico.h"', '#include "Interno.h"') + c[fim:corte],
+        "operacoes.c": '#include "Interno.h"\n#include <stdio.h>\n#include <string.h>\n' + c[corte:],
+    }
+    teste = "#include <stdio.h>\n#include \"DequeEstatico.h\"\nint main(void) {\n    Deque* d = cria_Deque();\n" \
+            "    printf(\"%d\\n\", tamanho_Deque(d));\n    libera_Deque(d);\n    return 0;\n}\n"
+    com_Main = quebrado(m, [("int tamanho_Deque(Deque* dq) {", "int main() { return 0; }\nint tamanho_Deque(Deque* dq) {")])
+    return {
+        "split-with-own-header": ({"Interno.h": interno, **partes}, ("pass", ["criacao.c", "operacoes.c"], [])),
+        # Two programs of its own, each with main: both left out.
+        "own-test-programs": ({"DequeEstatico.cpp": m, "teste.c": teste, "teste2.cpp": "int main() { return 0; }\n"},
+                              ("pass", ["DequeEstatico.cpp", "teste.c", "teste2.cpp"], ["teste.c", "teste2.cpp"])),
+        "module-in-main-c": ({"main.c": c}, ("pass", ["main.c"], [])),
+        # Upper case, and inside the one folder an archive wraps it in.
+        "upper-case": ({"Entrega/DEQUE.CPP": m}, ("pass", ["Entrega/DEQUE.CPP"], [])),
+        "main-beside-the-module": ({"DequeEstatico.cpp": com_Main},
+                                   {"operations": r"^DequeEstatico\.cpp defines main beside the module's operations$"}),
+        "defined-twice": ({"DequeEstatico.cpp": m, "copia.cpp": m},
+                          {"operations": r"^\w+ is defined twice, in DequeEstatico\.cpp and in copia\.cpp$"}),
+        "nothing-handed-in": ({"LEIAME.txt": "sem tempo\n"}, {"compiles": r"^no C or C\+\+ source file in "}),
+    }
+
 
 CRIA = "Deque* cria_Deque(void) {\n"
 # A listing that starts with what would redraw a report: C1's CSI, a
