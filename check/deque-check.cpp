@@ -10,9 +10,13 @@
 #include "arquivos.h"
 #include "caixa.h"
 #include "construcao.h"
+#include "nota.h"
 #include "opcoes.h"
 #include "relatorio.h"
+#include "saidas.h"
+#include "semelhanca.h"
 #include "sessao.h"
+#include "traducao.h"
 #include "verificacoes.h"
 
 #include <algorithm>
@@ -887,6 +891,18 @@ int main(int argc, char** argv) {
     if (!cc.cc.empty()) {
         programas.push_back(cc.cc[0]);
     }
+    // Learners are compared with each other only in a class.
+    std::string semelhanca;
+    if (todas.size() > 1 && !c.opcoes.sem_Semelhanca) {
+        semelhanca = programa_Semelhanca();
+        if (semelhanca.empty()) {
+            std::fprintf(stderr, "%s\n",
+                         tr("deque-check: no sim_c, so the submissions are not compared with each other "
+                            "(apt-get install similarity-tester, or give --no-similarity)"));
+        } else {
+            programas.push_back(semelhanca);
+        }
+    }
     const unsigned simultaneas = c.opcoes.tarefas != 0 ? c.opcoes.tarefas : processadores();
     configura_Caixas(programas, c.opcoes.sem_Caixa, simultaneas);
     const Isolamento& isolado = isolamento();
@@ -924,10 +940,22 @@ int main(int argc, char** argv) {
 
     c.total = todas.size();
     c.progresso = todas.size() > 1 && isatty(STDERR_FILENO) != 0;
+    std::vector<Par_Semelhante> pares;
+    std::string erro_Semelhanca;
+    bool comparadas = false;
     {
         Fila fila(simultaneas);
         c.fila = &fila;
         constroi_Harness(c);
+        if (!semelhanca.empty()) {
+            fila.empurra(-1, [&] {
+                std::vector<std::string> fontes;
+                for (const std::unique_ptr<Submissao>& s : todas) {
+                    fontes.push_back(s->erro_Leitura.empty() ? s->fonte : "");
+                }
+                comparadas = compara(fontes, semelhanca, c.scratch + "/similar", pares, erro_Semelhanca);
+            });
+        }
         for (const std::unique_ptr<Submissao>& s : todas) {
             Submissao* sub = s.get();
             fila.empurra(prioridade(*sub), [&c, sub] { prepara(c, *sub); });
@@ -939,10 +967,27 @@ int main(int argc, char** argv) {
     }
     apaga_Tudo(c.scratch);
 
-    Relatorio relatorio{DEQUE_CHECK_VERSAO, isolado.descricao, isolado.garantias, {}};
-    for (const std::unique_ptr<Submissao>& s : todas) {
-        relatorio.submissoes.push_back(std::move(s->relatorio));
+    if (!erro_Semelhanca.empty()) {
+        std::fprintf(stderr, "deque-check: %s\n", erro_Semelhanca.c_str());
     }
+
+    Relatorio relatorio;
+    relatorio.versao = DEQUE_CHECK_VERSAO;
+    relatorio.isolamento = isolado.descricao;
+    relatorio.garantias = isolado.garantias;
+    for (const std::unique_ptr<Submissao>& s : todas) {
+        Relatorio_Submissao& rel = s->relatorio;
+        // A module in a file of its own is its learner's by the file's name;
+        // one named for the header, by its folder's.
+        const std::string nome = base(s->arquivo);
+        const std::string tronco = nome.substr(0, nome.rfind('.'));
+        rel.aprendiz =
+            tronco == "DequeEstatico" && pasta_De(s->arquivo) != "/" ? base(pasta_De(s->arquivo)) : tronco;
+        pontua(rel, c.opcoes.pesos);
+        relatorio.submissoes.push_back(std::move(rel));
+    }
+    relatorio.comparadas = comparadas;
+    relatorio.semelhantes = pares;
     const std::string texto = c.opcoes.json ? em_Json(relatorio) : em_Texto(relatorio);
     if (std::fputs(texto.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
         erro_Fatal(std::string("cannot write the report: ") + std::strerror(errno));
@@ -950,5 +995,12 @@ int main(int argc, char** argv) {
     if (!c.opcoes.junit.empty() && !grava(c.opcoes.junit, em_Junit(relatorio))) {
         erro_Fatal("cannot write " + c.opcoes.junit);
     }
+    // The learners' files name no directory of this host: not this run's,
+    // nor the compilers'.
+    std::vector<std::string> sujos = {c.scratch};
+    for (const std::string& p : programas) {
+        sujos.push_back(pasta_De(p));
+    }
+    escreve_Para_A_Turma(c.opcoes, relatorio, sujos);
     return todas_Passaram(relatorio) ? 0 : 1;
 }

@@ -1,4 +1,6 @@
 #include "relatorio.h"
+#include "nota.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -87,18 +89,7 @@ std::string segundos(double s) {
     return b;
 }
 
-std::string json(const std::string& s) {
-    std::string r = "\"";
-    for (const char ch : limpo(s)) {
-        switch (ch) {
-        case '"': r += "\\\""; break;
-        case '\\': r += "\\\\"; break;
-        case '\n': r += "\\n"; break;
-        default: r += ch;
-        }
-    }
-    return r + "\"";
-}
+std::string json(const std::string& s) { return texto_Json(s); }
 
 // texto already cut to size, or one of the report's own.
 std::string xml(const std::string& s, size_t maximo = 4000) {
@@ -135,9 +126,35 @@ std::string numero(double s) {
 
 bool passou(const Relatorio_Submissao& s) { return conta(s, Veredito::Falhou) == 0; }
 
-std::string nome_Do_Arquivo(const Relatorio_Submissao& s) { return limpo(s.arquivo, false, 400); }
+// The pairs found alike, most alike first, for the text report.
+std::string semelhantes(const Relatorio& r) {
+    if (!r.comparadas) {
+        return {};
+    }
+    if (r.semelhantes.empty()) {
+        return "\n" + std::string(tr("No two submissions read alike.")) + "\n";
+    }
+    std::string t =
+        "\n" +
+        std::string(tr("Submissions that read alike once comments, layout and names are set aside "
+                       "(a prompt to read them side by side, not a verdict):")) +
+        "\n";
+    for (const Par_Semelhante& p : r.semelhantes) {
+        t += "  " +
+             trf("{1} % alike: {2} and {3}", {std::to_string(p.quanto), nome_Do_Aprendiz(r.submissoes[p.a]),
+                                              nome_Do_Aprendiz(r.submissoes[p.b])}) +
+             "\n";
+    }
+    return t;
+}
 
 } // namespace
+
+std::string nome_Do_Arquivo(const Relatorio_Submissao& s) { return limpo(s.arquivo, false, 400); }
+
+std::string nome_Do_Aprendiz(const Relatorio_Submissao& s) {
+    return limpo(s.aprendiz.empty() ? s.arquivo : s.aprendiz, false, 400);
+}
 
 std::string limpo(const std::string& s, bool linhas, size_t maximo) {
     std::string r;
@@ -170,6 +187,30 @@ std::string limpo(const std::string& s, bool linhas, size_t maximo) {
         r += " (and " + std::to_string(s.size() - i) + " more bytes)";
     }
     return r;
+}
+
+std::string texto_Json(const std::string& s) {
+    std::string r = "\"";
+    for (const char ch : limpo(s)) {
+        switch (ch) {
+        case '"': r += "\\\""; break;
+        case '\\': r += "\\\\"; break;
+        case '\n': r += "\\n"; break;
+        default: r += ch;
+        }
+    }
+    return r + "\"";
+}
+
+std::string falhas_Em_Texto(const Resultado_Verificacao& v) {
+    if (v.veredito == Veredito::Pulou) {
+        return v.falhas.empty() ? "" : limpo(v.falhas[0].obtido);
+    }
+    std::string texto;
+    for (const Falha& falha : v.falhas) {
+        texto += "expected: " + limpo(falha.esperado) + "\ngot: " + limpo(falha.obtido) + "\n";
+    }
+    return v.veredito == Veredito::Falhou ? texto + "hint: " + v.verificacao->dica : texto;
 }
 
 bool todas_Passaram(const Relatorio& r) {
@@ -216,13 +257,17 @@ std::string em_Texto(const Relatorio& r) {
         t += "  " + std::to_string(conta(s, Veredito::Passou)) + " passed, " +
              std::to_string(conta(s, Veredito::Falhou)) + " failed, " +
              std::to_string(conta(s, Veredito::Pulou)) + " skipped (" + segundos(s.segundos) + ")\n";
+        t += "  " + trf("score: {1} of 100", {em_Numero(s.nota)}) + "\n";
     }
     if (varias) {
         size_t n = 10;
         for (const Relatorio_Submissao& s : r.submissoes) {
             n = std::max(n, largura(nome_Do_Arquivo(s)));
         }
-        t += "\n" + coluna("submission", n) + "  " + coluna("passed", 6) + "  failed checks\n";
+        const std::string nota = tr("score");
+        const size_t n_Nota = std::max<size_t>(5, largura(nota));
+        t += "\n" + coluna("submission", n) + "  " + coluna("passed", 6) + "  " + coluna(nota, n_Nota) +
+             "  failed checks\n";
         int aprovadas = 0;
         for (const Relatorio_Submissao& s : r.submissoes) {
             std::string falhas;
@@ -234,13 +279,13 @@ std::string em_Texto(const Relatorio& r) {
             const std::string placar =
                 std::to_string(conta(s, Veredito::Passou)) + "/" + std::to_string(s.resultados.size());
             t += coluna(nome_Do_Arquivo(s), n) + "  " + coluna(placar, 6) + "  " +
-                 (falhas.empty() ? "-" : falhas) + "\n";
+                 coluna(em_Numero(s.nota), n_Nota) + "  " + (falhas.empty() ? "-" : falhas) + "\n";
             aprovadas += passou(s) ? 1 : 0;
         }
         t += std::to_string(aprovadas) + " of " + std::to_string(r.submissoes.size()) +
              " submissions pass every check\n";
     }
-    return t;
+    return t + semelhantes(r);
 }
 
 std::string em_Json(const Relatorio& r) {
@@ -253,13 +298,15 @@ std::string em_Json(const Relatorio& r) {
                     garantias + "],\n  \"submissions\": [";
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         const Relatorio_Submissao& s = r.submissoes[i];
-        j += std::string(i == 0 ? "" : ",") + "\n    {\n      \"file\": " + json(nome_Do_Arquivo(s)) +
+        j += std::string(i == 0 ? "" : ",") + "\n    {\n      \"learner\": " + json(nome_Do_Aprendiz(s)) +
+             ",\n      \"file\": " + json(nome_Do_Arquivo(s)) +
              ",\n      \"language\": " + json(s.linguagem) + ",\n      \"header\": " + json(s.cabecalho) +
              ",\n      \"verdict\": \"" + (passou(s) ? "pass" : "fail") +
              "\",\n      \"passed\": " + std::to_string(conta(s, Veredito::Passou)) +
              ",\n      \"failed\": " + std::to_string(conta(s, Veredito::Falhou)) +
              ",\n      \"skipped\": " + std::to_string(conta(s, Veredito::Pulou)) +
-             ",\n      \"seconds\": " + numero(s.segundos) + ",\n      \"checks\": [";
+             ",\n      \"score\": " + em_Numero(s.nota) + ",\n      \"seconds\": " + numero(s.segundos) +
+             ",\n      \"checks\": [";
         for (size_t k = 0; k < s.resultados.size(); ++k) {
             const Resultado_Verificacao& v = s.resultados[k];
             const bool falhou = v.veredito == Veredito::Falhou;
@@ -269,6 +316,7 @@ std::string em_Json(const Relatorio& r) {
             j += ", \"expected\": " + (falhou && !v.falhas.empty() ? json(v.falhas[0].esperado) : "null");
             j += ", \"got\": " + (!v.falhas.empty() ? json(v.falhas[0].obtido) : "null");
             j += ", \"hint\": " + (falhou ? json(v.verificacao->dica) : "null");
+            j += ", \"points\": " + em_Numero(v.pontos) + ", \"max_points\": " + em_Numero(v.maximo);
             j += ", \"failures\": [";
             for (size_t f = 0; falhou && f < v.falhas.size(); ++f) {
                 j += std::string(f == 0 ? "" : ", ") + "{\"expected\": " + json(v.falhas[f].esperado) +
@@ -278,8 +326,19 @@ std::string em_Json(const Relatorio& r) {
         }
         j += "\n      ]\n    }";
     }
-    j += "\n  ]\n}\n";
-    return j;
+    j += "\n  ],\n  \"similar\": ";
+    if (!r.comparadas) {
+        return j + "null\n}\n";
+    }
+    j += "[";
+    for (size_t i = 0; i < r.semelhantes.size(); ++i) {
+        const Par_Semelhante& p = r.semelhantes[i];
+        j += std::string(i == 0 ? "" : ",") + "\n    {\"learners\": [" +
+             json(nome_Do_Aprendiz(r.submissoes[p.a])) + ", " + json(nome_Do_Aprendiz(r.submissoes[p.b])) +
+             "], \"files\": [" + json(nome_Do_Arquivo(r.submissoes[p.a])) + ", " +
+             json(nome_Do_Arquivo(r.submissoes[p.b])) + "], \"likeness\": " + std::to_string(p.quanto) + "}";
+    }
+    return j + (r.semelhantes.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
 std::string em_Junit(const Relatorio& r) {
@@ -299,7 +358,10 @@ std::string em_Junit(const Relatorio& r) {
         const std::string nome = xml(nome_Do_Arquivo(s));
         corpo += "  <testsuite name=\"" + nome + "\" tests=\"" + std::to_string(n) + "\" failures=\"" +
                  std::to_string(f) + "\" errors=\"0\" skipped=\"" + std::to_string(p) + "\" time=\"" +
-                 numero(s.segundos) + "\">\n";
+                 numero(s.segundos) + "\">\n    <properties>\n      <property name=\"learner\" value=\"" +
+                 xml(nome_Do_Aprendiz(s)) + "\"/>\n      <property name=\"score\" value=\"" +
+                 em_Numero(s.nota) +
+                 "\"/>\n      <property name=\"max_score\" value=\"100\"/>\n    </properties>\n";
         for (const Resultado_Verificacao& v : s.resultados) {
             corpo += "    <testcase classname=\"" + nome + "\" name=\"" + xml(v.verificacao->id) + ": " +
                      xml(v.verificacao->titulo) + "\"";
@@ -312,14 +374,9 @@ std::string em_Junit(const Relatorio& r) {
                 corpo +=
                     "      <skipped message=\"" + xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\"/>\n";
             } else {
-                std::string texto;
-                for (const Falha& falha : v.falhas) {
-                    texto += "expected: " + limpo(falha.esperado) + "\ngot: " + limpo(falha.obtido) + "\n";
-                }
-                texto += "hint: " + std::string(v.verificacao->dica);
                 corpo += "      <failure type=\"" + xml(v.verificacao->id) + "\" message=\"" +
                          xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\">" +
-                         xml(texto, std::string::npos) + "</failure>\n";
+                         xml(falhas_Em_Texto(v), std::string::npos) + "</failure>\n";
             }
             corpo += "    </testcase>\n";
         }
