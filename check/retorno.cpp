@@ -94,6 +94,7 @@ const char* const ESTILO =
     "h3{font-size:1rem;margin:0 0 .5rem;overflow-wrap:anywhere}"
     ".nota{font-size:1.25rem;margin:.25rem 0 1rem}"
     "section{border:1px solid #767676;border-radius:.4rem;padding:.75rem;margin:0 0 .75rem}"
+    "section>:last-child{margin-bottom:0}"
     ".v{display:inline-block;min-width:3.5rem;padding:0 .4rem;margin-right:.4rem;border-radius:.25rem;"
     "font-weight:bold;text-align:center}"
     ".pass{background:#e3f4e6;color:#14532d}.fail{background:#fde8e8;color:#8a1111}"
