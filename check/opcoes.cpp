@@ -55,8 +55,10 @@ Opcoes le_Opcoes(int argc, char** argv) {
             std::printf("deque-check %s\n", DEQUE_CHECK_VERSAO);
             std::exit(0);
         } else if (a == "--list") {
+            // Each with the weight given so far (pesos.h by default).
             for (const Verificacao& v : verificacoes()) {
-                std::printf("%-12s %s\n", v.id, v.titulo);
+                const auto peso = o.pesos.find(v.id);
+                std::printf("%-12s %3d  %s\n", v.id, peso == o.pesos.end() ? 0 : peso->second, v.titulo);
             }
             std::exit(0);
         } else if (a == "--json") {

@@ -213,6 +213,14 @@ def classe():
 
 def uso():
     modulo_Ok = os.path.join(fonte, "src", "DequeEstatico.cpp")
+    # The manual page's table of weights is the program's, for every check
+    # the program has.
+    pagina = open(os.path.join(fonte, "docs", "deque-check.1"), encoding="utf-8").read()
+    tabela = re.search(r"\.ta [^\n]*\n(.*?)\n\.fi", pagina, re.S)
+    no_Manual = {l.split("\t")[0].replace("\\-", "-"): int(l.split("\t")[1]) for l in tabela[1].splitlines()} if tabela else {}
+    listados = {l.split()[0]: int(l.split()[1]) for l in roda(["--list"]).stdout.decode().splitlines()}
+    if sum(no_Manual.values()) != 100 or any(no_Manual.get(i) != p for i, p in listados.items()):
+        falha(f"the manual page's weights {no_Manual} are not --list's {listados}, or do not add up to 100")
     for pesos, texto in (("nothing=3", "no check 'nothing'"), ("model=x", "model needs a whole number"),
                          ("model=-1", "needs a whole number"), ("model=1001", "needs a whole number"),
                          ("model", "needs a whole number"), ("compiles=0", "weigh 0")):
