@@ -89,8 +89,6 @@ std::string segundos(double s) {
     return b;
 }
 
-std::string json(const std::string& s) { return texto_Json(s); }
-
 // texto already cut to size, or one of the report's own.
 std::string xml(const std::string& s, size_t maximo = 4000) {
     std::string r;
@@ -208,9 +206,10 @@ std::string falhas_Em_Texto(const Resultado_Verificacao& v) {
     }
     std::string texto;
     for (const Falha& falha : v.falhas) {
-        texto += "expected: " + limpo(falha.esperado) + "\ngot: " + limpo(falha.obtido) + "\n";
+        texto += trf("expected: {1}", {limpo(falha.esperado)}) + "\n" +
+                 trf("got: {1}", {limpo(falha.obtido)}) + "\n";
     }
-    return v.veredito == Veredito::Falhou ? texto + "hint: " + v.verificacao->dica : texto;
+    return v.veredito == Veredito::Falhou ? texto + trf("hint: {1}", {v.verificacao->dica}) : texto;
 }
 
 bool todas_Passaram(const Relatorio& r) {
@@ -291,17 +290,19 @@ std::string em_Texto(const Relatorio& r) {
 std::string em_Json(const Relatorio& r) {
     std::string garantias;
     for (const std::string& g : r.garantias) {
-        garantias += (garantias.empty() ? "" : ", ") + json(g);
+        garantias += (garantias.empty() ? "" : ", ") + texto_Json(g);
     }
-    std::string j = "{\n  \"tool\": \"deque-check\",\n  \"version\": " + json(r.versao) +
-                    ",\n  \"sandbox\": " + json(limpo(r.isolamento, false)) + ",\n  \"guarantees\": [" +
+    std::string j = "{\n  \"tool\": \"deque-check\",\n  \"version\": " + texto_Json(r.versao) +
+                    ",\n  \"sandbox\": " + texto_Json(limpo(r.isolamento, false)) + ",\n  \"guarantees\": [" +
                     garantias + "],\n  \"submissions\": [";
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         const Relatorio_Submissao& s = r.submissoes[i];
-        j += std::string(i == 0 ? "" : ",") + "\n    {\n      \"learner\": " + json(nome_Do_Aprendiz(s)) +
-             ",\n      \"file\": " + json(nome_Do_Arquivo(s)) +
-             ",\n      \"language\": " + json(s.linguagem) + ",\n      \"header\": " + json(s.cabecalho) +
-             ",\n      \"verdict\": \"" + (passou(s) ? "pass" : "fail") +
+        j += std::string(i == 0 ? "" : ",") +
+             "\n    {\n      \"learner\": " + texto_Json(nome_Do_Aprendiz(s)) +
+             ",\n      \"file\": " + texto_Json(nome_Do_Arquivo(s)) +
+             ",\n      \"language\": " + texto_Json(s.linguagem) +
+             ",\n      \"header\": " + texto_Json(s.cabecalho) + ",\n      \"verdict\": \"" +
+             (passou(s) ? "pass" : "fail") +
              "\",\n      \"passed\": " + std::to_string(conta(s, Veredito::Passou)) +
              ",\n      \"failed\": " + std::to_string(conta(s, Veredito::Falhou)) +
              ",\n      \"skipped\": " + std::to_string(conta(s, Veredito::Pulou)) +
@@ -310,17 +311,18 @@ std::string em_Json(const Relatorio& r) {
         for (size_t k = 0; k < s.resultados.size(); ++k) {
             const Resultado_Verificacao& v = s.resultados[k];
             const bool falhou = v.veredito == Veredito::Falhou;
-            j += std::string(k == 0 ? "" : ",") + "\n        {\"id\": " + json(v.verificacao->id) +
-                 ", \"title\": " + json(v.verificacao->titulo) + ", \"verdict\": \"" + palavra(v.veredito) +
-                 "\"";
-            j += ", \"expected\": " + (falhou && !v.falhas.empty() ? json(v.falhas[0].esperado) : "null");
-            j += ", \"got\": " + (!v.falhas.empty() ? json(v.falhas[0].obtido) : "null");
-            j += ", \"hint\": " + (falhou ? json(v.verificacao->dica) : "null");
+            j += std::string(k == 0 ? "" : ",") + "\n        {\"id\": " + texto_Json(v.verificacao->id) +
+                 ", \"title\": " + texto_Json(v.verificacao->titulo) + ", \"verdict\": \"" +
+                 palavra(v.veredito) + "\"";
+            j += ", \"expected\": " +
+                 (falhou && !v.falhas.empty() ? texto_Json(v.falhas[0].esperado) : "null");
+            j += ", \"got\": " + (!v.falhas.empty() ? texto_Json(v.falhas[0].obtido) : "null");
+            j += ", \"hint\": " + (falhou ? texto_Json(v.verificacao->dica) : "null");
             j += ", \"points\": " + em_Numero(v.pontos) + ", \"max_points\": " + em_Numero(v.maximo);
             j += ", \"failures\": [";
             for (size_t f = 0; falhou && f < v.falhas.size(); ++f) {
-                j += std::string(f == 0 ? "" : ", ") + "{\"expected\": " + json(v.falhas[f].esperado) +
-                     ", \"got\": " + json(v.falhas[f].obtido) + "}";
+                j += std::string(f == 0 ? "" : ", ") + "{\"expected\": " + texto_Json(v.falhas[f].esperado) +
+                     ", \"got\": " + texto_Json(v.falhas[f].obtido) + "}";
             }
             j += "]}";
         }
@@ -334,9 +336,11 @@ std::string em_Json(const Relatorio& r) {
     for (size_t i = 0; i < r.semelhantes.size(); ++i) {
         const Par_Semelhante& p = r.semelhantes[i];
         j += std::string(i == 0 ? "" : ",") + "\n    {\"learners\": [" +
-             json(nome_Do_Aprendiz(r.submissoes[p.a])) + ", " + json(nome_Do_Aprendiz(r.submissoes[p.b])) +
-             "], \"files\": [" + json(nome_Do_Arquivo(r.submissoes[p.a])) + ", " +
-             json(nome_Do_Arquivo(r.submissoes[p.b])) + "], \"likeness\": " + std::to_string(p.quanto) + "}";
+             texto_Json(nome_Do_Aprendiz(r.submissoes[p.a])) + ", " +
+             texto_Json(nome_Do_Aprendiz(r.submissoes[p.b])) + "], \"files\": [" +
+             texto_Json(nome_Do_Arquivo(r.submissoes[p.a])) + ", " +
+             texto_Json(nome_Do_Arquivo(r.submissoes[p.b])) + "], \"likeness\": " + std::to_string(p.quanto) +
+             "}";
     }
     return j + (r.semelhantes.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
