@@ -89,22 +89,6 @@ std::string segundos(double s) {
     return b;
 }
 
-// texto already cut to size, or one of the report's own.
-std::string xml(const std::string& s, size_t maximo = 4000) {
-    std::string r;
-    for (const char ch : limpo(s, true, maximo)) {
-        switch (ch) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        case '\n': r += "&#10;"; break;
-        default: r += ch;
-        }
-    }
-    return r;
-}
-
 // Characters shown, for the summary's columns.
 size_t largura(const std::string& texto) {
     return static_cast<size_t>(std::count_if(
@@ -198,6 +182,22 @@ std::string texto_Json(const std::string& s) {
         }
     }
     return r + "\"";
+}
+
+std::string texto_Xml(const std::string& s, size_t maximo) {
+    std::string r;
+    for (const char ch : limpo(s, true, maximo)) {
+        switch (ch) {
+        case '&': r += "&amp;"; break;
+        case '<': r += "&lt;"; break;
+        case '>': r += "&gt;"; break;
+        case '"': r += "&quot;"; break;
+        case '\'': r += "&#39;"; break;
+        case '\n': r += "&#10;"; break;
+        default: r += ch;
+        }
+    }
+    return r;
 }
 
 std::string falhas_Em_Texto(const Resultado_Verificacao& v) {
@@ -359,28 +359,28 @@ std::string em_Junit(const Relatorio& r) {
         falhas += f;
         pulados += p;
         tempo += s.segundos;
-        const std::string nome = xml(nome_Do_Arquivo(s));
+        const std::string nome = texto_Xml(nome_Do_Arquivo(s));
         corpo += "  <testsuite name=\"" + nome + "\" tests=\"" + std::to_string(n) + "\" failures=\"" +
                  std::to_string(f) + "\" errors=\"0\" skipped=\"" + std::to_string(p) + "\" time=\"" +
                  numero(s.segundos) + "\">\n    <properties>\n      <property name=\"learner\" value=\"" +
-                 xml(nome_Do_Aprendiz(s)) + "\"/>\n      <property name=\"score\" value=\"" +
+                 texto_Xml(nome_Do_Aprendiz(s)) + "\"/>\n      <property name=\"score\" value=\"" +
                  em_Numero(s.nota) +
                  "\"/>\n      <property name=\"max_score\" value=\"100\"/>\n    </properties>\n";
         for (const Resultado_Verificacao& v : s.resultados) {
-            corpo += "    <testcase classname=\"" + nome + "\" name=\"" + xml(v.verificacao->id) + ": " +
-                     xml(v.verificacao->titulo) + "\"";
+            corpo += "    <testcase classname=\"" + nome + "\" name=\"" + texto_Xml(v.verificacao->id) +
+                     ": " + texto_Xml(v.verificacao->titulo) + "\"";
             if (v.veredito == Veredito::Passou) {
                 corpo += "/>\n";
                 continue;
             }
             corpo += ">\n";
             if (v.veredito == Veredito::Pulou) {
-                corpo +=
-                    "      <skipped message=\"" + xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\"/>\n";
+                corpo += "      <skipped message=\"" + texto_Xml(v.falhas.empty() ? "" : v.falhas[0].obtido) +
+                         "\"/>\n";
             } else {
-                corpo += "      <failure type=\"" + xml(v.verificacao->id) + "\" message=\"" +
-                         xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\">" +
-                         xml(falhas_Em_Texto(v), std::string::npos) + "</failure>\n";
+                corpo += "      <failure type=\"" + texto_Xml(v.verificacao->id) + "\" message=\"" +
+                         texto_Xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\">" +
+                         texto_Xml(falhas_Em_Texto(v), std::string::npos) + "</failure>\n";
             }
             corpo += "    </testcase>\n";
         }

@@ -63,6 +63,10 @@ std::string limpo(const std::string& s, bool linhas = true, size_t maximo = 4000
 // A text as a JSON string, escaped by limpo.
 std::string texto_Json(const std::string& s);
 
+// A text as XML or HTML, escaped by limpo and cut at maximo bytes: its line
+// ends as character references, which a <pre> shows as line ends.
+std::string texto_Xml(const std::string& s, size_t maximo = 4000);
+
 // A check's failures ("expected: ...", "got: ..." and the hint), or why it
 // was skipped, as the reports that hold them in one text give them.
 std::string falhas_Em_Texto(const Resultado_Verificacao& v);

@@ -70,21 +70,6 @@ std::string real(const std::string& caminho) {
     return realpath(caminho.c_str(), r) != nullptr ? r : caminho;
 }
 
-std::string html(const std::string& s, bool linhas = true) {
-    std::string r;
-    for (const char ch : limpo(s, linhas)) {
-        switch (ch) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        case '\'': r += "&#39;"; break;
-        default: r += ch;
-        }
-    }
-    return r;
-}
-
 // Colours that keep a contrast of at least 4.5 to 1 on their backgrounds.
 const char* const ESTILO =
     "body{margin:0;font:1rem/1.5 system-ui,sans-serif;color:#1a1a1a;background:#fff}"
@@ -171,41 +156,40 @@ std::string retorno_Em_Texto(const Relatorio& r, const Relatorio_Submissao& s) {
 }
 
 std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& versao) {
-    const std::string nome = html(nome_Do_Aprendiz(s), false);
+    const std::string nome = texto_Xml(nome_Do_Aprendiz(s));
     const std::string nota = em_Numero(s.nota);
     // The language of the texts below, as HTML names it.
     std::string h = std::string("<!DOCTYPE html>\n<html lang=\"") + tr("en") +
                     "\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-                    html(trf("{1}: score {2} of 100", {nome_Do_Aprendiz(s), nota}), false) +
+                    texto_Xml(trf("{1}: score {2} of 100", {nome_Do_Aprendiz(s), nota})) +
                     "</title>\n<style>" + ESTILO + "</style>\n</head>\n<body>\n<main>\n<h1>" + nome +
-                    "</h1>\n<p class=\"nota\">" + html(trf("Score: {1} of 100", {nota}), false) +
-                    "</p>\n<p>" +
-                    html(trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, s.cabecalho}), false) +
-                    "</p>\n<h2>" + html(tr("Checks")) + "</h2>\n";
+                    "</h1>\n<p class=\"nota\">" + texto_Xml(trf("Score: {1} of 100", {nota})) + "</p>\n<p>" +
+                    texto_Xml(trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, s.cabecalho})) +
+                    "</p>\n<h2>" + texto_Xml(tr("Checks")) + "</h2>\n";
     for (const Resultado_Verificacao& v : s.resultados) {
-        h +=
-            "<section>\n<h3><span class=\"v " + std::string(classe(v.veredito)) + "\">" + rotulo(v.veredito) +
-            "</span>" + html(v.verificacao->titulo, false) + "</h3>\n<p>" +
-            html(trf("{1}: {2} of {3} points", {v.verificacao->id, em_Numero(v.pontos), em_Numero(v.maximo)}),
-                 false) +
-            "</p>\n";
+        h += "<section>\n<h3><span class=\"v " + std::string(classe(v.veredito)) + "\">" +
+             rotulo(v.veredito) + "</span>" + texto_Xml(v.verificacao->titulo) + "</h3>\n<p>" +
+             texto_Xml(trf("{1}: {2} of {3} points",
+                           {v.verificacao->id, em_Numero(v.pontos), em_Numero(v.maximo)})) +
+             "</p>\n";
         if (v.veredito == Veredito::Pulou) {
             if (!v.falhas.empty()) {
-                h += "<p>" + html(v.falhas[0].obtido) + "</p>\n";
+                h += "<p>" + texto_Xml(v.falhas[0].obtido) + "</p>\n";
             }
         } else if (v.veredito == Veredito::Falhou) {
             h += "<dl>\n";
             for (const Falha& f : v.falhas) {
-                h += "<dt>" + html(tr("Expected")) + "</dt><dd><pre>" + html(f.esperado) +
-                     "</pre></dd>\n<dt>" + html(tr("Got")) + "</dt><dd><pre>" + html(f.obtido) +
+                h += "<dt>" + texto_Xml(tr("Expected")) + "</dt><dd><pre>" + texto_Xml(f.esperado) +
+                     "</pre></dd>\n<dt>" + texto_Xml(tr("Got")) + "</dt><dd><pre>" + texto_Xml(f.obtido) +
                      "</pre></dd>\n";
             }
-            h += "<dt>" + html(tr("Hint")) + "</dt><dd>" + html(v.verificacao->dica) + "</dd>\n</dl>\n";
+            h += "<dt>" + texto_Xml(tr("Hint")) + "</dt><dd>" + texto_Xml(v.verificacao->dica) +
+                 "</dd>\n</dl>\n";
         }
         h += "</section>\n";
     }
-    return h + "<footer>" + html(trf("Checked by deque-check {1}.", {versao}), false) +
+    return h + "<footer>" + texto_Xml(trf("Checked by deque-check {1}.", {versao})) +
            "</footer>\n</main>\n</body>\n</html>\n";
 }
 

@@ -177,6 +177,10 @@ def classe():
         m_Html = re.search(r"Score: ([\d.]+) of 100", html)
         if not m_Txt or not m_Html or float(m_Txt[1]) != g["score"] or float(m_Html[1]) != g["score"]:
             falha(f"{tronco}: Gradescope {g['score']}, text {m_Txt and m_Txt[1]}, HTML {m_Html and m_Html[1]}")
+        for t in g["tests"]:
+            id_ = t["name"].split(":")[0]
+            if f"{id_}: {t['score']:g} of {t['max_score']:g} points" not in html:
+                falha(f"{tronco}: the page does not give {id_} its {t['score']:g} of {t['max_score']:g} points")
         if g["score"] not in notas.values():
             falha(f"{tronco}: Gradescope's score {g['score']} is no learner's")
         if abs(sum(t["max_score"] for t in g["tests"]) - 100) > 0.1 or any(
