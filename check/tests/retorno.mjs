@@ -3,6 +3,9 @@
 // page runs no script of its own. Reuses the web page's browser helpers.
 //
 // Usage: node retorno.mjs SOURCE_DIR PAGE.html...
+
+// document: in the functions evaluated inside the page.
+/* global document */
 import { pathToFileURL } from 'node:url';
 import { join } from 'node:path';
 
@@ -16,7 +19,6 @@ try {
   for (const pagina of paginas) {
     for (const [largura, altura] of [[360, 740], [1280, 900]]) {
       const aba = await abreAba(navegador, 'en', { largura, altura });
-      await aba.setJavaScriptEnabled(true);
       await aba.goto(pathToFileURL(pagina).href);
       const nome = `${pagina} at ${largura} px`;
       const achados = await violacoes(aba);
