@@ -55,12 +55,17 @@ std::string seguro(const std::string& aprendiz) {
     return n.empty() ? "learner" : n;
 }
 
-std::string troca_Todos(std::string texto, const std::string& de, const std::string& para) {
-    if (de.empty()) {
-        return texto;
-    }
-    for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size())) {
-        texto.replace(p, de.size(), para);
+// Every place a path begins in texto, cut: an absolute one anywhere, a
+// relative one ("turma/ana/") only where a word begins, so that a short
+// folder's name leaves the words that hold it alone.
+std::string sem_Caminho(std::string texto, const std::string& caminho) {
+    const bool absoluto = caminho[0] == '/';
+    for (size_t p = texto.find(caminho); p != std::string::npos; p = texto.find(caminho, p)) {
+        if (absoluto || p == 0 || std::strchr(" \t\n'\"(`:=", texto[p - 1]) != nullptr) {
+            texto.erase(p, caminho.size());
+        } else {
+            ++p;
+        }
     }
     return texto;
 }
@@ -118,22 +123,27 @@ Relatorio_Submissao para_O_Aprendiz(const Relatorio_Submissao& s, const std::vec
     Relatorio_Submissao a = s;
     const std::string pasta = pasta_De(s.arquivo);
     a.arquivo = base(s.arquivo);
-    // Longest first, so that no shorter one leaves a piece of a longer.
-    std::vector<std::string> caminhos = {pasta + "/", real(pasta) + "/", "/box/", "/prog/", "/deque-check/"};
-    for (const std::string& sujo : sujos) {
-        caminhos.push_back(sujo + "/");
-        caminhos.push_back(real(sujo) + "/");
-        caminhos.push_back(sujo);
+    // Each directory with its slash, what lies in it keeping its name
+    // there; the host's own also bare. Longest first, so that no shorter
+    // one leaves a piece of a longer.
+    std::vector<std::string> caminhos = {"/box/", "/prog/", "/deque-check/", real(pasta) + "/", real(pasta)};
+    if (pasta != "." && pasta != "/") {
+        caminhos.push_back(pasta + "/");
     }
-    caminhos.push_back(pasta);
+    for (const std::string& sujo : sujos) {
+        for (const std::string& c : {sujo, real(sujo)}) {
+            caminhos.push_back(c + "/");
+            caminhos.push_back(c);
+        }
+    }
+    caminhos.erase(std::remove_if(caminhos.begin(), caminhos.end(),
+                                  [](const std::string& c) { return c.empty() || c == "/" || c == "//"; }),
+                   caminhos.end());
     std::stable_sort(caminhos.begin(), caminhos.end(),
                      [](const std::string& x, const std::string& y) { return x.size() > y.size(); });
     auto limpa = [&](std::string texto) {
         for (const std::string& c : caminhos) {
-            // A folder given as "." or "" has nothing to cut.
-            if (c != "./" && c != "/" && c != ".") {
-                texto = troca_Todos(texto, c, "");
-            }
+            texto = sem_Caminho(texto, c);
         }
         return texto;
     };
