@@ -4,10 +4,50 @@
 #include "traducao.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
-#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// A whole number of at most nine digits.
+bool numero(const std::string& texto, size_t& n) {
+    if (texto.empty() || texto.size() > 9 ||
+        !std::all_of(texto.begin(), texto.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        return false;
+    }
+    n = std::stoul(texto);
+    return true;
+}
+
+// The copy's number in "/prog/12.c".
+bool copia(const std::string& caminho, size_t& n) {
+    const std::string nome = caminho.substr(caminho.find_last_of('/') + 1);
+    return nome.size() > 2 && nome.compare(nome.size() - 2, 2, ".c") == 0 &&
+           numero(nome.substr(0, nome.size() - 2), n);
+}
+
+// "/prog/3.c consists for 100 % of /prog/7.c material": 3, 7 and 100.
+bool le_Linha(const std::string& linha, size_t& a, size_t& b, int& quanto) {
+    const std::string consiste = " consists for ";
+    const std::string de = " % of ";
+    const std::string material = " material";
+    const size_t p1 = linha.find(consiste);
+    const size_t p2 = p1 == std::string::npos ? p1 : linha.find(de, p1);
+    size_t por_Cento = 0;
+    if (p2 == std::string::npos || linha.size() < material.size() ||
+        linha.compare(linha.size() - material.size(), material.size(), material) != 0 ||
+        linha.size() - material.size() < p2 + de.size() ||
+        !numero(linha.substr(p1 + consiste.size(), p2 - p1 - consiste.size()), por_Cento)) {
+        return false;
+    }
+    quanto = static_cast<int>(std::min<size_t>(por_Cento, 100));
+    return copia(linha.substr(0, p1), a) &&
+           copia(linha.substr(p2 + de.size(), linha.size() - material.size() - p2 - de.size()), b);
+}
+
+} // namespace
 
 std::string programa_Semelhanca() {
     const std::string sim = procura_No_Path("sim_c");
@@ -49,32 +89,32 @@ bool compara(const std::vector<std::string>& fontes, const std::string& programa
     }
     const Execucao r = executa(corrida);
     apaga_Tudo(pasta);
-    if (!r.saiu || r.codigo != 0) {
-        erro = trf("the similarity tester failed: {1}",
-                   {limpo(r.erros.substr(0, r.erros.find('\n')), false, 200) +
-                    (r.expirou ? tr(" (stopped at its time limit)") : "")});
+    if (r.expirou) {
+        erro = trf("the similarity tester was stopped after {1} s of real time",
+                   {std::to_string(segundos_Reais(perfil(Uso::Semelhanca).segundos))});
         return false;
     }
-    // "/prog/3.c consists for 100 % of /prog/7.c material", each way round.
-    static const std::regex linha(
-        R"(^(?:\S*/)?(\d+)\.c consists for (\d+) % of (?:\S*/)?(\d+)\.c material$)");
+    if (r.sinal != 0) {
+        erro = trf("the similarity tester was killed by {1}", {descreve_Sinal(r.sinal)});
+        return false;
+    }
+    if (!r.saiu || r.codigo != 0) {
+        erro = trf("the similarity tester failed: {1}",
+                   {limpo(r.erros.substr(0, r.erros.find('\n')), false, 200)});
+        return false;
+    }
     std::map<std::pair<size_t, size_t>, int> maiores;
     size_t inicio = 0;
     for (size_t fim = r.saida.find('\n'); fim != std::string::npos;
          inicio = fim + 1, fim = r.saida.find('\n', inicio)) {
-        std::smatch m;
-        const std::string l = r.saida.substr(inicio, fim - inicio);
-        if (!std::regex_match(l, m, linha)) {
-            continue;
+        size_t a = 0;
+        size_t b = 0;
+        int quanto = 0;
+        if (le_Linha(r.saida.substr(inicio, fim - inicio), a, b, quanto) && a != b && a < fontes.size() &&
+            b < fontes.size() && quanto >= LIMIAR) {
+            int& maior = maiores[{std::min(a, b), std::max(a, b)}];
+            maior = std::max(maior, quanto);
         }
-        const size_t a = std::stoul(m[1].str());
-        const size_t b = std::stoul(m[3].str());
-        const int quanto = std::stoi(m[2].str());
-        if (a == b || a >= fontes.size() || b >= fontes.size() || quanto < LIMIAR) {
-            continue;
-        }
-        int& maior = maiores[{std::min(a, b), std::max(a, b)}];
-        maior = std::max(maior, std::min(quanto, 100));
     }
     for (const auto& [par, quanto] : maiores) {
         pares.push_back({par.first, par.second, quanto});

@@ -101,7 +101,14 @@ def turma():
     return pasta, token, quebrado
 
 
+def precisa(programa, pacote):
+    if not shutil.which(programa):
+        print(f"NOTICE: {programa} not found, so this test is skipped: apt-get install {pacote}")
+        sys.exit(77)
+
+
 def classe():
+    precisa("sim_c", "similarity-tester")
     pasta, token, quebrado = turma()
     saidas = {n: os.path.join(trabalho, n) for n in ("junit.xml", "notas.csv", "retorno", "gradescope")}
     r = roda(["--json", "--steps", "2000", "--junit", saidas["junit.xml"], "--csv", saidas["notas.csv"],
@@ -257,7 +264,11 @@ def uso():
 def fluxo():
     """Every run step of the workflow that runs deque-check, or reads what it
     wrote, on a repository with a module that fails a check."""
-    import yaml  # python3-yaml
+    try:
+        import yaml  # python3-yaml
+    except ImportError:
+        print("NOTICE: python3's yaml not found, so this test is skipped: apt-get install python3-yaml")
+        sys.exit(77)
     fluxo_ = yaml.safe_load(open(os.path.join(fonte, "docs", "deque-check-workflow.yml"), encoding="utf-8"))
     passos = [p for tarefa in fluxo_["jobs"].values() for p in tarefa["steps"] if "run" in p]
     nossos = [p for p in passos if "deque-check" in p["run"] and "cmake" not in p["run"]]
@@ -297,8 +308,8 @@ def pagina():
     Chromium at both widths: axe-core finds nothing, nothing is wider than
     the screen."""
     node = os.environ.get("DEQUE_NODE", "")
-    if not node or not os.environ.get("DEQUE_FERRAMENTAS"):
-        print("no node or no web test tools: the page test is skipped")
+    if not node or node.endswith("NOTFOUND") or os.environ.get("CHROMIUM", "NOTFOUND").endswith("NOTFOUND"):
+        print("NOTICE: no node or no chromium, so the page test is skipped: apt-get install nodejs chromium")
         sys.exit(77)
     pasta = os.path.join(trabalho, "turma")
     os.makedirs(pasta)
