@@ -11,8 +11,11 @@
 #include "caixa.h"
 #include "construcao.h"
 #include "idioma.h"
+#include "nota.h"
 #include "opcoes.h"
 #include "relatorio.h"
+#include "saidas.h"
+#include "semelhanca.h"
 #include "sessao.h"
 #include "traducao.h"
 #include "verificacoes.h"
@@ -1088,6 +1091,18 @@ int main(int argc, char** argv) {
     if (!cc.cc.empty()) {
         programas.push_back(cc.cc[0]);
     }
+    // Learners are compared with each other only in a class.
+    std::string semelhanca;
+    if (todas.size() > 1 && !c.opcoes.sem_Semelhanca) {
+        semelhanca = programa_Semelhanca();
+        if (semelhanca.empty()) {
+            std::fprintf(stderr, "%s\n",
+                         tr("deque-check: no sim_c, so the submissions are not compared with each other "
+                            "(apt-get install similarity-tester, or give --no-similarity)"));
+        } else {
+            programas.push_back(semelhanca);
+        }
+    }
     const unsigned simultaneas = c.opcoes.tarefas != 0 ? c.opcoes.tarefas : processadores();
     configura_Caixas(programas, c.opcoes.sem_Caixa, simultaneas);
     const Isolamento& isolado = isolamento();
@@ -1124,6 +1139,9 @@ int main(int argc, char** argv) {
 
     c.total = todas.size();
     c.progresso = todas.size() > 1 && isatty(STDERR_FILENO) != 0;
+    std::vector<Par_Semelhante> pares;
+    std::string erro_Semelhanca;
+    bool comparadas = false;
     {
         Fila fila(simultaneas);
         c.fila = &fila;
@@ -1134,15 +1152,51 @@ int main(int argc, char** argv) {
         }
         fila.espera();
     }
+    // The modules are compared once each is built, so that a learner's own
+    // test program is not part of theirs.
+    if (!semelhanca.empty()) {
+        std::vector<std::string> modulos;
+        for (const std::unique_ptr<Submissao>& s : todas) {
+            std::string texto;
+            for (size_t i = 0; i < s->fontes.size(); ++i) {
+                const bool usada = std::find(s->usadas.begin(), s->usadas.end(), i) != s->usadas.end();
+                texto += usada || s->usadas.empty() ? s->fontes[i].texto + "\n" : "";
+            }
+            modulos.push_back(s->erro_Leitura.empty() ? texto : "");
+        }
+        comparadas = compara(modulos, semelhanca, c.scratch + "/similar", pares, erro_Semelhanca);
+    }
     if (c.progresso) {
         std::fprintf(stderr, "\r\033[K");
     }
     apaga_Tudo(c.scratch);
 
-    Relatorio relatorio{DEQUE_CHECK_VERSAO, isolado.descricao, isolado.garantias, {}};
-    for (const std::unique_ptr<Submissao>& s : todas) {
-        relatorio.submissoes.push_back(std::move(s->relatorio));
+    if (!erro_Semelhanca.empty()) {
+        std::fprintf(stderr, "deque-check: %s\n", erro_Semelhanca.c_str());
     }
+
+    Relatorio relatorio;
+    relatorio.versao = DEQUE_CHECK_VERSAO;
+    relatorio.isolamento = isolado.descricao;
+    relatorio.garantias = isolado.garantias;
+    for (const std::unique_ptr<Submissao>& s : todas) {
+        Relatorio_Submissao& rel = s->relatorio;
+        // A learner is named by their folder; a module given as a file, by
+        // the file's name, or by its folder's where it is named for the header.
+        const std::string nome = base(s->arquivo);
+        const std::string tronco = nome.substr(0, nome.rfind('.'));
+        if (e_Pasta(s->arquivo)) {
+            rel.aprendiz = nome;
+        } else {
+            rel.aprendiz = tronco == "DequeEstatico" && pasta_De(s->arquivo) != "/"
+                               ? base(pasta_De(s->arquivo))
+                               : tronco;
+        }
+        pontua(rel, c.opcoes.pesos);
+        relatorio.submissoes.push_back(std::move(rel));
+    }
+    relatorio.comparadas = comparadas;
+    relatorio.semelhantes = pares;
     const std::string texto = c.opcoes.json ? em_Json(relatorio) : em_Texto(relatorio);
     if (std::fputs(texto.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
         erro_Fatal(trf("cannot write the report: {1}", {std::strerror(errno)}));
@@ -1150,5 +1204,12 @@ int main(int argc, char** argv) {
     if (!c.opcoes.junit.empty() && !grava(c.opcoes.junit, em_Junit(relatorio))) {
         erro_Fatal(trf("cannot write {1}", {c.opcoes.junit}));
     }
+    // The learners' files name no directory of this host: not this run's,
+    // nor the compilers'.
+    std::vector<std::string> sujos = {c.scratch};
+    for (const std::string& p : programas) {
+        sujos.push_back(pasta_De(p));
+    }
+    escreve_Para_A_Turma(c.opcoes, relatorio, sujos);
     return todas_Passaram(relatorio) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "traducao.h"
 #include "verificacoes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +15,12 @@
 namespace {
 
 const char* uso() {
-    return tr("usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] "
-              "[--steps N]\n"
-              "                   [-j N] [--no-sandbox] [--lang pt|en] FILE|DIRECTORY...\n"
-              "       deque-check --list | --help | --version\n");
+    return tr(
+        "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps "
+        "N]\n"
+        "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE] [--feedback DIR]\n"
+        "                   [--gradescope FILE] [--no-similarity] [--lang pt|en] FILE|DIRECTORY...\n"
+        "       deque-check --list | --help | --version\n");
 }
 
 int inteiro(const std::string& opcao, const char* texto, long minimo) {
@@ -40,6 +43,7 @@ int inteiro(const std::string& opcao, const char* texto, long minimo) {
 
 Opcoes le_Opcoes(int argc, char** argv) {
     Opcoes o;
+    o.pesos = pesos_Padrao_Do_Registro();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto valor = [&]() -> const char* {
@@ -55,8 +59,10 @@ Opcoes le_Opcoes(int argc, char** argv) {
             std::printf("deque-check %s\n", DEQUE_CHECK_VERSAO);
             std::exit(0);
         } else if (a == "--list") {
+            // Each with the weight given so far (pesos.h by default).
             for (const Verificacao& v : verificacoes()) {
-                std::printf("%-12s %s\n", v.id, v.titulo);
+                const auto peso = o.pesos.find(v.id);
+                std::printf("%-12s %3d  %s\n", v.id, peso == o.pesos.end() ? 0 : peso->second, v.titulo);
             }
             std::exit(0);
         } else if (a == "--json") {
@@ -87,6 +93,19 @@ Opcoes le_Opcoes(int argc, char** argv) {
             if (lingua != "pt" && lingua != "en") {
                 erro_Fatal(trf("--lang takes pt or en, not '{1}'", {lingua}));
             }
+        } else if (a == "--weights") {
+            std::string erro;
+            if (!le_Pesos(valor(), o.pesos, erro)) {
+                erro_Fatal(erro);
+            }
+        } else if (a == "--csv") {
+            o.csv = valor();
+        } else if (a == "--feedback") {
+            o.retorno = valor();
+        } else if (a == "--gradescope") {
+            o.gradescope = valor();
+        } else if (a == "--no-similarity") {
+            o.sem_Semelhanca = true;
         } else if (a.size() > 1 && a[0] == '-') {
             erro_Fatal(trf("unknown option {1}", {a}) + "\n" + uso());
         } else {
@@ -96,6 +115,14 @@ Opcoes le_Opcoes(int argc, char** argv) {
     if (o.arquivos.empty()) {
         std::fputs(uso(), stderr);
         std::exit(2);
+    }
+    long total = 0;
+    for (const auto& [id, peso] : o.pesos) {
+        const bool escolhida = o.so.empty() || std::find(o.so.begin(), o.so.end(), id) != o.so.end();
+        total += escolhida ? peso : 0;
+    }
+    if (total == 0) {
+        erro_Fatal(tr("--weights: the checks to run weigh 0 together; give one of them a weight above 0"));
     }
     return o;
 }

@@ -2,6 +2,8 @@
 #ifndef OPCOES_H
 #define OPCOES_H
 
+#include "nota.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ struct Opcoes {
     int passos = 20000;
     unsigned tarefas = 0; // 0: the processors this process may run on
     bool sem_Caixa = false;
+    Pesos pesos;            // each check's weight in the score
+    std::string csv;        // the gradebook's file, if asked for
+    std::string retorno;    // the directory of the learners' feedback files, if asked for
+    std::string gradescope; // Gradescope's results.json, if asked for
+    bool sem_Semelhanca = false;
 };
 
 // The options, or exit: 0 after --help, --version or --list, 2 with one

@@ -21,6 +21,9 @@ const Perfil PERFIS[] = {
     {tr("the check"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
     {tr("the check"), false, 768 * MiB, false, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
     {tr("the program"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
+    // Reads the class's modules, one process, writes nothing but its list of
+    // pairs, which grows with the square of the class.
+    {tr("the similarity tester"), false, 512 * MiB, true, 8, 1 * MiB, 1 * MiB, 1 * MiB, 077, 16 * MiB, 60},
 };
 
 std::string sem_Barra_Final(std::string s) {

@@ -7,7 +7,9 @@
 // host socket of any family. A compile sees the submission's build
 // directory at /box, writable, and deque-check's own files read-only at
 // /deque-check; a check or the program sees a fresh /box of its own and the
-// submission's programs read-only at /prog.
+// submission's programs read-only at /prog. The similarity tester is the
+// one run that sees several submissions: a fresh /box, and a copy of every
+// submission's module read-only at /prog, which it reads and never runs.
 #ifndef POLITICA_H
 #define POLITICA_H
 
@@ -22,6 +24,7 @@ enum class Uso {
     Verificacao, // the server that runs a check's calls
     Sanitizada,  // the same, built with the sanitizers
     Programa,    // main.cpp linked with the module
+    Semelhanca,  // sim_c comparing every submission's module with the others'
 };
 
 struct Perfil {

@@ -1,4 +1,5 @@
 #include "relatorio.h"
+#include "nota.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -91,35 +92,6 @@ std::string segundos(double s) {
     return b;
 }
 
-std::string json(const std::string& s) {
-    std::string r = "\"";
-    for (const char ch : limpo(s)) {
-        switch (ch) {
-        case '"': r += "\\\""; break;
-        case '\\': r += "\\\\"; break;
-        case '\n': r += "\\n"; break;
-        default: r += ch;
-        }
-    }
-    return r + "\"";
-}
-
-// texto already cut to size, or one of the report's own.
-std::string xml(const std::string& s, size_t maximo = 4000) {
-    std::string r;
-    for (const char ch : limpo(s, true, maximo)) {
-        switch (ch) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        case '\n': r += "&#10;"; break;
-        default: r += ch;
-        }
-    }
-    return r;
-}
-
 // Characters shown, for the summary's columns.
 size_t largura(const std::string& texto) {
     return static_cast<size_t>(std::count_if(
@@ -137,16 +109,41 @@ std::string numero(double s) {
     return b;
 }
 
-// Where to look: from the first fault where it tells, else the check's own.
+bool passou(const Relatorio_Submissao& s) { return conta(s, Veredito::Falhou) == 0; }
+
+// The pairs found alike, most alike first, for the text report.
+std::string semelhantes(const Relatorio& r) {
+    if (!r.comparadas) {
+        return {};
+    }
+    if (r.semelhantes.empty()) {
+        return "\n" + std::string(tr("No two submissions read alike.")) + "\n";
+    }
+    std::string t =
+        "\n" +
+        std::string(tr("Submissions that read alike once comments, layout and names are set aside "
+                       "(a prompt to read them side by side, not a verdict):")) +
+        "\n";
+    for (const Par_Semelhante& p : r.semelhantes) {
+        t += "  " +
+             trf("{1} % alike: {2} and {3}", {std::to_string(p.quanto), nome_Do_Aprendiz(r.submissoes[p.a]),
+                                              nome_Do_Aprendiz(r.submissoes[p.b])}) +
+             "\n";
+    }
+    return t;
+}
+
+} // namespace
+
 std::string dica(const Resultado_Verificacao& v) {
     return !v.falhas.empty() && !v.falhas[0].dica.empty() ? v.falhas[0].dica : v.verificacao->dica;
 }
 
-bool passou(const Relatorio_Submissao& s) { return conta(s, Veredito::Falhou) == 0; }
-
 std::string nome_Do_Arquivo(const Relatorio_Submissao& s) { return limpo(s.arquivo, false, 400); }
 
-} // namespace
+std::string nome_Do_Aprendiz(const Relatorio_Submissao& s) {
+    return limpo(s.aprendiz.empty() ? s.arquivo : s.aprendiz, false, 400);
+}
 
 std::string limpo(const std::string& s, bool linhas, size_t maximo) {
     std::string r;
@@ -186,6 +183,47 @@ std::string limpo(const std::string& s, bool linhas, size_t maximo) {
         r += trf(" (and {1} more bytes)", {std::to_string(s.size() - i)});
     }
     return r;
+}
+
+std::string texto_Json(const std::string& s) {
+    std::string r = "\"";
+    for (const char ch : limpo(s)) {
+        switch (ch) {
+        case '"': r += "\\\""; break;
+        case '\\': r += "\\\\"; break;
+        case '\n': r += "\\n"; break;
+        default: r += ch;
+        }
+    }
+    return r + "\"";
+}
+
+std::string texto_Xml(const std::string& s, size_t maximo) {
+    std::string r;
+    for (const char ch : limpo(s, true, maximo)) {
+        switch (ch) {
+        case '&': r += "&amp;"; break;
+        case '<': r += "&lt;"; break;
+        case '>': r += "&gt;"; break;
+        case '"': r += "&quot;"; break;
+        case '\'': r += "&#39;"; break;
+        case '\n': r += "&#10;"; break;
+        default: r += ch;
+        }
+    }
+    return r;
+}
+
+std::string falhas_Em_Texto(const Resultado_Verificacao& v) {
+    if (v.veredito == Veredito::Pulou) {
+        return v.falhas.empty() ? "" : limpo(v.falhas[0].obtido);
+    }
+    std::string texto;
+    for (const Falha& falha : v.falhas) {
+        texto += trf("expected: {1}", {limpo(falha.esperado)}) + "\n" +
+                 trf("got: {1}", {limpo(falha.obtido)}) + "\n";
+    }
+    return v.veredito == Veredito::Falhou ? texto + trf("hint: {1}", {dica(v)}) : texto;
 }
 
 bool todas_Passaram(const Relatorio& r) {
@@ -255,6 +293,7 @@ std::string em_Texto(const Relatorio& r) {
                  {std::to_string(conta(s, Veredito::Passou)), std::to_string(conta(s, Veredito::Falhou)),
                   std::to_string(conta(s, Veredito::Pulou)), segundos(s.segundos)}) +
              "\n";
+        t += "  " + trf("score: {1} of 100", {em_Numero(s.nota)}) + "\n";
     }
     if (varias) {
         const std::string aprendiz = tr("learner");
@@ -264,8 +303,10 @@ std::string em_Texto(const Relatorio& r) {
         for (const Relatorio_Submissao& s : r.submissoes) {
             n = std::max(n, largura(nome_Do_Arquivo(s)));
         }
+        const std::string nota = tr("score");
+        const size_t n_Nota = std::max<size_t>(5, largura(nota));
         t += "\n" + coluna(aprendiz, n) + "  " + coluna(passadas, largura_Placar) + "  " +
-             tr("failed checks") + "\n";
+             coluna(nota, n_Nota) + "  " + tr("failed checks") + "\n";
         int aprovadas = 0;
         for (const Relatorio_Submissao& s : r.submissoes) {
             std::string falhas;
@@ -277,63 +318,83 @@ std::string em_Texto(const Relatorio& r) {
             const std::string placar =
                 std::to_string(conta(s, Veredito::Passou)) + "/" + std::to_string(s.resultados.size());
             t += coluna(nome_Do_Arquivo(s), n) + "  " + coluna(placar, largura_Placar) + "  " +
-                 (falhas.empty() ? "-" : falhas) + "\n";
+                 coluna(em_Numero(s.nota), n_Nota) + "  " + (falhas.empty() ? "-" : falhas) + "\n";
             aprovadas += passou(s) ? 1 : 0;
         }
         t += trf("{1} of {2} learners pass every check",
                  {std::to_string(aprovadas), std::to_string(r.submissoes.size())}) +
              "\n";
     }
-    return t;
+    return t + semelhantes(r);
 }
 
 std::string em_Json(const Relatorio& r) {
     std::string garantias;
     for (const std::string& g : r.garantias) {
-        garantias += (garantias.empty() ? "" : ", ") + json(g);
+        garantias += (garantias.empty() ? "" : ", ") + texto_Json(g);
     }
-    std::string j = "{\n  \"tool\": \"deque-check\",\n  \"version\": " + json(r.versao) +
-                    ",\n  \"sandbox\": " + json(limpo(r.isolamento, false)) + ",\n  \"guarantees\": [" +
+    std::string j = "{\n  \"tool\": \"deque-check\",\n  \"version\": " + texto_Json(r.versao) +
+                    ",\n  \"sandbox\": " + texto_Json(limpo(r.isolamento, false)) + ",\n  \"guarantees\": [" +
                     garantias + "],\n  \"submissions\": [";
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         const Relatorio_Submissao& s = r.submissoes[i];
         std::string fontes;
         for (const std::string& f : s.fontes) {
-            fontes += (fontes.empty() ? "" : ", ") + json(limpo(f, false, 400));
+            fontes += (fontes.empty() ? "" : ", ") + texto_Json(limpo(f, false, 400));
         }
         std::string ignorados;
         for (const Ignorado& g : s.ignorados) {
             ignorados += (ignorados.empty() ? "" : ", ") + std::string("{\"file\": ") +
-                         json(limpo(g.arquivo, false, 400)) + ", \"reason\": " + json(g.motivo) + "}";
+                         texto_Json(limpo(g.arquivo, false, 400)) + ", \"reason\": " + texto_Json(g.motivo) +
+                         "}";
         }
-        j += std::string(i == 0 ? "" : ",") + "\n    {\n      \"file\": " + json(nome_Do_Arquivo(s)) +
-             ",\n      \"language\": " + json(s.linguagem) + ",\n      \"header\": " + json(s.cabecalho) +
-             ",\n      \"sources\": [" + fontes + "],\n      \"skipped_files\": [" + ignorados + "]" +
-             ",\n      \"verdict\": \"" + (passou(s) ? "pass" : "fail") +
+        j += std::string(i == 0 ? "" : ",") +
+             "\n    {\n      \"learner\": " + texto_Json(nome_Do_Aprendiz(s)) +
+             ",\n      \"file\": " + texto_Json(nome_Do_Arquivo(s)) +
+             ",\n      \"language\": " + texto_Json(s.linguagem) +
+             ",\n      \"header\": " + texto_Json(s.cabecalho) + ",\n      \"sources\": [" + fontes +
+             "],\n      \"skipped_files\": [" + ignorados + "]" + ",\n      \"verdict\": \"" +
+             (passou(s) ? "pass" : "fail") +
              "\",\n      \"passed\": " + std::to_string(conta(s, Veredito::Passou)) +
              ",\n      \"failed\": " + std::to_string(conta(s, Veredito::Falhou)) +
              ",\n      \"skipped\": " + std::to_string(conta(s, Veredito::Pulou)) +
-             ",\n      \"seconds\": " + numero(s.segundos) + ",\n      \"checks\": [";
+             ",\n      \"score\": " + em_Numero(s.nota) + ",\n      \"seconds\": " + numero(s.segundos) +
+             ",\n      \"checks\": [";
         for (size_t k = 0; k < s.resultados.size(); ++k) {
             const Resultado_Verificacao& v = s.resultados[k];
             const bool falhou = v.veredito == Veredito::Falhou;
-            j += std::string(k == 0 ? "" : ",") + "\n        {\"id\": " + json(v.verificacao->id) +
-                 ", \"title\": " + json(v.verificacao->titulo) + ", \"verdict\": \"" + palavra(v.veredito) +
-                 "\"";
-            j += ", \"expected\": " + (falhou && !v.falhas.empty() ? json(v.falhas[0].esperado) : "null");
-            j += ", \"got\": " + (!v.falhas.empty() ? json(v.falhas[0].obtido) : "null");
-            j += ", \"hint\": " + (falhou ? json(dica(v)) : "null");
+            j += std::string(k == 0 ? "" : ",") + "\n        {\"id\": " + texto_Json(v.verificacao->id) +
+                 ", \"title\": " + texto_Json(v.verificacao->titulo) + ", \"verdict\": \"" +
+                 palavra(v.veredito) + "\"";
+            j += ", \"expected\": " +
+                 (falhou && !v.falhas.empty() ? texto_Json(v.falhas[0].esperado) : "null");
+            j += ", \"got\": " + (!v.falhas.empty() ? texto_Json(v.falhas[0].obtido) : "null");
+            j += ", \"hint\": " + (falhou ? texto_Json(dica(v)) : "null");
+            j += ", \"points\": " + em_Numero(v.pontos) + ", \"max_points\": " + em_Numero(v.maximo);
             j += ", \"failures\": [";
             for (size_t f = 0; falhou && f < v.falhas.size(); ++f) {
-                j += std::string(f == 0 ? "" : ", ") + "{\"expected\": " + json(v.falhas[f].esperado) +
-                     ", \"got\": " + json(v.falhas[f].obtido) + "}";
+                j += std::string(f == 0 ? "" : ", ") + "{\"expected\": " + texto_Json(v.falhas[f].esperado) +
+                     ", \"got\": " + texto_Json(v.falhas[f].obtido) + "}";
             }
             j += "]}";
         }
         j += "\n      ]\n    }";
     }
-    j += "\n  ]\n}\n";
-    return j;
+    j += "\n  ],\n  \"similar\": ";
+    if (!r.comparadas) {
+        return j + "null\n}\n";
+    }
+    j += "[";
+    for (size_t i = 0; i < r.semelhantes.size(); ++i) {
+        const Par_Semelhante& p = r.semelhantes[i];
+        j += std::string(i == 0 ? "" : ",") + "\n    {\"learners\": [" +
+             texto_Json(nome_Do_Aprendiz(r.submissoes[p.a])) + ", " +
+             texto_Json(nome_Do_Aprendiz(r.submissoes[p.b])) + "], \"files\": [" +
+             texto_Json(nome_Do_Arquivo(r.submissoes[p.a])) + ", " +
+             texto_Json(nome_Do_Arquivo(r.submissoes[p.b])) + "], \"likeness\": " + std::to_string(p.quanto) +
+             "}";
+    }
+    return j + (r.semelhantes.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
 std::string em_Junit(const Relatorio& r) {
@@ -350,31 +411,28 @@ std::string em_Junit(const Relatorio& r) {
         falhas += f;
         pulados += p;
         tempo += s.segundos;
-        const std::string nome = xml(nome_Do_Arquivo(s));
+        const std::string nome = texto_Xml(nome_Do_Arquivo(s));
         corpo += "  <testsuite name=\"" + nome + "\" tests=\"" + std::to_string(n) + "\" failures=\"" +
                  std::to_string(f) + "\" errors=\"0\" skipped=\"" + std::to_string(p) + "\" time=\"" +
-                 numero(s.segundos) + "\">\n";
+                 numero(s.segundos) + "\">\n    <properties>\n      <property name=\"learner\" value=\"" +
+                 texto_Xml(nome_Do_Aprendiz(s)) + "\"/>\n      <property name=\"score\" value=\"" +
+                 em_Numero(s.nota) +
+                 "\"/>\n      <property name=\"max_score\" value=\"100\"/>\n    </properties>\n";
         for (const Resultado_Verificacao& v : s.resultados) {
-            corpo += "    <testcase classname=\"" + nome + "\" name=\"" + xml(v.verificacao->id) + ": " +
-                     xml(v.verificacao->titulo) + "\"";
+            corpo += "    <testcase classname=\"" + nome + "\" name=\"" + texto_Xml(v.verificacao->id) +
+                     ": " + texto_Xml(v.verificacao->titulo) + "\"";
             if (v.veredito == Veredito::Passou) {
                 corpo += "/>\n";
                 continue;
             }
             corpo += ">\n";
             if (v.veredito == Veredito::Pulou) {
-                corpo +=
-                    "      <skipped message=\"" + xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\"/>\n";
+                corpo += "      <skipped message=\"" + texto_Xml(v.falhas.empty() ? "" : v.falhas[0].obtido) +
+                         "\"/>\n";
             } else {
-                std::string texto;
-                for (const Falha& falha : v.falhas) {
-                    texto += std::string(tr("expected:")) + " " + limpo(falha.esperado) + "\n" + tr("got:") +
-                             " " + limpo(falha.obtido) + "\n";
-                }
-                texto += std::string(tr("hint:")) + " " + dica(v);
-                corpo += "      <failure type=\"" + xml(v.verificacao->id) + "\" message=\"" +
-                         xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\">" +
-                         xml(texto, std::string::npos) + "</failure>\n";
+                corpo += "      <failure type=\"" + texto_Xml(v.verificacao->id) + "\" message=\"" +
+                         texto_Xml(v.falhas.empty() ? "" : v.falhas[0].obtido) + "\">" +
+                         texto_Xml(falhas_Em_Texto(v), std::string::npos) + "</failure>\n";
             }
             corpo += "    </testcase>\n";
         }
@@ -383,7 +441,7 @@ std::string em_Junit(const Relatorio& r) {
             for (const Ignorado& i : s.ignorados) {
                 texto += trf("skipped {1}: {2}", {limpo(i.arquivo, false, 400), i.motivo}) + "\n";
             }
-            corpo += "    <system-out>" + xml(texto, std::string::npos) + "</system-out>\n";
+            corpo += "    <system-out>" + texto_Xml(texto, std::string::npos) + "</system-out>\n";
         }
         corpo += "  </testsuite>\n";
     }

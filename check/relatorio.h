@@ -17,6 +17,8 @@ struct Resultado_Verificacao {
     const Verificacao* verificacao = nullptr;
     Veredito veredito = Veredito::Pulou;
     std::vector<Falha> falhas; // for a skipped check, obtido says why
+    double maximo = 0;         // the points it is worth in the score out of 100 (nota.h)
+    double pontos = 0;         // maximo when it passed, else 0
 };
 
 // A file of a submission left out of its module, and why ("defines main").
@@ -33,6 +35,16 @@ struct Relatorio_Submissao {
     std::vector<Ignorado> ignorados;
     std::vector<Resultado_Verificacao> resultados;
     double segundos = 0;
+    std::string aprendiz; // the learner's name, as the class's folder gives it
+    double nota = 0;      // out of 100, to two decimals (nota.h)
+};
+
+// Two learners whose modules read alike once comments, layout and names are
+// set aside (semelhanca.h): a prompt to read them side by side.
+struct Par_Semelhante {
+    size_t a = 0; // indices into Relatorio::submissoes
+    size_t b = 0;
+    int quanto = 0; // per cent of the one found in the other, the larger way round
 };
 
 struct Relatorio {
@@ -40,6 +52,8 @@ struct Relatorio {
     std::string isolamento;             // what the sandbox guarantees, in one line
     std::vector<std::string> garantias; // the same, as ids
     std::vector<Relatorio_Submissao> submissoes;
+    bool comparadas = false; // whether the submissions were compared with each other
+    std::vector<Par_Semelhante> semelhantes;
 };
 
 bool todas_Passaram(const Relatorio& r);
@@ -53,5 +67,24 @@ std::string em_Junit(const Relatorio& r);
 // line ends kept only where linhas is true. Longer than maximo bytes, it is
 // cut, saying how much was left out.
 std::string limpo(const std::string& s, bool linhas = true, size_t maximo = 4000);
+
+// A text as a JSON string, escaped by limpo.
+std::string texto_Json(const std::string& s);
+
+// A text as XML or HTML, escaped by limpo and cut at maximo bytes: its line
+// ends as character references, which a <pre> shows as line ends.
+std::string texto_Xml(const std::string& s, size_t maximo = 4000);
+
+// A check's failures ("expected: ...", "got: ..." and the hint), or why it
+// was skipped, as the reports that hold them in one text give them.
+std::string falhas_Em_Texto(const Resultado_Verificacao& v);
+
+// A failed check's hint: the first fault's own where it names one, else the
+// check's.
+std::string dica(const Resultado_Verificacao& v);
+
+// The learner's name and the module's path, as the reports show them.
+std::string nome_Do_Aprendiz(const Relatorio_Submissao& s);
+std::string nome_Do_Arquivo(const Relatorio_Submissao& s);
 
 #endif // RELATORIO_H

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """deque-check's benchmark: the wall time of one correct module's full check,
-and of a class of forty modules on four processors (taskset -c 0-3), each
-the median of a few runs. Times are measured, not checked; the targets are
-3 s and 40 s.
+and of a class of forty modules on four processors (taskset -c 0-3), with
+the similar pairs looked for (as by default) and without, each the median of
+a few runs. Times are measured, not checked; the targets are 3 s, and 40 s
+for the class with its similarity.
 
 Usage: turma.py [DEQUE_CHECK [RUNS]]   (default: build/release/check/deque-check, 3)
        turma.py --class DIRECTORY       writes the class there, and nothing else
@@ -64,6 +65,9 @@ with tempfile.TemporaryDirectory(prefix="deque-check-turma.") as pasta:
     turma(pasta)
     um = mede([deque_check, os.path.join(raiz, "src", "DequeEstatico.cpp")])
     quarenta = mede(["taskset", "-c", "0-3", deque_check, pasta])
-print(f"one correct module, every check:     median {um[0]:.2f} s  (from {um[1]:.2f} to {um[2]:.2f} s; target 3 s)")
-print(f"a class of forty, on four processors: median {quarenta[0]:.2f} s  (from {quarenta[1]:.2f} to "
+    sem = mede(["taskset", "-c", "0-3", deque_check, "--no-similarity", pasta])
+print(f"one correct module, every check:       median {um[0]:.2f} s  (from {um[1]:.2f} to {um[2]:.2f} s; "
+      "target 3 s)")
+print(f"a class of forty, on four processors:   median {quarenta[0]:.2f} s  (from {quarenta[1]:.2f} to "
       f"{quarenta[2]:.2f} s; target 40 s)")
+print(f"the same without looking for similar:  median {sem[0]:.2f} s  (from {sem[1]:.2f} to {sem[2]:.2f} s)")

@@ -167,9 +167,11 @@ def quebrados():
         escreve(pasta, {f"{nome}/{relativo}": texto for relativo, texto in arquivos.items()})
     antes = impressao(pasta)
     junit = os.path.join(trabalho, "broken.xml")
-    r = roda(["--json", "--junit", junit, "--steps", "4000", pasta])
+    # The broken modules are near-copies of one module, so comparing them
+    # would only list every pair.
+    r = roda(["--json", "--junit", junit, "--steps", "4000", "--no-similarity", pasta])
     # The summary, from the build alone: those that build pass.
-    t = roda(["--only", "compiles", pasta])
+    t = roda(["--only", "compiles", "--no-similarity", pasta])
     if r.returncode != 1:
         falha(f"broken modules: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
     rel = relatorio(r)

@@ -1,0 +1,29 @@
+// A learner's score out of 100: each check is worth its weight's share of
+// the weights of the checks in the report, all of it when it passed and
+// nothing otherwise. A check that was not run (after a failed compile, say)
+// counts as failed, so a module that does not build scores 0.
+#ifndef NOTA_H
+#define NOTA_H
+
+#include "relatorio.h"
+
+#include <map>
+#include <string>
+
+using Pesos = std::map<std::string, int>;
+
+// The weights beside the registry (pesos.h), for the checks it has.
+Pesos pesos_Padrao_Do_Registro();
+
+// "ID=N,ID=N" over pesos; false, with erro in one line, for an unknown id
+// or a weight that is not a whole number from 0 to 1000.
+bool le_Pesos(const std::string& texto, Pesos& pesos, std::string& erro);
+
+// Fills in each check's maximo and pontos and the nota.
+void pontua(Relatorio_Submissao& s, const Pesos& pesos);
+
+// A score or points as every report writes them: at most two decimals,
+// with no trailing zeros ("92.5", "100").
+std::string em_Numero(double pontos);
+
+#endif // NOTA_H

@@ -1,0 +1,337 @@
+#!/usr/bin/env python3
+"""Tests deque-check's outputs for a class: the score, the gradebook (CSV),
+each learner's feedback files, Gradescope's results, and the similar pairs.
+
+Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page
+
+  class     a small class checked once with every output: the scores agree
+            everywhere, the JSON and JUnit validate, the CSV reads back with
+            its accents, no learner's files hold another's token, and copies
+            and renamed copies are paired while a module written apart is not
+  usage     --weights, its errors, and when the submissions are not compared
+  workflow  the run steps of the GitHub workflow in docs/ that use
+            deque-check, run here on a sample repository
+  page      a learner's HTML feedback in Chromium with axe-core, at a phone's
+            and a desktop's width (needs node, chromium and the web page's
+            test tools: DEQUE_NODE, CHROMIUM, DEQUE_FERRAMENTAS)
+
+Each run works in its own directory and names its learners with a token of
+its own, so that two runs of the suite on one machine see only their own.
+"""
+import csv
+import io
+import json
+import os
+import re
+import secrets
+import shutil
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import modulos  # noqa: E402
+
+deque_check, fonte, trabalho, modo = sys.argv[1:5]
+deque_check = os.path.abspath(deque_check)
+fonte = os.path.abspath(fonte)
+trabalho = os.path.abspath(trabalho)
+shutil.rmtree(trabalho, ignore_errors=True)
+os.makedirs(trabalho)
+
+falhas = []
+
+
+def falha(texto):
+    falhas.append(texto)
+    print("FAIL:", texto)
+
+
+def roda(argumentos, **kw):
+    return subprocess.run([deque_check, *argumentos], capture_output=True, **kw)
+
+
+def valida(relatorio, junit):
+    import jsonschema  # python3-jsonschema
+    esquema = json.load(open(os.path.join(fonte, "check", "deque-check.schema.json"), encoding="utf-8"))
+    try:
+        jsonschema.validate(relatorio, esquema)
+    except jsonschema.ValidationError as e:
+        falha(f"--json does not validate: {e.message}")
+    r = subprocess.run(["xmllint", "--noout", "--schema", os.path.join(fonte, "check", "junit.xsd"), junit],
+                       capture_output=True, text=True)
+    if r.returncode != 0:
+        falha(f"--junit does not validate: {r.stderr.strip()[:2000]}")
+
+
+def renomeado(modulo):
+    """The module as a learner who copied it would hand it in: every name of
+    its own changed, its comments gone, its layout another."""
+    sem_Comentarios = re.sub(r"//[^\n]*", "", re.sub(r"/\*.*?\*/", "", modulo, flags=re.S))
+    trocas = {"inicio": "frente", "final": "tras", "qtd": "contagem", "dados": "itens", "dq": "fila",
+              "al": "registro", "avanca": "proximo", "recua": "anterior", "slot": "posicao", "i": "k"}
+    texto = re.sub(r"\b(" + "|".join(trocas) + r")\b", lambda m: trocas[m.group(1)], sem_Comentarios)
+    linhas = [l.strip() for l in texto.splitlines() if l.strip()]
+    return "\n".join("\t" * (n % 3) + l for n, l in enumerate(linhas)) + "\n"
+
+
+def turma():
+    """Eight learners: a correct module, an identical copy, a renamed copy,
+    a correct module written apart in C, one with a fault, one that does not
+    compile (its name and its compiler message carrying this run's token),
+    and two whose names give the same file name."""
+    token = "tk" + secrets.token_hex(6)
+    pasta = os.path.join(trabalho, "turma")
+    os.makedirs(pasta)
+    m = modulos.do_Projeto(fonte)
+    nome_Quebrado, (trocas, _) = next(iter(modulos.QUEBRADOS.items()))
+    quebrado = f"=dora<i>{nome_Quebrado}"
+    arquivos = {
+        "ana.cpp": m,
+        "carla.cpp": m,
+        "bruno.cpp": renomeado(m),
+        "joão.c": open(os.path.join(fonte, "check", "tests", "modulos", "deslocamento.c"), encoding="utf-8").read(),
+        quebrado + ".cpp": modulos.quebrado(m, trocas),
+        f"zé-{token}.c": f"#error {token}\n",
+        "x:y.c": "int x(\n",
+        "x?y.c": "int y(\n",
+    }
+    # One folder per learner, as a course platform exports a class.
+    for nome, texto in arquivos.items():
+        aprendiz, extensao = os.path.splitext(nome)
+        os.makedirs(os.path.join(pasta, aprendiz))
+        open(os.path.join(pasta, aprendiz, "DequeEstatico" + extensao), "w", encoding="utf-8").write(texto)
+    return pasta, token, quebrado
+
+
+def precisa(programa, pacote):
+    if not shutil.which(programa):
+        print(f"NOTICE: {programa} not found, so this test is skipped: apt-get install {pacote}")
+        sys.exit(77)
+
+
+def classe():
+    precisa("sim_c", "similarity-tester")
+    pasta, token, quebrado = turma()
+    saidas = {n: os.path.join(trabalho, n) for n in ("junit.xml", "notas.csv", "retorno", "gradescope")}
+    r = roda(["--json", "--steps", "2000", "--junit", saidas["junit.xml"], "--csv", saidas["notas.csv"],
+              "--feedback", saidas["retorno"], "--gradescope", saidas["gradescope"], pasta])
+    if r.returncode != 1:
+        falha(f"the class: exit {r.returncode}, expected 1\n{r.stderr.decode()}")
+    rel = json.loads(r.stdout.decode("utf-8"))
+    valida(rel, saidas["junit.xml"])
+    notas = {s["learner"]: s["score"] for s in rel["submissions"]}
+    vereditos = {s["learner"]: {c["id"]: c["verdict"] for c in s["checks"]} for s in rel["submissions"]}
+    esperadas = {"ana": 100, "carla": 100, "bruno": 100, "joão": 100, f"zé-{token}": 0, "x:y": 0, "x?y": 0}
+    for aprendiz, nota in esperadas.items():
+        if notas.get(aprendiz) != nota:
+            falha(f"{aprendiz}: score {notas.get(aprendiz)}, expected {nota}")
+    if not 0 < notas.get(quebrado, 0) < 100:
+        falha(f"{quebrado}: score {notas.get(quebrado)}, expected between 0 and 100")
+    for s in rel["submissions"]:
+        pontos = sum(c["points"] for c in s["checks"])
+        maximo = sum(c["max_points"] for c in s["checks"])
+        if abs(pontos - s["score"]) > 0.1 or abs(maximo - 100) > 0.1:
+            falha(f"{s['learner']}: its checks' points add up to {pontos} of {maximo}, its score is {s['score']}")
+
+    # JUnit: the score of each suite.
+    for suite in ET.parse(saidas["junit.xml"]).getroot().findall("testsuite"):
+        dados = {p.get("name"): p.get("value") for p in suite.iter("property")}
+        if float(dados["score"]) != notas.get(dados["learner"]):
+            falha(f"JUnit: {dados['learner']} scores {dados['score']}, JSON {notas.get(dados['learner'])}")
+
+    # The CSV: UTF-8 with its mark, every row a learner, the score a number.
+    bruto = open(saidas["notas.csv"], "rb").read()
+    if not bruto.startswith(b"\xef\xbb\xbf") or b"\r\n" not in bruto:
+        falha("the CSV does not start with UTF-8's byte order mark or does not end its lines with CRLF")
+    linhas = list(csv.reader(io.StringIO(bruto.decode("utf-8-sig"), newline="")))
+    cabeca, corpo = linhas[0], linhas[1:]
+    if cabeca[:2] != ["learner", "score"] or len(corpo) != len(rel["submissions"]):
+        falha(f"the CSV: header {cabeca}, {len(corpo)} rows for {len(rel['submissions'])} learners")
+    por_Aprendiz = {}
+    for linha in corpo:
+        nome = linha[0][1:] if linha[0].startswith("'") else linha[0]
+        por_Aprendiz[nome] = dict(zip(cabeca, linha))
+        if re.match(r"^[=+\-@\t\r]", linha[0]) or any(re.match(r"^[=+\-@]", c) for c in linha[2:]):
+            falha(f"the CSV: a field starts as a formula would: {linha}")
+    if "joão" not in por_Aprendiz or quebrado not in por_Aprendiz:
+        falha(f"the CSV lost a name's accent or its formula guard: {sorted(por_Aprendiz)}")
+    for aprendiz, nota in notas.items():
+        linha = por_Aprendiz.get(aprendiz, {})
+        if not re.fullmatch(r"\d+(\.\d+)?", linha.get("score", "")) or float(linha["score"]) != nota:
+            falha(f"the CSV: {aprendiz} scores {linha.get('score')!r}, JSON {nota}")
+        for id_, veredito in vereditos[aprendiz].items():
+            if linha.get(id_) != veredito:
+                falha(f"the CSV: {aprendiz}'s {id_} is {linha.get(id_)!r}, JSON {veredito!r}")
+        primeira = linha.get("first failure", "")
+        if (nota == 100) != (primeira == ""):
+            falha(f"the CSV: {aprendiz} scores {nota} with first failure {primeira!r}")
+
+    # Gradescope and the feedback files: one of each per learner, by a safe
+    # name, the same score, and nothing of another learner's.
+    nomes = sorted(os.listdir(saidas["gradescope"]))
+    retornos = sorted(os.listdir(saidas["retorno"]))
+    for n in nomes + retornos:
+        if n.startswith(".") or any(c in n for c in "/\\<>:\"|?*") or any(ord(c) < 32 for c in n):
+            falha(f"an unsafe file name: {n!r}")
+    if len(nomes) != len(notas) or len(retornos) != 2 * len(notas):
+        falha(f"{len(nomes)} Gradescope files and {len(retornos)} feedback files for {len(notas)} learners")
+    textos = {}
+    for n in retornos:
+        textos[n] = open(os.path.join(saidas["retorno"], n), encoding="utf-8").read()
+    for n in nomes:
+        g = json.load(open(os.path.join(saidas["gradescope"], n), encoding="utf-8"))
+        tronco = n[:-len(".json")]
+        txt, html = textos.get(tronco + ".txt", ""), textos.get(tronco + ".html", "")
+        m_Txt = re.search(r"score: ([\d.]+) of 100", txt)
+        m_Html = re.search(r"Score: ([\d.]+) of 100", html)
+        if not m_Txt or not m_Html or float(m_Txt[1]) != g["score"] or float(m_Html[1]) != g["score"]:
+            falha(f"{tronco}: Gradescope {g['score']}, text {m_Txt and m_Txt[1]}, HTML {m_Html and m_Html[1]}")
+        for t in g["tests"]:
+            id_ = t["name"].split(":")[0]
+            if f"{id_}: {t['score']:g} of {t['max_score']:g} points" not in html:
+                falha(f"{tronco}: the page does not give {id_} its {t['score']:g} of {t['max_score']:g} points")
+        if g["score"] not in notas.values():
+            falha(f"{tronco}: Gradescope's score {g['score']} is no learner's")
+        if abs(sum(t["max_score"] for t in g["tests"]) - 100) > 0.1 or any(
+                t["status"] not in ("passed", "failed") or t["score"] > t["max_score"] for t in g["tests"]):
+            falha(f"{tronco}: Gradescope's tests do not add up to 100 or have a bad status: {g['tests']}")
+        if abs(sum(t["score"] for t in g["tests"]) - g["score"]) > 0.1:
+            falha(f"{tronco}: Gradescope's tests add up to {sum(t['score'] for t in g['tests'])}, not {g['score']}")
+    if {"x_y.json", "x_y-2.json"} - set(nomes):
+        falha(f"two learners with the same safe name do not get a file each: {nomes}")
+    for n, texto in textos.items():
+        dele = n.startswith("zé-")
+        if (token in texto) != dele:
+            falha(f"{n}: {'lacks its own' if dele else 'holds another learner'}'s token")
+        for sujo in (pasta, trabalho, "/box/", "/prog/", "/tmp/deque-check."):
+            if sujo in texto:
+                falha(f"{n}: names a path outside the learner's folder: {sujo}")
+        for outro in ("ana", "bruno", "carla", "joão"):
+            if outro in texto and not n.startswith(outro + "."):
+                falha(f"{n}: names another learner, {outro}")
+        if n.endswith(".html") and ("<script" in texto or "<i>" in texto or "http" in texto.lower()):
+            falha(f"{n}: holds a script, an unescaped name or a link out")
+
+    # Similar pairs: the copies, and not the module written apart.
+    pares = {frozenset(p["learners"]): p["likeness"] for p in rel["similar"] or []}
+    for a, b in (("ana", "carla"), ("ana", "bruno"), ("bruno", "carla")):
+        if pares.get(frozenset((a, b)), 0) < 70:
+            falha(f"{a} and {b} are not listed as similar: {pares}")
+    if any("joão" in p for p in pares):
+        falha(f"joão's module, written apart, is listed as similar: {pares}")
+    texto = roda(["--steps", "200", "--only", "compiles", pasta]).stdout.decode()
+    if not re.search(r"100 % alike: (ana and carla|carla and ana)", texto):
+        falha(f"the text report does not list the similar pairs:\n{texto}")
+
+
+def uso():
+    modulo_Ok = os.path.join(fonte, "src", "DequeEstatico.cpp")
+    # The manual page's table of weights is the program's, for every check
+    # the program has.
+    pagina = open(os.path.join(fonte, "docs", "deque-check.1"), encoding="utf-8").read()
+    tabela = re.search(r"\.ta [^\n]*\n(.*?)\n\.fi", pagina, re.S)
+    no_Manual = {l.split("\t")[0].replace("\\-", "-"): int(l.split("\t")[1]) for l in tabela[1].splitlines()} if tabela else {}
+    listados = {l.split()[0]: int(l.split()[1]) for l in roda(["--list"]).stdout.decode().splitlines()}
+    if sum(no_Manual.values()) != 100 or any(no_Manual.get(i) != p for i, p in listados.items()):
+        falha(f"the manual page's weights {no_Manual} are not --list's {listados}, or do not add up to 100")
+    for pesos, texto in (("nothing=3", "no check 'nothing'"), ("model=x", "model needs a whole number"),
+                         ("model=-1", "needs a whole number"), ("model=1001", "needs a whole number"),
+                         ("model", "needs a whole number"), ("compiles=0", "weigh 0")):
+        argumentos = ["--weights", pesos] + (["--only", "compiles"] if pesos == "compiles=0" else []) + [modulo_Ok]
+        r = roda(argumentos)
+        erro = r.stderr.decode()
+        if r.returncode != 2 or texto not in erro or not erro.startswith("deque-check: ") or erro.count("\n") != 1:
+            falha(f"--weights {pesos}: exit {r.returncode}, stderr {erro!r}; expected 2 and one line with {texto!r}")
+    # A module that compiles and defines nothing: compiles passes, operations
+    # fails, and the weights say what that is worth.
+    pasta = os.path.join(trabalho, "pesos")
+    os.makedirs(pasta)
+    nada = os.path.join(pasta, "nada.c")
+    open(nada, "w").write("int nada;\n")
+    outro = os.path.join(pasta, "outro.c")
+    open(outro, "w").write("int outro;\n")
+    sem_Operations = listados["compiles"] / (sum(listados.values()) - listados["operations"]) * 100
+    for argumentos, nota in ((["--only", "compiles,operations"], 50),
+                             (["--only", "compiles,operations", "--weights", "compiles=3,operations=1"], 75),
+                             (["--weights", "operations=0"], sem_Operations)):
+        r = roda(["--json", *argumentos, nada])
+        s = json.loads(r.stdout)["submissions"][0]
+        if abs(s["score"] - nota) > 0.01 or json.loads(r.stdout)["similar"] is not None:
+            falha(f"{argumentos}: score {s['score']}, expected {nota:.2f}, and no comparison for one module")
+    # A class not compared: --no-similarity.
+    r = roda(["--json", "--only", "compiles", "--no-similarity", nada, outro])
+    if json.loads(r.stdout)["similar"] is not None:
+        falha("--no-similarity: the submissions were compared")
+
+
+def fluxo():
+    """Every run step of the workflow that runs deque-check, or reads what it
+    wrote, on a repository with a module that fails a check."""
+    try:
+        import yaml  # python3-yaml
+    except ImportError:
+        print("NOTICE: python3's yaml not found, so this test is skipped: apt-get install python3-yaml")
+        sys.exit(77)
+    fluxo_ = yaml.safe_load(open(os.path.join(fonte, "docs", "deque-check-workflow.yml"), encoding="utf-8"))
+    passos = [p for tarefa in fluxo_["jobs"].values() for p in tarefa["steps"] if "run" in p]
+    nossos = [p for p in passos if "deque-check" in p["run"] and "cmake" not in p["run"]]
+    if len(nossos) < 2:
+        falha(f"the workflow has no step that runs deque-check and one that shows its result: {passos}")
+    area = os.path.join(trabalho, "area")
+    repositorio = os.path.join(area, "submission")
+    os.makedirs(repositorio)
+    nome, (trocas, esperadas) = next(iter(modulos.QUEBRADOS.items()))
+    open(os.path.join(repositorio, "DequeEstatico.cpp"), "w").write(modulos.quebrado(modulos.do_Projeto(fonte), trocas))
+    resumo = os.path.join(trabalho, "summary.md")
+    env = {**os.environ, "PATH": os.path.dirname(deque_check) + os.pathsep + os.environ["PATH"],
+           "GITHUB_STEP_SUMMARY": resumo, "GITHUB_WORKSPACE": area, "RUNNER_TEMP": trabalho, "CI": "true"}
+    codigos = []
+    for p in nossos:
+        r = subprocess.run(["bash", "-e", "-c", p["run"]], cwd=area, env=env, capture_output=True, text=True)
+        codigos.append(r.returncode)
+        print(f"step {p.get('name')!r}: exit {r.returncode}")
+    if codigos[0] != 1 or any(c != 0 for c in codigos[1:]):
+        falha(f"the steps ended {codigos}: expected the check to fail (1) and the rest to succeed")
+    r = subprocess.run(["xmllint", "--noout", "--schema", os.path.join(fonte, "check", "junit.xsd"),
+                        os.path.join(area, "deque-check.xml")], capture_output=True, text=True)
+    if r.returncode != 0:
+        falha(f"the workflow's JUnit file does not validate: {r.stderr[:2000]}")
+    texto = open(resumo, encoding="utf-8").read() if os.path.exists(resumo) else ""
+    print(texto)
+    falhou = next(iter(esperadas))
+    if not re.search(r"score [\d.]+ of 100", texto) or not re.search(rf"\| {falhou}: [^|]*\| FAIL \|", texto):
+        falha(f"the summary does not show the score and the failed check {falhou}:\n{texto}")
+    retorno = os.path.join(area, "feedback")
+    if not os.path.isdir(retorno) or not any(n.endswith(".html") for n in os.listdir(retorno)):
+        falha("the workflow kept no feedback page")
+
+
+def pagina():
+    """A learner's HTML feedback, with a failure and an escaped name, in
+    Chromium at both widths: axe-core finds nothing, nothing is wider than
+    the screen."""
+    node = os.environ.get("DEQUE_NODE", "")
+    if not node or node.endswith("NOTFOUND") or os.environ.get("CHROMIUM", "NOTFOUND").endswith("NOTFOUND"):
+        print("NOTICE: no node or no chromium, so the page test is skipped: apt-get install nodejs chromium")
+        sys.exit(77)
+    pasta = os.path.join(trabalho, "turma")
+    os.makedirs(pasta)
+    nome, (trocas, _) = next(iter(modulos.QUEBRADOS.items()))
+    open(os.path.join(pasta, "Zoë <&> \"x\".cpp"), "w").write(modulos.quebrado(modulos.do_Projeto(fonte), trocas))
+    open(os.path.join(pasta, "y.c"), "w").write("#error not a module\n")
+    retorno = os.path.join(trabalho, "retorno")
+    roda(["--steps", "2000", "--no-similarity", "--feedback", retorno, pasta])
+    paginas = sorted(os.path.join(retorno, n) for n in os.listdir(retorno) if n.endswith(".html"))
+    r = subprocess.run([node, os.path.join(fonte, "check", "tests", "retorno.mjs"), fonte, *paginas])
+    if r.returncode == 77:
+        sys.exit(77)
+    if r.returncode != 0:
+        falha(f"the feedback pages in Chromium: exit {r.returncode}")
+
+
+{"class": classe, "usage": uso, "workflow": fluxo, "page": pagina}[modo]()
+if falhas:
+    print(f"{len(falhas)} failures")
+    sys.exit(1)
+print("ok")
