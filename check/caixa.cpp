@@ -568,9 +568,8 @@ const Isolamento& isolamento() {
             r.garantias.push_back("own-user");
         }
         if (r.caixa) {
-            texto += tr(
-                "each compile and check in a box of its own (bubblewrap: its own PID, mount, network and IPC "
-                "namespaces, a read-only system tree, nothing of the host's else), ");
+            texto += tr("each compile and check in a box of its own (bubblewrap: its own PID, mount, network "
+                        "and IPC namespaces, a read-only system tree, nothing of the host's else), ");
         } else {
             texto +=
                 r.usuarios
@@ -578,10 +577,9 @@ const Isolamento& isolamento() {
                     : tr("the module's code sees the file system as you can and may use the network, ");
         }
         if (g.memoria && g.processos && g.mata) {
-            texto += trf(
-                "memory and processes bounded per run and every process killed at its end (control groups "
-                "{1})",
-                {g.versoes});
+            texto += trf("memory and processes bounded per run and every process killed at its end (control "
+                         "groups {1})",
+                         {g.versoes});
             r.garantias.insert(r.garantias.end(), {"memory-per-run", "processes-per-run", "kill-all"});
         } else {
             std::string falta;

@@ -452,10 +452,10 @@ void verifica(Contexto& c, Submissao& s) {
                 junta(s, de_Resultado(v, std::move(r)));
             });
         } else if (v.corre == verificacao::memoria && !s.contornos.empty()) {
-            junta(s, de_Resultado(
-                         v, {{tr("every allocation through the heap (malloc, calloc, realloc, free, new, "
-                                 "delete), which the checks count"),
-                              trf("the module calls {1}, which goes around it", {s.contornos[0]})}}));
+            junta(s,
+                  de_Resultado(v, {{tr("every allocation through the heap (malloc, calloc, realloc, free, "
+                                       "new, delete), which the checks count"),
+                                    trf("the module calls {1}, which goes around it", {s.contornos[0]})}}));
         } else {
             tarefas.emplace_back([&c, &s, &v] { junta(s, de_Resultado(v, roda(c, s, v))); });
         }
@@ -591,10 +591,9 @@ Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& s
         }
     }
     if (s.usadas.empty()) {
-        return {
-            esperado, trf("every file defines main ({1}): none is the module", {lista(com_Main)}),
-            tr("Submit the module's own file, the one that defines the twelve operations, beside your test "
-               "program.")};
+        return {esperado, trf("every file defines main ({1}): none is the module", {lista(com_Main)}),
+                tr("Submit the module's own file, the one that defines the twelve operations, beside your "
+                   "test program.")};
     }
     // A name two of the module's files define.
     std::map<std::string, std::string> donos;
@@ -603,12 +602,11 @@ Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& s
         for (const std::string& f : de(i).fortes) {
             const auto [dono, novo] = donos.emplace(f, nome);
             if (!novo) {
-                return {
-                    esperado,
-                    trf("{1} is defined twice, in {2} and in {3}", {legivel(f), dono->second, nome}),
-                    trf("Keep one definition of {1}: remove the other file, or the copy in it. (A folder's "
-                        "files make one submission: give each learner a folder of their own.)",
-                        {legivel(f)})};
+                return {esperado,
+                        trf("{1} is defined twice, in {2} and in {3}", {legivel(f), dono->second, nome}),
+                        trf("Keep one definition of {1}: remove the other file, or the copy in it. (A "
+                            "folder's files make one submission: give each learner a folder of their own.)",
+                            {legivel(f)})};
             }
         }
     }
@@ -674,12 +672,13 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
     s.ligacao = liga_Operacoes(modulo, nomes != simbolos.end() ? &nomes->second : nullptr);
     s.contornos = contorna_O_Heap(modulo);
     if (!s.ligacao.falta.empty()) {
-        junta(s, resultado("operations", Veredito::Falhou,
-                           {{tr("the twelve operations, defined with the header's signatures"),
-                             trf("not defined: {1}", {s.ligacao.falta}),
-                             trf("Define {1} in the module, with the name, parameters and result the header "
-                                 "gives it.",
-                                 {s.ligacao.falta})}}));
+        junta(s,
+              resultado(
+                  "operations", Veredito::Falhou,
+                  {{tr("the twelve operations, defined with the header's signatures"),
+                    trf("not defined: {1}", {s.ligacao.falta}),
+                    trf("Define {1} in the module, with the name, parameters and result the header gives it.",
+                        {s.ligacao.falta})}}));
         conclui(c, s, tr("not run: the module does not define the contract's operations"));
         return;
     }
@@ -1109,10 +1108,9 @@ int main(int argc, char** argv) {
     // Several submissions in one run could read or change each other's
     // files without a box, unless the user says so.
     if (todas.size() > 1 && !isolado.caixa && !c.opcoes.sem_Caixa) {
-        erro_Fatal(
-            trf("several submissions and no sandbox: {1}; one module could read or change another's files "
-                "and yours. Give --no-sandbox to check them all the same",
-                {isolado.descricao.substr(0, isolado.descricao.find(':'))}));
+        erro_Fatal(trf("several submissions and no sandbox: {1}; one module could read or change another's "
+                       "files and yours. Give --no-sandbox to check them all the same",
+                       {isolado.descricao.substr(0, isolado.descricao.find(':'))}));
     }
 
     const char* tmp = std::getenv("TMPDIR");

@@ -282,10 +282,9 @@ const Grupos_Disponiveis& grupos_Disponiveis() {
         // A trial group says what really works.
         Grupo prova(64U << 20U, 8);
         if (!prova.existe()) {
-            r.versoes = e.todas.empty()
-                            ? tr("no control groups are mounted")
-                            : tr("deque-check may not make control groups here (it is not root, and its "
-                                 "own group is not delegated to it)");
+            r.versoes = e.todas.empty() ? tr("no control groups are mounted")
+                                        : tr("deque-check may not make control groups here (it is not root, "
+                                             "and its own group is not delegated to it)");
             return r;
         }
         r.memoria = e.memoria >= 0;

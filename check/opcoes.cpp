@@ -15,12 +15,13 @@
 namespace {
 
 const char* uso() {
+    // clang-format off
     return tr(
-        "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps "
-        "N]\n"
+        "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
         "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE] [--feedback DIR]\n"
         "                   [--gradescope FILE] [--no-similarity] [--lang pt|en] FILE|DIRECTORY...\n"
         "       deque-check --list | --help | --version\n");
+    // clang-format on
 }
 
 int inteiro(const std::string& opcao, const char* texto, long minimo) {

@@ -119,11 +119,10 @@ std::string semelhantes(const Relatorio& r) {
     if (r.semelhantes.empty()) {
         return "\n" + std::string(tr("No two submissions read alike.")) + "\n";
     }
-    std::string t =
-        "\n" +
-        std::string(tr("Submissions that read alike once comments, layout and names are set aside "
-                       "(a prompt to read them side by side, not a verdict):")) +
-        "\n";
+    std::string t = "\n" +
+                    std::string(tr("Submissions that read alike once comments, layout and names are set "
+                                   "aside (a prompt to read them side by side, not a verdict):")) +
+                    "\n";
     for (const Par_Semelhante& p : r.semelhantes) {
         t += "  " +
              trf("{1} % alike: {2} and {3}", {std::to_string(p.quanto), nome_Do_Aprendiz(r.submissoes[p.a]),

@@ -55,14 +55,13 @@ Fim_Interno ultimas_Palavras(const std::string& erros, const std::string& funcao
         if (const size_t a = l.find("Assertion `"); a != std::string::npos) {
             // "verifica: x.c:12: removeFinal_Deque: Assertion `dq->qtd > 0' failed."
             const size_t onde = l.find(": ");
-            return {
-                trf("an assertion of the module failed: {1}",
-                    {l.substr(onde == std::string::npos ? 0 : onde + 2)}),
-                false,
-                trf("An assert in the module stopped it in {1}: what it rules out is a case the contract "
-                    "answers with a result (a null handle, a full or an empty deque is refused with 0 or -1, "
-                    "not an error).",
-                    {funcao})};
+            return {trf("an assertion of the module failed: {1}",
+                        {l.substr(onde == std::string::npos ? 0 : onde + 2)}),
+                    false,
+                    trf("An assert in the module stopped it in {1}: what it rules out is a case the contract "
+                        "answers with a result (a null handle, a full or an empty deque is refused with 0 or "
+                        "-1, not an error).",
+                        {funcao})};
         }
         if (l.find("terminate called") != std::string::npos || l.find("pure virtual method called") == 0) {
             const std::string depois =
@@ -81,12 +80,11 @@ Fim_Interno ultimas_Palavras(const std::string& erros, const std::string& funcao
         }
         for (const char* h : DO_HEAP) {
             if (l.find(h) != std::string::npos) {
-                return {
-                    trf("the C library found its heap corrupted: {1}", {l}), false,
-                    trf("The C library stopped the process while {1} ran, on a heap damaged earlier: a block "
-                        "released twice (only libera_Deque frees the deque's one block) or written past its "
-                        "end; the calls before it may be where the fault is.",
-                        {funcao})};
+                return {trf("the C library found its heap corrupted: {1}", {l}), false,
+                        trf("The C library stopped the process while {1} ran, on a heap damaged earlier: a "
+                            "block released twice (only libera_Deque frees the deque's one block) or written "
+                            "past its end; the calls before it may be where the fault is.",
+                            {funcao})};
             }
         }
     }

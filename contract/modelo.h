@@ -176,13 +176,12 @@ inline std::string dica_Da(const Pista& p) {
     case Pista::Tipo::Resultado: break;
     }
     if (e("insere")) {
-        return p.esperado == 0
-                   ? trf("{1} accepted an insertion into a full deque: test qtd == 10 before "
-                         "writing anything, and then change nothing.",
-                         {op})
-                   : trf("{1} gave {2} where the contract says {3}: refuse only a null handle or a "
-                         "full deque (qtd == 10).",
-                         {op, obtido, esperado});
+        return p.esperado == 0 ? trf("{1} accepted an insertion into a full deque: test qtd == 10 before "
+                                     "writing anything, and then change nothing.",
+                                     {op})
+                               : trf("{1} gave {2} where the contract says {3}: refuse only a null handle or "
+                                     "a full deque (qtd == 10).",
+                                     {op, obtido, esperado});
     }
     if (e("remove") || e("consulta")) {
         return p.esperado == 0 ? trf("{1} gave {2} on an empty deque: test qtd == 0 before reading or moving "

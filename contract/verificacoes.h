@@ -137,11 +137,10 @@ inline Resultado fresca(Modulo& m, const Parametros&) {
     Pista pista;
     std::string erro = confere_Estado(m, a, 0, &pista);
     if (!erro.empty()) {
-        return uma(
-            tr("size 0, empty 1, full 0"), trf("on a fresh deque, {1}", {erro}),
-            trf("{1}: cria_Deque must set every counter it keeps (malloc's block holds garbage), and {2} "
-                "must read them.",
-                {erro, pista.funcao}));
+        return uma(tr("size 0, empty 1, full 0"), trf("on a fresh deque, {1}", {erro}),
+                   trf("{1}: cria_Deque must set every counter it keeps (malloc's block holds garbage), and "
+                       "{2} must read them.",
+                       {erro, pista.funcao}));
     }
     const std::string texto = imprime(m, a);
     if (!texto.empty()) {
@@ -262,10 +261,9 @@ inline Resultado vazia(Modulo& m, const Parametros&) {
             erro = confere_Vazia(m, d, &pista);
         }
         if (!erro.empty()) {
-            return uma(
-                tr("an empty deque refuses removal and consultation (0) and leaves the caller's record "
-                   "untouched"),
-                trf("{1}: {2}", {depois_De(script), erro}), dica_Da(pista));
+            return uma(tr("an empty deque refuses removal and consultation (0) and leaves the caller's "
+                          "record untouched"),
+                       trf("{1}: {2}", {depois_De(script), erro}), dica_Da(pista));
         }
         libera(m, d);
     }
@@ -297,13 +295,12 @@ inline std::string confere_Ordem(Modulo& m, const std::string& script, bool pelo
     if (obtido != esperado) {
         const std::initializer_list<std::string> partes = {depois_De(script), lista_De(obtido),
                                                            lista_De(esperado)};
-        return pelo_Inicio
-                   ? trf("{1}: consulting and removing from the start gave {2}; the contract says {3} "
-                         "(records numbered 1, 2, ... as inserted)",
-                         partes)
-                   : trf("{1}: consulting and removing from the end gave {2}; the contract says {3} "
-                         "(records numbered 1, 2, ... as inserted)",
-                         partes);
+        return pelo_Inicio ? trf("{1}: consulting and removing from the start gave {2}; the contract says "
+                                 "{3} (records numbered 1, 2, ... as inserted)",
+                                 partes)
+                           : trf("{1}: consulting and removing from the end gave {2}; the contract says {3} "
+                                 "(records numbered 1, 2, ... as inserted)",
+                                 partes);
     }
     libera(m, d);
     return {};
@@ -901,32 +898,26 @@ inline const std::vector<Verificacao>& verificacoes() {
     static const std::vector<Verificacao> todas = {
         {"compiles", tr("Compiles as C or C++"),
          tr("Fix the first error the compiler shows: the module must compile on its own, with "
-            "DequeEstatico.h "
-            "beside it."),
+            "DequeEstatico.h beside it."),
          Tipo::Compilacao, nullptr},
         {"operations", tr("The twelve operations are there with the header's signatures"),
          tr("Define every function the header declares, with its exact name, parameters and result; keep the "
-            "aluno "
-            "record as the header has it."),
+            "aluno record as the header has it."),
          Tipo::Ligacao, nullptr},
         {"transcript",
          tr("The program's own main.cpp linked with it prints the exact transcript, and its script works on "
-            "any "
-            "roster"),
+            "any roster"),
          tr("Run the program and compare its output with the transcript line by line; the first differing "
-            "line "
-            "points at the operation to look at."),
+            "line points at the operation to look at."),
          Tipo::Programa, roteiro},
         {"fresh",
          tr("A fresh deque: size 0, empty 1, full 0, nothing listed, nothing shared with another deque"),
          tr("cria_Deque must set every counter it keeps (malloc's block holds garbage), and the module must "
-            "keep no "
-            "state outside the block."),
+            "keep no state outside the block."),
          Tipo::Comportamento, fresca},
         {"null-handle", tr("Every operation refuses a null handle"),
          tr("Test dq == NULL first in every operation: -1 from tamanho_Deque, Deque_cheio and Deque_vazia, 0 "
-            "from "
-            "the others, and nothing done."),
+            "from the others, and nothing done."),
          Tipo::Comportamento, nula},
         {"full", tr("Full at ten: the eleventh insertion is refused at either end and changes nothing"),
          tr("Test qtd == 10 before writing anything; a refused insertion must not move an index or a count."),
@@ -937,14 +928,11 @@ inline const std::vector<Verificacao>& verificacoes() {
         {"order",
          tr("Insertions at both ends, in every mix, keep their order across the wrap past either end"),
          tr("Step backwards from slot 0 to the last slot and forwards from the last slot to 0; the last "
-            "record "
-            "sits "
-            "one step behind final."),
+            "record sits one step behind final."),
          Tipo::Comportamento, ordem},
         {"copies", tr("Records go in and come out whole and by copy; consultations change nothing"),
          tr("Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
-            "removes "
-            "nor keeps a pointer."),
+            "removes nor keeps a pointer."),
          Tipo::Comportamento, copias},
         {"listing", tr("The listing's exact format, and a 30-byte name without a terminator never read past"),
          tr("Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
@@ -952,8 +940,7 @@ inline const std::vector<Verificacao>& verificacoes() {
          Tipo::Comportamento, listagem},
         {"silence", tr("Silent: no operation but the listing writes anything, and a refusal prints nothing"),
          tr("Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
-            "told "
-            "by its result alone."),
+            "told by its result alone."),
          Tipo::Comportamento, silencio},
         {"memory", tr("One allocation per deque, released by libera_Deque, no leak"),
          tr("Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
@@ -961,16 +948,13 @@ inline const std::vector<Verificacao>& verificacoes() {
          Tipo::Comportamento, memoria},
         {"sanitizers",
          tr("The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer "
-            "and "
-            "UBSan"),
+            "and UBSan"),
          tr("The report names the operation and the line: an index outside the array, a read past the block, "
-            "or "
-            "arithmetic that overflows."),
+            "or arithmetic that overflows."),
          Tipo::Sanitizadores, nullptr},
         {"model", tr("Agrees with the model of the contract over a long random sequence"),
          tr("Replay the calls shown on a fresh deque by hand: it is the shortest sequence found that shows "
-            "the "
-            "difference."),
+            "the difference."),
          Tipo::Comportamento, modelo},
     };
     return todas;
