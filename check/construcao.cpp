@@ -237,6 +237,11 @@ Ligacao liga_Operacoes(const Simbolos& modulo, const Simbolos* nomes) {
 
 bool define_Main(const Simbolos& objeto) { return objeto.definidos.count("main") != 0; }
 
+bool define_Pausa(const Simbolos& objeto) {
+    return objeto.definidos.count("pausa_Programa") != 0 ||
+           objeto.definidos.count("_Z14pausa_Programav") != 0;
+}
+
 bool define_Operacao(const Simbolos& objeto) {
     return std::any_of(objeto.definidos.begin(), objeto.definidos.end(), [](const std::string& d) {
         const std::string op = operacao_De(d);

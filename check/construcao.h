@@ -78,6 +78,9 @@ Ligacao liga_Operacoes(const Simbolos& modulo, const Simbolos* nomes);
 // Whether an object defines main, and whether it defines one of the
 // twelve operations, under any linkage.
 bool define_Main(const Simbolos& objeto);
+// Whether it defines the program's own pause, pausa_Programa, as the
+// project's Pausa.cpp does: a file of the program, which brings its own.
+bool define_Pausa(const Simbolos& objeto);
 bool define_Operacao(const Simbolos& objeto);
 
 // What the module calls that goes around the heap the checks count:

@@ -564,8 +564,9 @@ std::string lista(const std::vector<std::string>& nomes) {
 }
 
 // The module is the sources that do not define main: a learner's own test
-// program is left out, found by its symbols whatever its file's name; a
-// file with main and the operations in it is the module, and cannot link.
+// program is left out, found by its symbols whatever its file's name, and so
+// is a copy of the program's pause beside it; a file with main and the
+// operations in it is the module, and cannot link.
 // A failure with nothing in it when the module's objects are settled, else
 // why they cannot be.
 Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& simbolos) {
@@ -578,7 +579,9 @@ Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& s
     std::vector<std::string> com_Main;
     for (size_t i = 0; i < s.fontes.size(); ++i) {
         const std::string nome = nome_Na_Submissao(s, s.fontes[i].caminho);
-        if (!define_Main(de(i))) {
+        if (define_Pausa(de(i)) && !define_Main(de(i)) && !define_Operacao(de(i))) {
+            s.relatorio.ignorados.push_back({nome, tr("defines the program's pausa_Programa")});
+        } else if (!define_Main(de(i))) {
             s.usadas.push_back(i);
         } else if (define_Operacao(de(i))) {
             return {esperado, trf("{1} defines main beside the module's operations", {nome}),

@@ -187,6 +187,11 @@ def turma(fonte):
         "own-test-programs": ({"DequeEstatico.cpp": m, "teste.c": teste, "teste2.cpp": "int main() { return 0; }\n"},
                               ("pass", ["DequeEstatico.cpp", "teste.c", "teste2.cpp"], ["teste.c", "teste2.cpp"])),
         "module-in-main-c": ({"main.c": c}, ("pass", ["main.c"], [])),
+        # The project's whole program handed in: its main and its pause left out.
+        "whole-program": ({"DequeEstatico.cpp": m, "main.cpp": open(os.path.join(fonte, "src", "main.cpp")).read(),
+                           "Pausa.cpp": open(os.path.join(fonte, "src", "Pausa.cpp")).read(),
+                           "Pausa.h": open(os.path.join(fonte, "src", "Pausa.h")).read()},
+                          ("pass", ["DequeEstatico.cpp", "Pausa.cpp", "main.cpp"], ["Pausa.cpp", "main.cpp"])),
         # Upper case, and inside the one folder an archive wraps it in.
         "upper-case": ({"Entrega/DEQUE.CPP": m}, ("pass", ["Entrega/DEQUE.CPP"], [])),
         "main-beside-the-module": ({"DequeEstatico.cpp": com_Main},
