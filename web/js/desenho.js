@@ -16,7 +16,7 @@
 // - fixo: the element that may be held at the top of the screen.
 import { partesDoNome, nomeComoTexto } from './bloco.js';
 import { BYTES_DO_NOME, bytesDe, CAMPOS, notaCurta } from './entrada.js';
-import { efeito, FUNCOES, PROPRIAS, recusou, vista } from './estado.js';
+import { efeito, FUNCOES, ganho, ocupados, PROPRIAS, recusou, vista } from './estado.js';
 import { funcoesDe, linhasDe, linhasTraduzidas } from './fontes.js';
 import * as curso from './exercicio.js';
 import { subpasso, trecho } from './instrucoes.js';
@@ -96,11 +96,14 @@ function desenhaAnel(no, v, anteriores, vistos, t, acessos = [], marcadores = v)
         'data-ocupado': s.ocupado, 'data-antigo': s.antigo,
         'data-com-inicio': s.i === marcadores.inicio, 'data-com-final': s.i === marcadores.final,
         'data-acesso': acesso,
+        'data-tomando': Boolean(s.tomando), 'data-largando': Boolean(s.largando),
       },
     });
-    // The card's top row tells what the statement did to the slot, or that
-    // it holds old bytes; either gives way to the inicio marker there.
-    const marca = acesso ? t(acesso === 'escreve' ? 'escrita' : 'lida') : s.antigo ? t('antigo') : '';
+    // The card's top row tells what the statement did to the slot, that the
+    // call under way is taking or giving it up, or that it holds old bytes;
+    // each gives way to the inicio marker there.
+    const meio = s.tomando ? t('tomando') : s.largando ? t('largando') : '';
+    const marca = acesso ? t(acesso === 'escreve' ? 'escrita' : 'lida') : meio || (s.antigo ? t('antigo') : '');
     no(`${el} .velho`, { texto: s.i !== marcadores.inicio ? marca : '' });
     no(`${el} .matricula`, { texto: s.escrito ? String(s.registro.matricula) : '' });
     no(`${el} .nome`, { partes: s.escrito ? partesDoNome(s.registro.nome).map(({ texto, escape }) =>
@@ -416,7 +419,7 @@ function desenhaExercicio(no, e, t) {
 // allocation left: no slot is taken then, and a marker whose counter names
 // no slot is not drawn (marcadores, with qtd and the ring's words apart).
 // With a null handle there is no block: the ring stands empty.
-function anelDe(e, sub) {
+function anelDe(e, sub, t) {
   const { programa } = e;
   const { capacidade } = programa;
   const deque = sub ? sub.deque : programa.deque;
@@ -426,6 +429,18 @@ function anelDe(e, sub) {
     const vazio = { matricula: 0, nome: new Uint8Array(0), notas: [0, 0, 0] };
     const v = vista({ inicio: 0, final: 0, qtd: 0, slots: Array.from({ length: capacidade }, () => vazio) }, [], capacidade);
     return { v, marcadores: { inicio: null, final: null }, qtd: null, estado: ['semDeque'] };
+  }
+  if (sub?.entre) {
+    // Between two consistent states the counters do not give the records'
+    // slots: those are the call's records from before it, and the slot it
+    // is taking or giving up is drawn as such, never as free and old.
+    const { antes, slot } = sub.entre;
+    const v = vista({ ...deque, inicio: antes.inicio, qtd: antes.qtd }, escritos, capacidade);
+    v.slots[slot] = { ...v.slots[slot], antigo: false, [sub.entre.insere ? 'tomando' : 'largando']: true };
+    v.ordem = ocupados(antes, capacidade).map((i) => v.slots[i]);
+    v.antigos = v.slots.filter((s) => s.antigo);
+    return { v, marcadores: { inicio: deque.inicio, final: deque.final }, qtd: String(deque.qtd),
+      estado: ['entreEstados', sub.entre, v, (s) => t('descreveSlot', s.i, s.registro.matricula)] };
   }
   if (ehSlot(deque.inicio) && ehSlot(deque.final) && deque.qtd >= 0 && deque.qtd <= capacidade) {
     return { v: vista(deque, escritos, capacidade), marcadores: null };
@@ -453,6 +468,57 @@ function comoLinhas(todas, primeira = 1, ultima = todas.length, onde = null) {
     };
   });
 }
+
+// The record an insertion was handed: the learner's own, or, for the
+// program's, the one the call wrote; null for a refused one of the
+// program's, which wrote nothing.
+function registroDe(chamada, capacidade) {
+  if (chamada.registro) return chamada.registro;
+  if (chamada.resultado !== 1 || !chamada.antes || !chamada.depois) return null;
+  return chamada.depois.slots[ganho(chamada.antes, chamada.depois, capacidade)];
+}
+
+// In line mode, the call under way: where it was called from, its
+// arguments, and the variables as the code names them, each before the
+// statement and after it.
+function desenhaChamada(no, e, t, sub) {
+  no('#chamada', { propriedades: { hidden: !sub } });
+  if (!sub) return;
+  const { ultima, capacidade } = e.programa;
+  const linhaMain = ultima.linha && linhasDe(e.fontes.main)[ultima.linha - 1].trim();
+  const origem = ultima.linha ? t('chamadaPrograma', ultima.linha, linhaMain) : t('chamadaPropria');
+  const argumentos = [t('argDq', !ultima.dq)];
+  if (FUNCOES[ultima.funcao].insere) {
+    const r = registroDe(ultima, capacidade);
+    if (r) {
+      argumentos.push(t('argAl', { matricula: r.matricula, nome: nomeComoTexto(r.nome), n1: notaCurta(r.notas[0]),
+        n2: notaCurta(r.notas[1]), n3: notaCurta(r.notas[2]) }));
+    }
+  } else if (FUNCOES[ultima.funcao].copia) {
+    argumentos.push(t('argAlPonteiro'));
+  }
+  const valor = (x) => (x === null ? t('semValor') : String(x));
+  const linha = (v) => ({
+    tag: 'tr', atributos: { 'data-mudou': v.antes !== null && v.antes !== v.valor },
+    filhos: [{ tag: 'th', atributos: { scope: 'row' }, filhos: [{ tag: 'code', texto: v.nome }] },
+      { tag: 'td', texto: valor(v.antes) }, { tag: 'td', texto: valor(v.valor) }],
+  });
+  const variaveis = [...sub.campos, ...sub.locais];
+  const cabeca = [t('colNome'), t('colAntes'), t('colDepois')].map((c) => ({ tag: 'th', atributos: { scope: 'col' }, texto: c }));
+  no('#chamada-corpo', {
+    chave: `${e.lingua}:${e.ultima.n}:${JSON.stringify(variaveis)}`,
+    filhos: [
+      { tag: 'p', filhos: [{ tag: 'code', texto: `${ultima.funcao}(${sinalDe(ultima.funcao)})` }, ' ', ...comCodigo(origem)] },
+      { tag: 'ul', filhos: argumentos.map((a) => ({ tag: 'li', filhos: comCodigo(a) })) },
+      ...(variaveis.length ? [{ tag: 'table', filhos: [{ tag: 'caption', texto: t('tVariaveis') },
+        { tag: 'thead', filhos: [{ tag: 'tr', filhos: cabeca }] }, { tag: 'tbody', filhos: variaveis.map(linha) }] }] : []),
+    ],
+  });
+}
+
+// A function's arguments as its callers write them.
+const sinalDe = (funcao) => (FUNCOES[funcao].insere ? 'dq, al' : FUNCOES[funcao].copia ? 'dq, &al'
+  : funcao === 'cria_Deque' ? '' : 'dq');
 
 function desenhaCodigo(no, e, vistos, t, sub) {
   const { programa, previsao, fontes, lingua } = e;
@@ -557,7 +623,7 @@ export function descreve(e, anterior = null) {
 
   const { programa } = e;
   const sub = subpassoDe(e);
-  const { v, marcadores, qtd, estado } = anelDe(e, sub);
+  const { v, marcadores, qtd, estado } = anelDe(e, sub, t);
   const resposta = e.exercicio && curso.respondendo(e.exercicio) ? e.exercicio.resposta : null;
   desenhaAnel(no, v, antes.angulos, vistos, t, sub?.acessos, resposta ?? marcadores ?? v);
   no('#anel', { atributos: { 'data-resposta': Boolean(resposta), 'data-sem-deque': !(sub ? sub.deque : programa.deque) } });
@@ -570,6 +636,7 @@ export function descreve(e, anterior = null) {
   }
   desenhaExercicio(no, e, t);
   const acesas = desenhaCodigo(no, e, vistos, t, sub);
+  desenhaChamada(no, e, t, sub);
   const { ultima } = e;
   const chamou = CHAMAM.has(ultima.acao) || PROPRIAS.includes(ultima.acao);
   desenhaTranscricao(no, programa, chamou, vistos, sub);

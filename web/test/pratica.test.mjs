@@ -162,13 +162,34 @@ describe('line mode', () => {
     const { marca } = d.nos[MODULO];
     const linha = instrucoes.instrucoes[e.programa.ultima.passos[4].id].onde[0];
     assert.deepEqual(marca['aria-current'], { valor: 'step', alvos: [`[data-linha="${linha}"]`] });
-    assert.equal(marca['data-valores'].valor, 'qtd 0 · inicio 0 · final 0 · slot 9 written · inicio = 9');
+    assert.equal(marca['data-valores'].valor, 'dq->qtd = 0 · dq->inicio = 0 · dq->final = 0 · slot 9 written · local inicio = 9');
     const lit = d.nos[MODULO].filhos.find((l) => l.atributos['data-linha'] === String(linha));
     assert.deepEqual(lit.filhos.map((p) => (typeof p === 'string' ? p : p.texto)), ['    ', 'slot(dq, inicio) = al;', '']);
-    assert.match(texto(d, '#resultado'), /^slot\(dq, inicio\) = al; qtd = 0, inicio = 0, final = 0\. Slot 9 written\. inicio = 9\./);
+    assert.match(texto(d, '#resultado'),
+      /^slot\(dq, inicio\) = al; dq->qtd = 0, dq->inicio = 0, dq->final = 0\. Slot 9 written\. Local variable inicio = 9\./);
     assert.match(texto(d, '#passo-atual'), /^Step 2 of 30: insereInicio_Deque, line 27 of main\.cpp\. Statement 5 of 8: line 129\.$/);
     assert.deepEqual(d.nos[MAIN].marca['aria-current'].alvos, ['[data-linha="27"]'], 'main.cpp: the call under way');
     assert.equal(texto(d, '#devolveu'), 'insereInicio_Deque has not returned yet.');
+    // The call and its variables: the caller's line, the arguments, each
+    // variable before and after the statement.
+    assert.equal(d.nos['#chamada'].propriedades.hidden, false);
+    assert.match(texto(d, '#chamada-corpo'), /^insereInicio_Deque\(dq, al\) Called from src\/main\.cpp, line 27: insereInicio_Deque\(dq, a\[i\]\);/);
+    assert.match(texto(d, '#chamada-corpo'), /al, a copy of the caller's record: matricula 2, nome "Tovel"/);
+    const linhas = d.nos['#chamada-corpo'].filhos.find((f) => f.tag === 'table').filhos.at(-1).filhos;
+    assert.deepEqual(linhas.map((l) => l.filhos.map((c) => c.texto ?? c.filhos[0].texto)),
+      [['dq->qtd', '0', '0'], ['dq->inicio', '0', '0'], ['dq->final', '0', '0'], ['inicio', '9', '9']]);
+    // One statement on, qtd counted and inicio not yet moved: the ring says
+    // so, and draws slot 9 as taken, slot 0 as it was.
+    const { e: contado } = await abre('#passo=2&linhas=6');
+    const c = descreve(contado);
+    assert.deepEqual(['9', '0'].map((i) => [atributo(c, `[data-slot="${i}"]`, 'data-tomando'),
+      atributo(c, `[data-slot="${i}"]`, 'data-antigo'), atributo(c, `[data-slot="${i}"]`, 'data-ocupado')]),
+    [[true, false, false], [false, false, false]]);
+    assert.equal(texto(c, '[data-slot="9"] .velho'), 'taking');
+    assert.deepEqual([texto(c, '#qtd'), atributo(c, '.marcador[data-inicio]', 'data-inicio')], ['1', '0']);
+    assert.match(texto(c, '#estado'), /^Between two consistent states: insereInicio_Deque has written the record into slot 9 and counted dq->qtd up, but has not yet moved dq->inicio\. Slot 9 is the one it is taking\./);
+    assert.equal(c.nos['#chamada-corpo'].filhos.find((f) => f.tag === 'table').filhos.at(-1).filhos[0].atributos['data-mudou'], true);
+    assert.equal(palavraInglesa(descreve({ ...contado, lingua: 'pt' })), undefined);
     // Inside the helper: its own source, named as the call's.
     const { e: recua } = await abre('#passo=2&linhas=2');
     const r = descreve(recua);

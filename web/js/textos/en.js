@@ -12,6 +12,22 @@ const motivos = {
   longo: (c) => `${c} is longer than 29 bytes`,
 };
 
+// Line mode's values, named as the code names them: the block's fields
+// through dq, the function's own int32 variables as locals; a value the
+// statement changed with the one it had.
+const comAntes = (c) => `${c.nome} = ${c.valor}${c.antes !== null && c.antes !== c.valor ? ` (was ${c.antes})` : ''}`;
+const locais = (ls) => `${ls.length === 1 ? 'Local variable' : 'Local variables'} ${ls.map(comAntes).join(', ')}.`;
+// A call between two consistent states: what it has done, what is left.
+const passosEntre = {
+  escreve: (x) => `written the record into slot ${x.slot}`,
+  conta: (x) => `counted dq->qtd ${x.insere ? 'up' : 'down'}`,
+  move: (x) => `moved dq->${x.marcador}`,
+};
+const lista = (ps, x, ultimo) => ps.map((p) => passosEntre[p](x)).join(', ').replace(/, (?=[^,]*$)/, ` ${ultimo} `);
+const entre = (x) => `Between two consistent states: ${x.funcao} has ` +
+  `${x.feitos.length ? `${lista(x.feitos, x, 'and')}, but has not yet` : 'not yet'} ${lista(x.faltam, x, 'nor')}. ` +
+  `Slot ${x.slot} is the one it is ${x.insere ? 'taking' : 'giving up'}.`;
+
 const recusa = {
   cheio: (f) => `${f} returned 0: the deque is full (qtd is 10), so nothing changed.`,
   vazio: (f) => (f.startsWith('consulta')
@@ -139,10 +155,9 @@ export default {
     ? `${x.funcao} did nothing: dq is null.` : `${x.funcao} returned ${x.resultado}: dq is null, there is no deque.`),
   tFuncaoDe: (f, chamada) => `The function: ${f}, called by ${chamada}, in src/DequeEstatico.cpp`,
   naoVoltou: (chamada) => `${chamada} has not returned yet.`,
-  valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ` +
-    `${v.deque.final}` : 'dq null',
+  valoresLinha: (v) => [v.deque ? v.campos.map(comAntes).join(' · ') : 'dq null',
     ...v.acessos.map((a) => `slot ${a.slot} ${{ le: 'read', escreve: 'written', aponta: 'referred to' }[a.tipo]}`),
-    ...v.locais.map((l) => `${l.nome} = ${l.valor}`)].join(' · '),
+    ...v.locais.map((l) => `local ${comAntes(l)}`)].join(' · '),
   impedidoInicioLinhas: 'Back: this is the first statement of the program\'s first call.',
   impedidoExercicio: 'The program waits during the exercise.',
   subpasso: (v) => {
@@ -153,18 +168,38 @@ export default {
     if (v.devolve === 'nada') partes.push('It returns, with no result.');
     if (!v.deque) partes.push('dq is null: there is no block to read.');
     else if (v.liberado) partes.push('The block has been released; as it was just before:');
-    if (v.deque) partes.push(`qtd = ${v.deque.qtd}, inicio = ${v.deque.inicio}, final = ${v.deque.final}.`);
+    if (v.deque) partes.push(`${v.campos.map(comAntes).join(', ')}.`);
     const tipo = { le: 'read', escreve: 'written', aponta: 'referred to' };
     for (const a of v.acessos) partes.push(`Slot ${a.slot} ${tipo[a.tipo]}.`);
-    if (v.locais.length) partes.push(`${v.locais.map((l) => `${l.nome} = ${l.valor}`).join(', ')}.`);
+    if (v.locais.length) partes.push(locais(v.locais));
     const slot = (i) => Number.isInteger(i) && i >= 0 && i < 10;
     if (v.deque && !(slot(v.deque.inicio) && slot(v.deque.final))) {
       partes.push('These are the bytes the allocation left: not slots until cria_Deque sets them.');
+    } else if (v.entre) {
+      partes.push(entre(v.entre));
     } else if (v.deque && !v.liberado && (v.deque.inicio + v.deque.qtd) % 10 !== v.deque.final) {
-      partes.push('For now final is not (inicio + qtd) % 10: the call has not finished.');
+      partes.push('For now dq->final is not (dq->inicio + dq->qtd) % 10: the call has not finished.');
     }
     return partes.join(' ');
   },
+  // The call on screen and its variables, beside the statement.
+  tomando: 'taking',
+  largando: 'leaving',
+  entreEstados: (x, v, descreve) => `${entre(x)} The deque's records meanwhile, from start to end: ` +
+    `${v.ordem.length ? v.ordem.map(descreve).join(', ') : 'none'}.`,
+  tChamada: 'The call and its variables',
+  chamadaPrograma: (linha, codigo) => `Called from src/main.cpp, line ${linha}: \`${codigo}\``,
+  chamadaPropria: 'Called from this page: one of your own operations.',
+  argDq: (nulo) => (nulo ? '`dq` = null: there is no deque.' : '`dq`: the handle of the deque\'s block.'),
+  argAl: (r) => `\`al\`, a copy of the caller's record: matricula ${r.matricula}, nome "${r.nome}", ` +
+    `n1 ${r.n1}, n2 ${r.n2}, n3 ${r.n3}.`,
+  argAlPonteiro: '`al`: the address of the caller\'s record, where a copy goes.',
+  tVariaveis: 'Variables, as the code names them, before and after this statement',
+  colNome: 'Name',
+  colAntes: 'Before',
+  colDepois: 'After',
+  semValor: '—',
+
   // Carrying out an operation oneself.
   exercicio: 'Exercise',
   tExercicio: 'Exercise',

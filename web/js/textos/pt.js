@@ -13,6 +13,22 @@ const motivos = {
   longo: (c) => `${c} passa de 29 bytes`,
 };
 
+// Os valores do modo linha a linha, com os nomes que o código lhes dá: os
+// campos do bloco por dq, as variáveis int32 da própria função como
+// locais; um valor que a instrução mudou, com o que tinha.
+const comAntes = (c) => `${c.nome} = ${c.valor}${c.antes !== null && c.antes !== c.valor ? ` (era ${c.antes})` : ''}`;
+const locais = (ls) => `${ls.length === 1 ? 'Variável local' : 'Variáveis locais'} ${ls.map(comAntes).join(', ')}.`;
+// Uma chamada entre dois estados coerentes: o que já fez, o que falta.
+const passosEntre = {
+  escreve: (x) => `escreveu o registro na posição ${x.slot}`,
+  conta: (x) => `${x.insere ? 'aumentou' : 'diminuiu'} dq->qtd`,
+  move: (x) => `moveu dq->${x.marcador}`,
+};
+const lista = (ps, x, ultimo) => ps.map((p) => passosEntre[p](x)).join(', ').replace(/, (?=[^,]*$)/, ` ${ultimo} `);
+const entre = (x) => `Entre dois estados coerentes: ${x.funcao} ` +
+  `${x.feitos.length ? `já ${lista(x.feitos, x, 'e')}, mas ainda não` : 'ainda não'} ${lista(x.faltam, x, 'nem')}. ` +
+  `A posição ${x.slot} é a que ela ${x.insere ? 'está ocupando' : 'está liberando'}.`;
+
 const recusa = {
   cheio: (f) => `${f} devolveu 0: o deque está cheio (qtd é 10), então nada mudou.`,
   vazio: (f) => (f.startsWith('consulta')
@@ -204,10 +220,9 @@ export default {
     ? `${x.funcao} não fez nada: dq é null.` : `${x.funcao} devolveu ${x.resultado}: dq é null, não há deque.`),
   tFuncaoDe: (f, chamada) => `A função: ${f}, chamada por ${chamada}, em src/DequeEstatico.cpp`,
   naoVoltou: (chamada) => `${chamada} ainda não voltou.`,
-  valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ` +
-    `${v.deque.final}` : 'dq null',
+  valoresLinha: (v) => [v.deque ? v.campos.map(comAntes).join(' · ') : 'dq null',
     ...v.acessos.map((a) => `posição ${a.slot} ${{ le: 'lida', escreve: 'escrita', aponta: 'referida' }[a.tipo]}`),
-    ...v.locais.map((l) => `${l.nome} = ${l.valor}`)].join(' · '),
+    ...v.locais.map((l) => `local ${comAntes(l)}`)].join(' · '),
   impedidoInicioLinhas: 'Voltar: esta é a primeira instrução da primeira chamada do programa.',
   impedidoExercicio: 'O programa espera durante o exercício.',
   subpasso: (v) => {
@@ -218,18 +233,38 @@ export default {
     if (v.devolve === 'nada') partes.push('Ela volta sem devolver nada.');
     if (!v.deque) partes.push('dq é null: não há bloco para ler.');
     else if (v.liberado) partes.push('O bloco foi liberado; como estava logo antes:');
-    if (v.deque) partes.push(`qtd = ${v.deque.qtd}, inicio = ${v.deque.inicio}, final = ${v.deque.final}.`);
+    if (v.deque) partes.push(`${v.campos.map(comAntes).join(', ')}.`);
     const tipo = { le: 'lida', escreve: 'escrita', aponta: 'referida' };
     for (const a of v.acessos) partes.push(`Posição ${a.slot} ${tipo[a.tipo]}.`);
-    if (v.locais.length) partes.push(`${v.locais.map((l) => `${l.nome} = ${l.valor}`).join(', ')}.`);
+    if (v.locais.length) partes.push(locais(v.locais));
     const slot = (i) => Number.isInteger(i) && i >= 0 && i < 10;
     if (v.deque && !(slot(v.deque.inicio) && slot(v.deque.final))) {
       partes.push('São os bytes que a alocação deixou: não são posições até cria_Deque defini-los.');
+    } else if (v.entre) {
+      partes.push(entre(v.entre));
     } else if (v.deque && !v.liberado && (v.deque.inicio + v.deque.qtd) % 10 !== v.deque.final) {
-      partes.push('Por enquanto final não é (inicio + qtd) % 10: a chamada ainda não terminou.');
+      partes.push('Por enquanto dq->final não é (dq->inicio + dq->qtd) % 10: a chamada ainda não terminou.');
     }
     return partes.join(' ');
   },
+  // A chamada na tela e as suas variáveis, ao lado da instrução.
+  tomando: 'a ocupar',
+  largando: 'a liberar',
+  entreEstados: (x, v, descreve) => `${entre(x)} Os registros do deque enquanto isso, do início ao fim: ` +
+    `${v.ordem.length ? v.ordem.map(descreve).join(', ') : 'nenhum'}.`,
+  tChamada: 'A chamada e as suas variáveis',
+  chamadaPrograma: (linha, codigo) => `Chamada de src/main.cpp, linha ${linha}: \`${codigo}\``,
+  chamadaPropria: 'Chamada desta página: uma das suas operações.',
+  argDq: (nulo) => (nulo ? '`dq` = null: não há deque.' : '`dq`: o ponteiro para o bloco do deque.'),
+  argAl: (r) => `\`al\`, uma cópia do registro de quem chama: matricula ${r.matricula}, nome "${r.nome}", ` +
+    `n1 ${r.n1}, n2 ${r.n2}, n3 ${r.n3}.`,
+  argAlPonteiro: '`al`: o endereço do registro de quem chama, para onde vai uma cópia.',
+  tVariaveis: 'Variáveis, com os nomes do código, antes e depois desta instrução',
+  colNome: 'Nome',
+  colAntes: 'Antes',
+  colDepois: 'Depois',
+  semValor: '—',
+
   // Fazer a operação você mesmo.
   exercicio: 'Exercício',
   tExercicio: 'Exercício',
