@@ -74,11 +74,18 @@ function anel(capacidade) {
   const marcadores = ['inicio', 'final'].map((marca) => ({
     tag: 'span', classe: 'marcador', atributos: { [`data-${marca}`]: '0' }, texto: marca,
   }));
+  // The learner's answer beside the real markers: drawn as a marker of its
+  // kind (the same place in a card at every width), after the real ones so
+  // that `.marcador[data-inicio]` still finds the real one first.
+  const fantasmas = ['inicio', 'final'].map((marca) => ({
+    tag: 'span', classe: 'marcador', atributos: { [`data-${marca}`]: '0', 'data-fantasma': marca, hidden: true }, texto: marca,
+  }));
   const centro = {
     tag: 'div', atributos: { id: 'centro' },
-    filhos: [{ tag: 'span', texto: 'qtd' }, { tag: 'output', atributos: { id: 'qtd' }, texto: '0' }],
+    filhos: [{ tag: 'span', texto: 'qtd' }, { tag: 'output', atributos: { id: 'qtd' }, texto: '0' },
+      { tag: 'span', atributos: { id: 'qtd-dado', hidden: true } }],
   };
-  return [...slots, ...marcadores, centro];
+  return [...slots, ...marcadores, ...fantasmas, centro];
 }
 
 // `acessos`: in line mode, the slots the statement read or wrote.
@@ -122,6 +129,38 @@ function desenhaAnel(no, v, anteriores, vistos, t, acessos = [], marcadores = v)
     no(`.marcador[data-${marca}]`, { atributos: { [`data-${marca}`]: String(marcadores[marca]) }, estilo: { '--i': String(marcadores[marca]), '--a': `${a}deg` } });
   }
   no('#qtd', { texto: String(v.qtd) });
+}
+
+// After Confirm in an exercise, or a wrong prediction, until the next
+// action: the parts of the learner's answer that the ring can draw (where
+// a marker stands, qtd) and that differ from what the module did.
+const NO_ANEL = ['inicio', 'final', 'qtd'];
+function diferencasDe(e) {
+  const { acao } = e.ultima;
+  const partes = acao === 'confirmar' ? e.exercicio?.correcoes.at(-1)?.partes
+    : acao === 'responde' ? e.previsao.resposta?.partes : null;
+  return (partes ?? []).filter((p) => !p.acertou && NO_ANEL.includes(p.parte) && Number.isInteger(p.dado));
+}
+
+// The learner's answer drawn hollow beside the real markers and qtd, and
+// each difference in words.
+function desenhaDiferencas(no, diferencas, vistos, anteriores, t, capacidade) {
+  const de = Object.fromEntries(diferencas.map((p) => [p.parte, p]));
+  for (const marca of ['inicio', 'final']) {
+    const el = `.marcador[data-fantasma="${marca}"]`;
+    const p = de[marca];
+    if (!p) {
+      no(el, { propriedades: { hidden: true } });
+      continue;
+    }
+    const a = angulo(anteriores?.[`dado-${marca}`], p.dado, capacidade);
+    vistos.angulos[`dado-${marca}`] = a;
+    no(el, { propriedades: { hidden: false }, atributos: { [`data-${marca}`]: String(p.dado) },
+      estilo: { '--i': String(p.dado), '--a': `${a}deg` } });
+  }
+  no('#qtd-dado', { texto: de.qtd ? t('qtdDado', de.qtd.dado) : '', propriedades: { hidden: !de.qtd } });
+  no('#diferencas', { texto: diferencas.length ? t('diferencas', diferencas) : '',
+    propriedades: { hidden: diferencas.length === 0 } });
 }
 
 function resultadoDe(chamada, t) {
@@ -624,8 +663,13 @@ export function descreve(e, anterior = null) {
   const { programa } = e;
   const sub = subpassoDe(e);
   const { v, marcadores, qtd, estado } = anelDe(e, sub, t);
-  const resposta = e.exercicio && curso.respondendo(e.exercicio) ? e.exercicio.resposta : null;
+  // While the learner's answer is compared with the real one, the ring
+  // draws the real markers, the answer's beside them.
+  const diferencas = diferencasDe(e);
+  const resposta = e.exercicio && curso.respondendo(e.exercicio) && e.ultima.acao !== 'confirmar'
+    ? e.exercicio.resposta : null;
   desenhaAnel(no, v, antes.angulos, vistos, t, sub?.acessos, resposta ?? marcadores ?? v);
+  desenhaDiferencas(no, diferencas, vistos, antes.angulos, t, programa.capacidade);
   no('#anel', { atributos: { 'data-resposta': Boolean(resposta), 'data-sem-deque': !(sub ? sub.deque : programa.deque) } });
   desenhaControles(no, e, t, sub);
   desenhaCampos(no, e, t);

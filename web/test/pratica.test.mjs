@@ -318,6 +318,35 @@ describe('an exercise', () => {
     }
   });
 
+  test('after Confirm, and after a wrong prediction, the answer stays drawn hollow beside the real one until the next action', async () => {
+    const { e, acoes } = await abre('#exercicio=2024');
+    // removeInicio_Deque: inicio goes to slot 1 and qtd to 7; said slot 2 and 8.
+    const c = certa(e);
+    const estado = await responde(acoes, e, { ...c, inicio: 2, qtd: 8 });
+    for (const [lingua, palavras] of [['en', /^Drawn hollow beside the real ones, your answer: inicio at slot 2, it stands at slot 1; qtd 8, it is 7\.$/],
+      ['pt', /^Vazada, ao lado da real, a sua resposta: inicio na posição 2, está na posição 1; qtd 8, é 7\.$/]]) {
+      const d = descreve({ ...estado, lingua });
+      assert.deepEqual([atributo(d, '.marcador[data-inicio]', 'data-inicio'), atributo(d, '.marcador[data-fantasma="inicio"]', 'data-inicio'),
+        d.nos['.marcador[data-fantasma="inicio"]'].propriedades.hidden, d.nos['.marcador[data-fantasma="final"]'].propriedades.hidden],
+      ['1', '2', false, true], 'the real marker, the answer\'s beside it; final was right');
+      assert.equal(atributo(d, '#anel', 'data-resposta'), false, 'the real markers drawn solid');
+      assert.deepEqual([texto(d, '#qtd'), d.nos['#qtd-dado'].propriedades.hidden], ['7', false]);
+      assert.match(texto(d, '#diferencas'), palavras);
+      if (lingua === 'pt') assert.equal(palavraInglesa(d), undefined);
+    }
+    const seguinte = descreve(await acoes.marcar(estado, 'inicio'));
+    assert.deepEqual([seguinte.nos['.marcador[data-fantasma="inicio"]'].propriedades.hidden, seguinte.nos['#diferencas'].propriedades.hidden,
+      atributo(seguinte, '#anel', 'data-resposta')], [true, true, true], 'gone at the next action');
+    // A prediction: insereInicio_Deque at step 1 puts inicio at slot 9; said 0.
+    const { e: passo, acoes: outras } = await abre('#passo=1');
+    const errada = descreve(await faz(outras, passo, ['prever'], ['passo'], ['responde', 0]));
+    assert.deepEqual([atributo(errada, '.marcador[data-inicio]', 'data-inicio'), atributo(errada, '.marcador[data-fantasma="inicio"]', 'data-inicio')],
+      ['9', '0']);
+    assert.match(texto(errada, '#diferencas'), /inicio at slot 0, it stands at slot 9/);
+    const certaPrevisao = descreve(await faz(outras, passo, ['prever'], ['passo'], ['responde', 9]));
+    assert.equal(certaPrevisao.nos['#diferencas'].propriedades.hidden, true);
+  });
+
   test('each wrong part is named with its reason, and the summary counts each kind of mistake', async () => {
     const { e, acoes } = await abre('#exercicio=2024');
     let estado = e;

@@ -199,6 +199,10 @@ export default {
   colAntes: 'Before',
   colDepois: 'After',
   semValor: '—',
+  // The learner's answer drawn beside the real one, until the next action.
+  qtdDado: (n) => `you said ${n}`,
+  diferencas: (ps) => `Drawn hollow beside the real ones, your answer: ${ps.map((p) => (p.parte === 'qtd'
+    ? `qtd ${p.dado}, it is ${p.certo}` : `${p.parte} at slot ${p.dado}, it stands at slot ${p.certo}`)).join('; ')}.`,
 
   // Carrying out an operation oneself.
   exercicio: 'Exercise',
