@@ -492,9 +492,27 @@ function anelDe(e, sub, t) {
   };
 }
 
+// The marked text of a statement from column `de` to `ate` of its line
+// `n`: each operand of a short-circuit test on that line lit by what it
+// gave, or as skipped.
+function marcado(texto, n, de, ate, partes) {
+  const naLinha = partes.filter((p) => p.onde.linha === n && p.onde.ateLinha === n);
+  if (naLinha.length === 0) return { tag: 'mark', texto: texto.slice(de, ate) };
+  const filhos = [];
+  let em = de;
+  for (const p of naLinha) {
+    filhos.push(texto.slice(em, p.onde.coluna - 1));
+    const valor = p.valor === null ? 'pulada' : p.valor ? 'verdadeira' : 'falsa';
+    filhos.push({ tag: 'span', classe: 'parte', atributos: { 'data-parte': valor }, texto: texto.slice(p.onde.coluna - 1, p.onde.ateColuna - 1) });
+    em = p.onde.ateColuna - 1;
+  }
+  filhos.push(texto.slice(em, ate));
+  return { tag: 'mark', filhos: filhos.filter((f) => f !== '') };
+}
+
 // A panel's lines, each with its number; the lines of a statement in line
 // mode carry data-instrucao, the statement's own text marked.
-function comoLinhas(todas, primeira = 1, ultima = todas.length, onde = null) {
+function comoLinhas(todas, primeira = 1, ultima = todas.length, onde = null, partes = []) {
   return todas.slice(primeira - 1, ultima).map((texto, k) => {
     const n = primeira + k;
     const atributos = { 'data-linha': String(n) };
@@ -503,7 +521,7 @@ function comoLinhas(todas, primeira = 1, ultima = todas.length, onde = null) {
     const ate = n === onde.ateLinha ? onde.ateColuna - 1 : texto.length;
     return {
       tag: 'div', atributos: { ...atributos, 'data-instrucao': true },
-      filhos: [texto.slice(0, de), { tag: 'mark', texto: texto.slice(de, ate) }, texto.slice(ate)],
+      filhos: [texto.slice(0, de), marcado(texto, n, de, ate, partes), texto.slice(ate)],
     };
   });
 }
@@ -587,7 +605,7 @@ function desenhaCodigo(no, e, vistos, t, sub) {
     const f = fontes.instrucoes.funcoes[sub.funcao];
     const linha = `[data-linha="${sub.onde.linha}"]`;
     no(modulo, {
-      chave: `${sub.funcao}:${lingua}:${sub.id}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima, sub.onde),
+      chave: `${sub.funcao}:${lingua}:${sub.id}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima, sub.onde, sub.partes),
     });
     no(modulo, {
       marca: {

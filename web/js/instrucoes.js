@@ -58,6 +58,12 @@ export function subpasso(tabela, chamada, j, campo) {
     campos: camposDe(dequeAntes, deque),
     liberado: passo.liberado,
     acessos: acessosDe(tabela, passo),
+    // A test joined by || or &&: each operand, its value, or null for one
+    // the operator skipped.
+    partes: (instrucao.partes ?? []).map(({ onde: [l, c, al, ac], texto, liga }, k) => ({
+      onde: { linha: l, coluna: c, ateLinha: al, ateColuna: ac }, texto, liga,
+      valor: passo.partes?.find((p) => p.k === k)?.valor ?? null,
+    })),
     escritos,
     entre: deque && !passo.liberado ? entreEstados(chamada, deque, daChamada, campo.capacidade) : null,
     impressas: passo.impressas,

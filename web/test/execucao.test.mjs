@@ -195,6 +195,17 @@ test('a failed allocation runs every call on a null handle, with no block to rea
     if (tabela.instrucoes[primeiro.id].tipo === 'teste') assert.equal(primeiro.valor, 1, `${c.funcao} finds the handle null`);
   }
   assert.equal(semMemoria.linhas.filter((l) => l.startsWith('Tamanho: ')).join(), 'Tamanho: -1,'.repeat(5).slice(0, -1));
+  // A short-circuit test: on the null handle only its first operand runs;
+  // on a deque, both.
+  const teste = (c) => subpasso(tabela, c, 1, ex.campo);
+  const nulo = teste(semMemoria.chamadas.find((c) => c.funcao === 'insereInicio_Deque'));
+  assert.deepEqual(nulo.partes.map((p) => [p.texto, p.liga, p.valor]),
+    [['dq == nullptr', '||', 1], ['dq->qtd == CAPACIDADE_DEQUE', null, null]]);
+  assert.match(TABELAS.en.subpasso(nulo), /^dq == nullptr is true; dq->qtd == CAPACIDADE_DEQUE is not evaluated: \|\| stops at the first true operand\. The test is true\./);
+  assert.match(TABELAS.pt.subpasso(nulo), /^dq == nullptr é verdadeiro; dq->qtd == CAPACIDADE_DEQUE não é avaliado: \|\| para no primeiro operando verdadeiro\. O teste deu verdadeiro\./);
+  const cheio = teste(fim.chamadas.find((c) => c.funcao === 'consultaInicio_Deque'));
+  assert.deepEqual(cheio.partes.map((p) => p.valor), [0, 0, 0]);
+  assert.match(TABELAS.en.subpasso(cheio), /^dq == nullptr is false; al == nullptr is false; dq->qtd == 0 is false\. The test is false\./);
 });
 
 test('the exercises\' model does what the module does, and meets every situation over the seeds', () => {

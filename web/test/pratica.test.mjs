@@ -170,6 +170,14 @@ describe('line mode', () => {
     assert.match(texto(d, '#passo-atual'), /^Step 2 of 30: insereInicio_Deque, line 27 of main\.cpp\. Statement 5 of 8: line 129\.$/);
     assert.deepEqual(d.nos[MAIN].marca['aria-current'].alvos, ['[data-linha="27"]'], 'main.cpp: the call under way');
     assert.equal(texto(d, '#devolveu'), 'insereInicio_Deque has not returned yet.');
+    // A short-circuit test, lit operand by operand.
+    const teste = descreve((await abre('#passo=2&linhas=1')).e).nos[MODULO].filhos.find((l) => l.atributos['data-instrucao']);
+    const partes = teste.filhos[1].filhos.filter((f) => typeof f !== 'string');
+    assert.deepEqual(partes.map((p) => [p.texto, p.atributos['data-parte']]),
+      [['dq == nullptr', 'falsa'], ['dq->qtd == CAPACIDADE_DEQUE', 'falsa']]);
+    const { e: nulo } = await abre('#passo=2&semmemoria&linhas=1');
+    assert.deepEqual(descreve(nulo).nos[MODULO].filhos.find((l) => l.atributos['data-instrucao']).filhos[1].filhos
+      .filter((f) => typeof f !== 'string').map((p) => p.atributos['data-parte']), ['verdadeira', 'pulada']);
     // The call and its variables: the caller's line, the arguments, each
     // variable before and after the statement.
     assert.equal(d.nos['#chamada'].propriedades.hidden, false);

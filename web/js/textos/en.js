@@ -28,6 +28,16 @@ const entre = (x) => `Between two consistent states: ${x.funcao} has ` +
   `${x.feitos.length ? `${lista(x.feitos, x, 'and')}, but has not yet` : 'not yet'} ${lista(x.faltam, x, 'nor')}. ` +
   `Slot ${x.slot} is the one it is ${x.insere ? 'taking' : 'giving up'}.`;
 
+// A test joined by || or &&, operand by operand: what each gave, and the
+// ones the operator never evaluated (after the last that ran).
+const curto = (v) => {
+  const ditas = v.partes.map((p) => `${p.texto} ${p.valor === null ? 'is not evaluated' : `is ${p.valor ? 'true' : 'false'}`}`);
+  const ultima = v.partes.filter((p) => p.valor !== null).at(-1);
+  const pula = ultima.liga && v.partes.some((p) => p.valor === null)
+    ? `: ${ultima.liga} stops at the first ${ultima.liga === '||' ? 'true' : 'false'} operand` : '';
+  return `${ditas.join('; ')}${pula}. The test is ${v.valor ? 'true' : 'false'}.`;
+};
+
 const recusa = {
   cheio: (f) => `${f} returned 0: the deque is full (qtd is 10), so nothing changed.`,
   vazio: (f) => (f.startsWith('consulta')
@@ -162,7 +172,8 @@ export default {
   impedidoExercicio: 'The program waits during the exercise.',
   subpasso: (v) => {
     const partes = [];
-    if (v.tipo === 'teste') partes.push(`The test is ${v.valor ? 'true' : 'false'}.`);
+    if (v.tipo === 'teste' && v.partes.length) partes.push(curto(v));
+    else if (v.tipo === 'teste') partes.push(`The test is ${v.valor ? 'true' : 'false'}.`);
     if (v.devolve === 'numero') partes.push(`It returns ${v.valor}.`);
     if (v.devolve === 'ponteiro') partes.push(v.valor ? 'It returns the block\'s handle.' : 'It returns null.');
     if (v.devolve === 'nada') partes.push('It returns, with no result.');

@@ -29,6 +29,16 @@ const entre = (x) => `Entre dois estados coerentes: ${x.funcao} ` +
   `${x.feitos.length ? `já ${lista(x.feitos, x, 'e')}, mas ainda não` : 'ainda não'} ${lista(x.faltam, x, 'nem')}. ` +
   `A posição ${x.slot} é a que ela ${x.insere ? 'está ocupando' : 'está liberando'}.`;
 
+// Um teste unido por || ou &&, operando por operando: o que cada um deu, e
+// os que o operador nem avaliou (depois do último que rodou).
+const curto = (v) => {
+  const ditas = v.partes.map((p) => `${p.texto} ${p.valor === null ? 'não é avaliado' : `é ${p.valor ? 'verdadeiro' : 'falso'}`}`);
+  const ultima = v.partes.filter((p) => p.valor !== null).at(-1);
+  const pula = ultima.liga && v.partes.some((p) => p.valor === null)
+    ? `: ${ultima.liga} para no primeiro operando ${ultima.liga === '||' ? 'verdadeiro' : 'falso'}` : '';
+  return `${ditas.join('; ')}${pula}. O teste deu ${v.valor ? 'verdadeiro' : 'falso'}.`;
+};
+
 const recusa = {
   cheio: (f) => `${f} devolveu 0: o deque está cheio (qtd é 10), então nada mudou.`,
   vazio: (f) => (f.startsWith('consulta')
@@ -227,7 +237,8 @@ export default {
   impedidoExercicio: 'O programa espera durante o exercício.',
   subpasso: (v) => {
     const partes = [];
-    if (v.tipo === 'teste') partes.push(`O teste deu ${v.valor ? 'verdadeiro' : 'falso'}.`);
+    if (v.tipo === 'teste' && v.partes.length) partes.push(curto(v));
+    else if (v.tipo === 'teste') partes.push(`O teste deu ${v.valor ? 'verdadeiro' : 'falso'}.`);
     if (v.devolve === 'numero') partes.push(`Ela devolve ${v.valor}.`);
     if (v.devolve === 'ponteiro') partes.push(v.valor ? 'Ela devolve o handle do bloco.' : 'Ela devolve null.');
     if (v.devolve === 'nada') partes.push('Ela volta sem devolver nada.');
