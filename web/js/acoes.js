@@ -286,7 +286,7 @@ export function criaAcoes(executa) {
       const { op, campos } = curso.tarefa(ex);
       const chamada = e.execucao.propria(op, campos && leRegistro(campos).registro);
       const seguinte = curso.segue(curso.confirma(ex, chamada), e.execucao.deque());
-      return feito(naTela(deixa(e), e.execucao, { exercicio: seguinte }), 'confirmar');
+      return feito(naTela(deixa(e), e.execucao, { exercicio: seguinte }), 'confirmar', { fim: curso.terminou(seguinte) });
     },
 
     // One of the learner's own operations (PROPRIAS, by its control's

@@ -38,11 +38,13 @@ const CONTROLE = {
   recusaPasso: ['#ir-passo', '#erro-ir-passo'],
   restaura: [],
 };
-const controleDe = ({ acao, campo, op, origem, marcador, resultado }) => {
+const controleDe = ({ acao, campo, op, origem, marcador, resultado, fim }) => {
   if (acao === 'recusaCampo') return [`#${campo}`, `#erro-${campo}`, `[data-op="${op}"]`];
   // An exercise: its task and the control used, the correction first once
   // an answer is confirmed.
   if (acao === 'exercicio') return ['#tarefa', '[data-marcar="inicio"]'];
+  // The last answer ends it: the summary first, should not all fit.
+  if (acao === 'confirmar' && fim) return ['#resumo-exercicio', '#tarefa', '#correcao'];
   if (acao === 'confirmar') return ['#tarefa', '#resumo-exercicio', '#correcao', '[data-marcar="inicio"]'];
   if (acao === 'marcar' || acao === 'poe') return ['#tarefa', `[data-marcar="${marcador}"]`];
   if (acao === 'resultado') return ['#tarefa', `[data-resultado="${resultado}"]`];

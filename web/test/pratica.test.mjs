@@ -331,8 +331,8 @@ describe('an exercise', () => {
     // removeInicio_Deque: inicio goes to slot 1 and qtd to 7; said slot 2 and 8.
     const c = certa(e);
     const estado = await responde(acoes, e, { ...c, inicio: 2, qtd: 8 });
-    for (const [lingua, palavras] of [['en', /^Drawn hollow beside the real ones, your answer: inicio at slot 2, it stands at slot 1; qtd 8, it is 7\.$/],
-      ['pt', /^Vazada, ao lado da real, a sua resposta: inicio na posição 2, está na posição 1; qtd 8, é 7\.$/]]) {
+    for (const [lingua, palavras] of [['en', /^Hollow, your answer: inicio 2 \(it is 1\), qtd 8 \(it is 7\)\.$/],
+      ['pt', /^Vazada, a sua resposta: inicio 2 \(é 1\), qtd 8 \(é 7\)\.$/]]) {
       const d = descreve({ ...estado, lingua });
       assert.deepEqual([atributo(d, '.marcador[data-inicio]', 'data-inicio'), atributo(d, '.marcador[data-fantasma="inicio"]', 'data-inicio'),
         d.nos['.marcador[data-fantasma="inicio"]'].propriedades.hidden, d.nos['.marcador[data-fantasma="final"]'].propriedades.hidden],
@@ -350,7 +350,7 @@ describe('an exercise', () => {
     const errada = descreve(await faz(outras, passo, ['prever'], ['passo'], ['responde', 0]));
     assert.deepEqual([atributo(errada, '.marcador[data-inicio]', 'data-inicio'), atributo(errada, '.marcador[data-fantasma="inicio"]', 'data-inicio')],
       ['9', '0']);
-    assert.match(texto(errada, '#diferencas'), /inicio at slot 0, it stands at slot 9/);
+    assert.match(texto(errada, '#diferencas'), /inicio 0 \(it is 9\)/);
     const certaPrevisao = descreve(await faz(outras, passo, ['prever'], ['passo'], ['responde', 9]));
     assert.equal(certaPrevisao.nos['#diferencas'].propriedades.hidden, true);
   });

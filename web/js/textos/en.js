@@ -212,8 +212,7 @@ export default {
   semValor: '—',
   // The learner's answer drawn beside the real one, until the next action.
   qtdDado: (n) => `you said ${n}`,
-  diferencas: (ps) => `Drawn hollow beside the real ones, your answer: ${ps.map((p) => (p.parte === 'qtd'
-    ? `qtd ${p.dado}, it is ${p.certo}` : `${p.parte} at slot ${p.dado}, it stands at slot ${p.certo}`)).join('; ')}.`,
+  diferencas: (ps) => `Hollow, your answer: ${ps.map((p) => `${p.parte} ${p.dado} (it is ${p.certo})`).join(', ')}.`,
 
   // Carrying out an operation oneself.
   exercicio: 'Exercise',
