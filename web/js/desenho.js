@@ -251,6 +251,8 @@ function desenhaControles(no, e, t, sub) {
   no('[data-op="prever"]', { atributos: { 'aria-pressed': String(previsao.ligado) } });
   no('[data-op="preverMais"]', { atributos: { 'aria-pressed': String(previsao.mais) } });
   no('[data-op="linhas"]', { atributos: { 'aria-pressed': String(e.linhas.ligado) } });
+  no('[data-op="simular"]', { atributos: { 'aria-pressed': String(Boolean(e.linhas.simular)) },
+    propriedades: { hidden: !e.linhas.ligado } });
   no('[data-op="semMemoria"]', { atributos: { 'aria-pressed': String(e.semMemoria) } });
   const motivos = impedimentos(e, sub);
   const textoDe = (m) => (Array.isArray(m) ? t(...m) : t(m, programa.passo));
@@ -291,6 +293,14 @@ function desenhaCampos(no, e, t) {
   no('#bytes-nome', { texto: e.nomeCortado ? `${bytes} ${t('cortado', BYTES_DO_NOME)}` : bytes });
 }
 
+// Text and code in which the block's fields (dq->qtd) are never broken
+// at the hyphen of their arrow.
+const semQuebra = (partes) => partes.flatMap((p) => {
+  const pedacos = (typeof p === 'string' ? p : p.texto).split(/(dq->\w+)/).filter((x) => x !== '')
+    .map((x) => (/^dq->\w+$/.test(x) ? { tag: 'span', classe: 'campo-dq', texto: x } : x));
+  return typeof p === 'string' ? pedacos : [{ ...p, texto: undefined, filhos: pedacos }];
+});
+
 // A question, one part at a time: its words and its answer buttons (a slot,
 // a result, a count), each answer's value in data-resposta.
 function perguntaDe(pergunta, capacidade, t) {
@@ -302,15 +312,16 @@ function perguntaDe(pergunta, capacidade, t) {
     resultado: t('perguntaResultado', funcao),
     qtd: t('perguntaQtd', funcao),
     slot: t('perguntaSlot', funcao),
-  }[parte];
+  }[parte] ?? t('perguntaInstrucao', pergunta.instrucao);
   // A slot shows its digit and is named as a slot; none, and a result, in words.
   const botao = (valor) => {
     const [rotulo, nome] = valor === null ? [t('nenhumSlot')] : parte === 'resultado' ? [t(`resultado${valor}`)]
+      : parte === 'ramo' ? [t(`ramo${valor}`)]
       : pedeSlot(parte) ? [String(valor), t('slot', valor)] : [String(valor)];
     return { tag: 'button', atributos: { type: 'button', 'data-resposta': valor === null ? 'nenhuma' : String(valor),
       ...(nome ? { 'aria-label': nome } : {}) }, texto: rotulo };
   };
-  return [{ tag: 'p', texto }, { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
+  return [{ tag: 'p', filhos: semQuebra(comCodigo(texto)) }, { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
 }
 
 // One part of an answer: what was said and what it is.
@@ -325,6 +336,13 @@ function veredito(p, t) {
 function vereditoDe(resposta, t) {
   const motivo = (p) => (p.acertou ? '' : ` ${t(`motivo.${p.motivo}`, p)}`);
   const contada = resposta.jaContada ? ` ${t('jaContada')}` : '';
+  // A statement simulated: what it wrote, and the misconception a wrong
+  // answer shows.
+  if (resposta.instrucao) {
+    const [p] = resposta.partes;
+    return [{ tag: 'p', atributos: { 'data-parte': p.parte, 'data-motivo': p.motivo },
+      filhos: semQuebra(comCodigo(`${t(p.acertou ? 'simulouCerto' : 'simulouErrado', p)}${motivo(p)}${contada}`)) }];
+  }
   const [primeira] = resposta.partes;
   if (resposta.partes.length === 1 && primeira.parte === resposta.marcador) {
     return [{ tag: 'p', texto: `${primeira.acertou ? t('acertou', primeira.parte, primeira.certo)
@@ -361,13 +379,15 @@ function desenhaMensagens(no, e, v, t, sub) {
     [texto, classe] = [t('recusaCampo', recusa.campo), 'recusa'];
   } else if (e.aviso) {
     [texto, classe] = [t(e.aviso), 'recusa'];
+  } else if (pergunta?.instrucao) {
+    texto = t('aindaNaoInstrucao', v);
   } else if (pergunta) {
     texto = t('aindaNao', pergunta.funcao, v);
   } else if (e.exercicio?.correcoes.length === 0) {
     texto = t('exercicioComeca', e.exercicio.exercicio.inicio, e.exercicio.exercicio.qtd);
   } else if (sub) {
     // The statement's code, then what it did.
-    texto = [{ tag: 'code', texto: sub.codigo }, ` ${t('subpasso', sub)}`];
+    texto = semQuebra([{ tag: 'code', texto: sub.codigo }, ` ${t('subpasso', sub)}`]);
     classe = 'linha';
   } else {
     const { ultima } = programa;
@@ -575,6 +595,9 @@ function desenhaChamada(no, e, t, sub) {
   });
 }
 
+// A statement's place as the table gives it.
+const ondeDe = ([linha, coluna, ateLinha, ateColuna]) => ({ linha, coluna, ateLinha, ateColuna });
+
 // A function's arguments as its callers write them.
 const sinalDe = (funcao) => (FUNCOES[funcao].insere ? 'dq, al' : FUNCOES[funcao].copia ? 'dq, &al'
   : funcao === 'cria_Deque' ? '' : 'dq');
@@ -591,7 +614,7 @@ function desenhaCodigo(no, e, vistos, t, sub) {
   // While a question waits, the call about to run; else the step's own.
   let acesa = null;
   if (pergunta?.pendente.tipo === 'passo') acesa = programa.proxima.linha;
-  else if (!pergunta && e.ops.length === 0 && !e.exercicio) acesa = programa.doPasso.linha;
+  else if ((!pergunta || pergunta.pendente.tipo === 'linha') && e.ops.length === 0 && !e.exercicio) acesa = programa.doPasso.linha;
   no(main, { marca: { 'aria-current': { valor: 'step', alvos: acesa ? [`[data-linha="${acesa}"]`] : [] } } });
   vistos.main = `${lingua}:${acesa}`;
   const acesaMain = acesa && `${main} [data-linha="${acesa}"]`;
@@ -601,26 +624,30 @@ function desenhaCodigo(no, e, vistos, t, sub) {
   const tarefa = e.exercicio && curso.respondendo(e.exercicio) ? curso.tarefa(e.exercicio) : null;
   const aRodar = pergunta ? pergunta.funcao : tarefa && `${tarefa.op}_Deque`;
   const chamada = aRodar ? { funcao: aRodar } : programa.ultima;
-  if (sub) {
+  // Simulating, the statement asked about is lit, about to run: no values
+  // beside it, which would give the answer away.
+  const simulada = pergunta?.instrucao;
+  const lida = simulada ? { id: simulada.id, funcao: pergunta.funcao, onde: ondeDe(simulada.onde), partes: [] } : sub;
+  if (lida) {
     // The function the statement is in, which may be a helper the call
     // made: the statement lit, its values beside it.
-    const f = fontes.instrucoes.funcoes[sub.funcao];
-    const linha = `[data-linha="${sub.onde.linha}"]`;
+    const f = fontes.instrucoes.funcoes[lida.funcao];
+    const linha = `[data-linha="${lida.onde.linha}"]`;
     no(modulo, {
-      chave: `${sub.funcao}:${lingua}:${sub.id}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima, sub.onde, sub.partes),
+      chave: `${lida.funcao}:${lingua}:${lida.id}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima, lida.onde, lida.partes),
     });
     no(modulo, {
       marca: {
         'aria-current': { valor: 'step', alvos: [linha] },
         'data-recusou': { valor: '', alvos: [] },
-        'data-valores': { valor: t('valoresLinha', sub), alvos: [linha] },
+        'data-valores': { valor: simulada ? '' : t('valoresLinha', sub), alvos: simulada ? [] : [linha] },
       },
     });
     no('#t-funcao', {
-      texto: sub.funcao === chamada.funcao ? t('tFuncao', sub.funcao) : t('tFuncaoDe', sub.funcao, chamada.funcao),
+      texto: lida.funcao === chamada.funcao ? t('tFuncao', lida.funcao) : t('tFuncaoDe', lida.funcao, chamada.funcao),
     });
-    no('#devolveu', { texto: t('naoVoltou', chamada.funcao) });
-    vistos.modulo = `${sub.funcao}:${lingua}:${sub.id}:${sub.j}`;
+    no('#devolveu', { texto: sub ? t('naoVoltou', chamada.funcao) : t('naoRodou') });
+    vistos.modulo = `${lida.funcao}:${lingua}:${lida.id}:${sub?.j}:${Boolean(simulada)}`;
     return { main: acesaMain, modulo: `${modulo} ${linha}` };
   }
   const f = funcoesDe(fontes.modulo).get(chamada.funcao);

@@ -477,3 +477,120 @@ describe('the wider predictions', () => {
     assert.equal(palavraInglesa(descreve(estado)), undefined);
   });
 });
+
+describe('simulating each statement', () => {
+  // Next, then (if a question waits) the answer `dado`: what was asked
+  // about which statement, and how the answer was held.
+  async function segue(acoes, e, dado, acao = ['passo']) {
+    const antes = await faz(acoes, e, acao);
+    const { pergunta } = antes.previsao;
+    if (!pergunta) return { estado: antes, visto: null };
+    const estado = await acoes.responde(antes, dado);
+    const [p] = estado.previsao.resposta.partes;
+    return { estado, visto: [pergunta.instrucao.codigo, p.parte, p.nome, p.dado, p.certo, p.motivo] };
+  }
+
+  test('before each statement that writes, what it writes, held to the module and its misconception named', async () => {
+    const { e, acoes } = await abre('#passo=1&linhas');
+    let estado = await acoes.simular(e);
+    const vistos = [];
+    // insereInicio_Deque on the empty deque, each answer as a learner who
+    // reads the markers rather than the code might give it.
+    for (const dado of [1, null, 0, null, 0, 1, 0, null]) {
+      const r = await segue(acoes, estado, dado);
+      estado = r.estado;
+      vistos.push(r.visto);
+    }
+    assert.deepEqual(vistos, [
+      ['dq == nullptr || dq->qtd == CAPACIDADE_DEQUE', 'ramo', null, 1, 0, 'ramoIguais'],
+      null, // recua's return writes nothing
+      ['const int32_t inicio = recua(dq->inicio);', 'valor', 'inicio', 0, 9, 'valorUmPasso'],
+      null,
+      ['slot(dq, inicio) = al;', 'escreve', null, 0, 9, 'escreveLocal'],
+      ['++dq->qtd;', 'valor', 'dq->qtd', 1, 1, null],
+      ['dq->inicio = inicio;', 'valor', 'dq->inicio', 0, 9, 'valorCopia'],
+      null,
+    ]);
+    assert.deepEqual([estado.previsao.acertos, estado.previsao.perguntas, onde(estado).linha], [1, 5, 8]);
+    // Back and the same statement again: asked, but scored once.
+    estado = await faz(acoes, estado, ['volta'], ['volta']);
+    const again = await segue(acoes, estado, 9);
+    assert.deepEqual([again.estado.previsao.resposta.jaContada, again.estado.previsao.acertos, again.estado.previsao.perguntas],
+      [true, 1, 5]);
+    // Turned off, Next shows the statement at once.
+    estado = await faz(acoes, again.estado, ['volta'], ['simular'], ['passo']);
+    assert.deepEqual([estado.previsao.pergunta, onde(estado).linha], [null, 7]);
+  });
+
+  test('a record into the free slot final, qtd counted, final from 9 to 0; a refusal\'s test', async () => {
+    const cheia = Array(9).fill('op=insereFinal,1,a,1,1,1').join('&');
+    const { e, acoes } = await abre(`#passo=0&${cheia}&linhas`);
+    let estado = await acoes.simular(e);
+    const vistos = [];
+    for (const [dado, acao] of [[0, ['propria', 'insereFinal']], [null], [8], [9], [null], [10], [null]]) {
+      const r = await segue(acoes, estado, dado, acao);
+      estado = r.estado;
+      vistos.push(r.visto);
+    }
+    assert.deepEqual(vistos, [
+      ['dq == nullptr || dq->qtd == CAPACIDADE_DEQUE', 'ramo', null, 0, 0, null],
+      null, // slot's return hands the record's place back
+      ['slot(dq, dq->final) = al;', 'escreve', null, 8, 9, 'escreveFinalLivre'],
+      ['++dq->qtd;', 'valor', 'dq->qtd', 9, 10, 'valorConta'],
+      null,
+      ['dq->final = avanca(dq->final);', 'valor', 'dq->final', 10, 0, 'valorNoveParaZero'],
+      null,
+    ]);
+    // Full now, inicio and final on one slot: the next insertion's test is
+    // true, which only qtd tells.
+    const r = await segue(acoes, await faz(acoes, estado, ['passo']), 0, ['propria', 'insereInicio']);
+    assert.deepEqual(r.visto, ['dq == nullptr || dq->qtd == CAPACIDADE_DEQUE', 'ramo', null, 0, 1, 'ramoIguais']);
+    assert.deepEqual(r.estado.programa.ultima.resultado, 0);
+  });
+
+  test('a listing\'s loop test and its counters; autoplay stops at each question', async () => {
+    const { e, acoes } = await abre('#passo=0&op=insereFinal,1,a,1,1,1&linhas');
+    let estado = await acoes.simular(e);
+    const vistos = [];
+    for (const [dado, acao] of [[1, ['propria', 'imprime']], [0], [0], [1]]) {
+      const r = await segue(acoes, estado, dado, acao);
+      estado = r.estado;
+      vistos.push(r.visto);
+    }
+    assert.deepEqual(vistos, [
+      ['dq == nullptr', 'ramo', null, 1, 0, 'ramo'],
+      ['int32_t i = dq->inicio;', 'valor', 'i', 0, 0, null],
+      ['int32_t n = 0', 'valor', 'n', 0, 0, null],
+      ['n < dq->qtd', 'ramo', null, 1, 1, null],
+    ]);
+    const { e: outra } = await abre('#passo=1&linhas');
+    const parado = await faz(acoes, outra, ['simular'], ['auto'], ['tique']);
+    assert.deepEqual([parado.auto.ligado, parado.previsao.pergunta?.partes, parado.programa.passo], [false, ['ramo'], 1],
+      'autoplay stops before the call\'s test, the call not yet made');
+  });
+
+  test('the screen while asking: the statement lit about to run, no values beside it, the answers; in Portuguese too', async () => {
+    const { e, acoes } = await abre('#passo=1&linhas');
+    const estado = await faz(acoes, e, ['simular'], ['passo'], ['responde', 0], ['passo'], ['passo']);
+    for (const lingua of ['en', 'pt']) {
+      const d = descreve({ ...estado, lingua });
+      assert.match(texto(d, '#pergunta'), lingua === 'en' ? /^Before const int32_t inicio = recua\(dq->inicio\); runs: what will inicio hold after it\?/
+        : /^Antes de const int32_t inicio = recua\(dq->inicio\); rodar: quanto vai valer inicio depois dela\?/);
+      assert.deepEqual(d.nos['#pergunta'].filhos[1].filhos.map((b) => b.atributos['data-resposta']),
+        ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '10']);
+      assert.deepEqual(d.nos[MODULO].marca['aria-current'].alvos, ['[data-linha="128"]'], 'the statement about to run');
+      assert.deepEqual(d.nos[MODULO].marca['data-valores'].alvos, [], 'no values that would give it away');
+      assert.equal(desligado(d, 'passo'), true);
+      assert.equal(atributo(d, '[data-op="simular"]', 'aria-pressed'), 'true');
+      if (lingua === 'pt') assert.equal(palavraInglesa(d), undefined);
+    }
+    const respondida = await acoes.responde(estado, 0);
+    for (const lingua of ['en', 'pt']) {
+      const d = descreve({ ...respondida, lingua });
+      assert.match(texto(d, '#pergunta'), lingua === 'en' ? /^Not quite: you said inicio = 0, and inicio = 9\. recua moves one slot back/
+        : /^Não exatamente: você disse que inicio = 0, e inicio = 9\. recua recua uma posição/);
+      if (lingua === 'pt') assert.equal(palavraInglesa(d), undefined);
+    }
+    assert.equal(descreve(await acoes.linhas(e)).nos['[data-op="simular"]'].propriedades.hidden, true, 'only in line mode');
+  });
+});

@@ -70,6 +70,13 @@ const explica = {
     'was copied into al.',
 };
 
+// Simulating a statement: what it writes, as the learner said it or as it
+// is; and each operand of a test with what it gave.
+const escrito = (p, x) => ({ ramo: `the test is ${x ? 'true' : 'false'}`, escreve: `the record goes into slot ${x}`,
+  valor: `\`${p.nome}\` = ${x}` }[p.parte]);
+const operandos = (x) => (x.partesTeste.length ? x.partesTeste : [{ texto: x.codigo, valor: x.certo }])
+  .map((o) => `\`${o.texto}\` ${o.valor === null ? 'is not evaluated' : `is ${o.valor ? 'true' : 'false'}`}`).join('; ');
+
 export default {
   lang: 'en',
   titulo: 'DequeEstatico: watch the ring move',
@@ -320,4 +327,37 @@ export default {
   perguntaQtd: (funcao) => `What will qtd be after ${funcao}?`,
   perguntaSlot: (funcao) => `Which slot will ${funcao} read?`,
   nenhumSlot: 'none (refused)',
+  // Simulating each statement in line mode.
+  simular: 'Simulate each statement',
+  perguntaInstrucao: (x) => `Before \`${x.codigo}\` runs: ${{ ramo: 'is this test true or false?',
+    escreve: 'which slot does the record go into?', valor: `what will \`${x.nome}\` hold after it?` }[x.parte]}`,
+  ramo1: 'true',
+  ramo0: 'false',
+  aindaNaoInstrucao: (v) => `The statement has not run yet. The block as it stands: dq->qtd = ${v.qtd}, ` +
+    `dq->inicio = ${v.inicio}, dq->final = ${v.final}.`,
+  simulouCerto: (p) => `Right: ${escrito(p, p.certo)}.`,
+  simulouErrado: (p) => `Not quite: you said ${escrito(p, p.dado)}, and ${escrito(p, p.certo)}.`,
+  'motivo.ramoLaco': (x) => `The loop runs once per record: n counts them from 0 and the loop goes on while n is ` +
+    `less than \`dq->qtd\` (${x.bloco?.qtd}); here n is ${x.valores.n}.`,
+  'motivo.ramoIguais': (x) => `inicio == final means empty or full, and only qtd tells which: the test reads ` +
+    `\`dq->qtd\`, which is ${x.bloco.qtd}. ${operandos(x)}.`,
+  'motivo.ramo': (x) => `The test reads the values as they stand now${x.bloco ? ` (\`dq->qtd\` = ${x.bloco.qtd})` : ''}: ` +
+    `${operandos(x)}.`,
+  'motivo.escreveFinalLivre': (x) => `final names the free slot after the last record, so the record goes into ` +
+    `slot \`dq->final\` itself, ${x.certo}; the slot before it holds the last record.`,
+  'motivo.escreveLocal': (x) => `\`slot(dq, inicio)\` uses the local inicio, already one step back from ` +
+    `\`dq->inicio\` (${x.bloco.inicio}): the record goes into slot ${x.certo}, before the first record, and ` +
+    `\`dq->inicio\` moves there only later.`,
+  'motivo.escreve': (x) => `The record goes into the slot the statement's index names: slot ${x.certo}.`,
+  'motivo.valorConta': (x) => `\`${x.codigo}\` counts one record ${x.codigo.startsWith('++') ? 'in' : 'out'}: ` +
+    `\`dq->qtd\` goes from ${x.antes} to ${x.certo}, whatever the markers say.`,
+  'motivo.valorUmPasso': (x) => `\`${x.passo.ajuda}\` moves one slot ${x.passo.ajuda === 'avanca' ? 'on' : 'back'} ` +
+    `from \`${x.passo.argumento}\` (${x.passo.de}): \`${x.nome}\` becomes ${x.certo}, not ${x.passo.de}.`,
+  'motivo.valorZeroParaNove': (x) => `Slot 0 steps back to 9: \`recua(${x.passo.argumento})\` with ` +
+    `\`${x.passo.argumento}\` at 0 gives 9, so \`${x.nome}\` becomes 9.`,
+  'motivo.valorNoveParaZero': (x) => `Slot 9 steps on to 0: \`avanca(${x.passo.argumento})\` with ` +
+    `\`${x.passo.argumento}\` at 9 gives 0, not 10, so \`${x.nome}\` becomes 0.`,
+  'motivo.valorCopia': (x) => `\`${x.codigo}\` copies the local into the field: \`${x.nome}\` becomes ${x.certo}, ` +
+    `the value the local already held.`,
+  'motivo.valor': (x) => `\`${x.codigo}\` gives \`${x.nome}\` the value on its right: ${x.certo}.`,
 };

@@ -73,6 +73,13 @@ const explica = {
     'de final), foi copiada em al.',
 };
 
+// Simular uma instrução: o que ela escreve, como quem aprende disse ou como
+// é; e cada operando de um teste com o que deu.
+const escrito = (p, x) => ({ ramo: `o teste é ${x ? 'verdadeiro' : 'falso'}`, escreve: `o registro vai para a posição ${x}`,
+  valor: `\`${p.nome}\` = ${x}` }[p.parte]);
+const operandos = (x) => (x.partesTeste.length ? x.partesTeste : [{ texto: x.codigo, valor: x.certo }])
+  .map((o) => `\`${o.texto}\` ${o.valor === null ? 'não é avaliado' : `é ${o.valor ? 'verdadeiro' : 'falso'}`}`).join('; ');
+
 export default {
   lang: 'pt-BR',
   titulo: 'DequeEstatico: veja o anel se mover',
@@ -387,4 +394,37 @@ export default {
   perguntaQtd: (funcao) => `Quanto vai valer qtd depois de ${funcao}?`,
   perguntaSlot: (funcao) => `Que posição ${funcao} vai ler?`,
   nenhumSlot: 'nenhuma (recusa)',
+  // Simular cada instrução no modo linha a linha.
+  simular: 'Simular cada instrução',
+  perguntaInstrucao: (x) => `Antes de \`${x.codigo}\` rodar: ${{ ramo: 'este teste é verdadeiro ou falso?',
+    escreve: 'para que posição vai o registro?', valor: `quanto vai valer \`${x.nome}\` depois dela?` }[x.parte]}`,
+  ramo1: 'verdadeiro',
+  ramo0: 'falso',
+  aindaNaoInstrucao: (v) => `A instrução ainda não rodou. O bloco como está: dq->qtd = ${v.qtd}, ` +
+    `dq->inicio = ${v.inicio}, dq->final = ${v.final}.`,
+  simulouCerto: (p) => `Certo: ${escrito(p, p.certo)}.`,
+  simulouErrado: (p) => `Não exatamente: você disse que ${escrito(p, p.dado)}, e ${escrito(p, p.certo)}.`,
+  'motivo.ramoLaco': (x) => `O laço roda uma vez por registro: n os conta a partir de 0 e o laço segue enquanto n ` +
+    `for menor que \`dq->qtd\` (${x.bloco?.qtd}); aqui n vale ${x.valores.n}.`,
+  'motivo.ramoIguais': (x) => `inicio == final quer dizer vazio ou cheio, e só qtd diz qual: o teste lê ` +
+    `\`dq->qtd\`, que vale ${x.bloco.qtd}. ${operandos(x)}.`,
+  'motivo.ramo': (x) => `O teste lê os valores como estão agora${x.bloco ? ` (\`dq->qtd\` = ${x.bloco.qtd})` : ''}: ` +
+    `${operandos(x)}.`,
+  'motivo.escreveFinalLivre': (x) => `final nomeia a posição livre depois do último registro, então o registro vai ` +
+    `para a própria posição \`dq->final\`, ${x.certo}; a posição anterior guarda o último registro.`,
+  'motivo.escreveLocal': (x) => `\`slot(dq, inicio)\` usa a variável local inicio, que já recuou uma posição a ` +
+    `partir de \`dq->inicio\` (${x.bloco.inicio}): o registro vai para a posição ${x.certo}, antes do primeiro ` +
+    `registro, e \`dq->inicio\` só vai para lá depois.`,
+  'motivo.escreve': (x) => `O registro vai para a posição que o índice da instrução nomeia: a posição ${x.certo}.`,
+  'motivo.valorConta': (x) => `\`${x.codigo}\` conta um registro a ${x.codigo.startsWith('++') ? 'mais' : 'menos'}: ` +
+    `\`dq->qtd\` vai de ${x.antes} para ${x.certo}, digam o que disserem os marcadores.`,
+  'motivo.valorUmPasso': (x) => `\`${x.passo.ajuda}\` ${x.passo.ajuda === 'avanca' ? 'avança' : 'recua'} uma posição ` +
+    `a partir de \`${x.passo.argumento}\` (${x.passo.de}): \`${x.nome}\` passa a ${x.certo}, não ${x.passo.de}.`,
+  'motivo.valorZeroParaNove': (x) => `Da posição 0 se recua para a 9: \`recua(${x.passo.argumento})\` com ` +
+    `\`${x.passo.argumento}\` em 0 dá 9, então \`${x.nome}\` passa a 9.`,
+  'motivo.valorNoveParaZero': (x) => `Da posição 9 se avança para a 0: \`avanca(${x.passo.argumento})\` com ` +
+    `\`${x.passo.argumento}\` em 9 dá 0, não 10, então \`${x.nome}\` passa a 0.`,
+  'motivo.valorCopia': (x) => `\`${x.codigo}\` copia a variável local para o campo: \`${x.nome}\` passa a ${x.certo}, ` +
+    `o valor que a local já guardava.`,
+  'motivo.valor': (x) => `\`${x.codigo}\` dá a \`${x.nome}\` o valor à sua direita: ${x.certo}.`,
 };
