@@ -587,8 +587,8 @@ describe('simulating each statement', () => {
     const respondida = await acoes.responde(estado, 0);
     for (const lingua of ['en', 'pt']) {
       const d = descreve({ ...respondida, lingua });
-      assert.match(texto(d, '#pergunta'), lingua === 'en' ? /^Not quite: you said inicio = 0, and inicio = 9\. recua moves one slot back/
-        : /^Não exatamente: você disse que inicio = 0, e inicio = 9\. recua recua uma posição/);
+      assert.match(texto(d, '#pergunta'), lingua === 'en' ? /^Not quite: you said 0; inicio = 9\. recua moves one slot back/
+        : /^Não exatamente: você disse 0; inicio = 9\. recua recua uma posição/);
       if (lingua === 'pt') assert.equal(palavraInglesa(d), undefined);
     }
     assert.equal(descreve(await acoes.linhas(e)).nos['[data-op="simular"]'].propriedades.hidden, true, 'only in line mode');

@@ -336,7 +336,8 @@ export default {
   aindaNaoInstrucao: (v) => `The statement has not run yet. The block as it stands: dq->qtd = ${v.qtd}, ` +
     `dq->inicio = ${v.inicio}, dq->final = ${v.final}.`,
   simulouCerto: (p) => `Right: ${escrito(p, p.certo)}.`,
-  simulouErrado: (p) => `Not quite: you said ${escrito(p, p.dado)}, and ${escrito(p, p.certo)}.`,
+  simulouErrado: (p) => `Not quite: you said ${p.parte === 'ramo' ? (p.dado ? 'true' : 'false') : p.parte === 'escreve'
+    ? `slot ${p.dado}` : p.dado}; ${escrito(p, p.certo)}.`,
   'motivo.ramoLaco': (x) => `The loop runs once per record: n counts them from 0 and the loop goes on while n is ` +
     `less than \`dq->qtd\` (${x.bloco?.qtd}); here n is ${x.valores.n}.`,
   'motivo.ramoIguais': (x) => `inicio == final means empty or full, and only qtd tells which: the test reads ` +

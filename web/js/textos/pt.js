@@ -403,7 +403,8 @@ export default {
   aindaNaoInstrucao: (v) => `A instrução ainda não rodou. O bloco como está: dq->qtd = ${v.qtd}, ` +
     `dq->inicio = ${v.inicio}, dq->final = ${v.final}.`,
   simulouCerto: (p) => `Certo: ${escrito(p, p.certo)}.`,
-  simulouErrado: (p) => `Não exatamente: você disse que ${escrito(p, p.dado)}, e ${escrito(p, p.certo)}.`,
+  simulouErrado: (p) => `Não exatamente: você disse ${p.parte === 'ramo' ? (p.dado ? 'verdadeiro' : 'falso')
+    : p.parte === 'escreve' ? `posição ${p.dado}` : p.dado}; ${escrito(p, p.certo)}.`,
   'motivo.ramoLaco': (x) => `O laço roda uma vez por registro: n os conta a partir de 0 e o laço segue enquanto n ` +
     `for menor que \`dq->qtd\` (${x.bloco?.qtd}); aqui n vale ${x.valores.n}.`,
   'motivo.ramoIguais': (x) => `inicio == final quer dizer vazio ou cheio, e só qtd diz qual: o teste lê ` +
