@@ -136,12 +136,17 @@ function desenhaAnel(no, v, anteriores, vistos, t, acessos = [], marcadores = v)
 // After Confirm in an exercise, or a wrong prediction, until the next
 // action: the parts of the learner's answer that the ring can draw (where
 // a marker stands, qtd) and that differ from what the module did.
+// A simulated statement's answer about a block field counts as one about
+// that marker or qtd (named as the code names it), and a marker only at a
+// slot.
 const NO_ANEL = ['inicio', 'final', 'qtd'];
 function diferencasDe(e) {
   const { acao } = e.ultima;
   const partes = acao === 'confirmar' ? e.exercicio?.correcoes.at(-1)?.partes
     : acao === 'responde' ? e.previsao.resposta?.partes : null;
-  return (partes ?? []).filter((p) => !p.acertou && NO_ANEL.includes(p.parte) && Number.isInteger(p.dado));
+  const noAnel = (p) => (p.parte === 'valor' && /^dq->/.test(p.nome) ? { ...p, parte: p.nome.slice(4) } : p);
+  return (partes ?? []).map(noAnel).filter((p) => !p.acertou && NO_ANEL.includes(p.parte) && Number.isInteger(p.dado) &&
+    (p.parte === 'qtd' || p.dado < e.programa.capacidade));
 }
 
 // The learner's answer drawn hollow beside the real markers and qtd, and
@@ -380,7 +385,7 @@ function desenhaMensagens(no, e, v, t, sub) {
   } else if (e.aviso) {
     [texto, classe] = [t(e.aviso), 'recusa'];
   } else if (pergunta?.instrucao) {
-    texto = t('aindaNaoInstrucao', v);
+    texto = semQuebra([t('aindaNaoInstrucao', v)]);
   } else if (pergunta) {
     texto = t('aindaNao', pergunta.funcao, v);
   } else if (e.exercicio?.correcoes.length === 0) {

@@ -592,5 +592,11 @@ describe('simulating each statement', () => {
       if (lingua === 'pt') assert.equal(palavraInglesa(d), undefined);
     }
     assert.equal(descreve(await acoes.linhas(e)).nos['[data-op="simular"]'].propriedades.hidden, true, 'only in line mode');
+    // A wrong value of a marker's field: drawn hollow beside the real one.
+    const { e: antes } = await abre('#passo=2&linhas=6');
+    const d = descreve(await faz(acoes, antes, ['simular'], ['passo'], ['responde', 0]));
+    assert.deepEqual([atributo(d, '.marcador[data-inicio]', 'data-inicio'), atributo(d, '.marcador[data-fantasma="inicio"]', 'data-inicio'),
+      d.nos['.marcador[data-fantasma="inicio"]'].propriedades.hidden], ['9', '0', false]);
+    assert.match(texto(d, '#diferencas'), /^Hollow, your answer: dq->inicio 0 \(it is 9\)\.$/);
   });
 });

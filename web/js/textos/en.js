@@ -219,7 +219,7 @@ export default {
   semValor: '—',
   // The learner's answer drawn beside the real one, until the next action.
   qtdDado: (n) => `you said ${n}`,
-  diferencas: (ps) => `Hollow, your answer: ${ps.map((p) => `${p.parte} ${p.dado} (it is ${p.certo})`).join(', ')}.`,
+  diferencas: (ps) => `Hollow, your answer: ${ps.map((p) => `${p.nome ?? p.parte} ${p.dado} (it is ${p.certo})`).join(', ')}.`,
 
   // Carrying out an operation oneself.
   exercicio: 'Exercise',

@@ -284,7 +284,7 @@ export default {
   semValor: '—',
   // A resposta de quem aprende desenhada ao lado da real, até a próxima ação.
   qtdDado: (n) => `você disse ${n}`,
-  diferencas: (ps) => `Vazada, a sua resposta: ${ps.map((p) => `${p.parte} ${p.dado} (é ${p.certo})`).join(', ')}.`,
+  diferencas: (ps) => `Vazada, a sua resposta: ${ps.map((p) => `${p.nome ?? p.parte} ${p.dado} (é ${p.certo})`).join(', ')}.`,
 
   // Fazer a operação você mesmo.
   exercicio: 'Exercício',
