@@ -11,3 +11,4 @@ EM_JS(void, web_instrucao,
       { Module.instrucao(id, dq, valor, locais, n); });
 EM_JS(void, web_acesso, (int id, int instrucao, const void* registro),
       { Module.acesso(id, instrucao, registro); });
+EM_JS(void, web_parte, (int instrucao, int parte, int valor), { Module.parte(instrucao, parte, valor); });

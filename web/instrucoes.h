@@ -4,8 +4,9 @@
  * the address of the Deque* variable in scope (if any), the addresses of the
  * int32 variables in scope, and the value the statement tested or returned;
  * before that, the address of each record the statement reached by
- * reference. The page reads the handle, the block and the variables from the
- * module's memory at that moment (instrucoes.cpp).
+ * reference, and each operand of a test joined by || or && that ran. The
+ * page reads the handle, the block and the variables from the module's
+ * memory at that moment (instrucoes.cpp).
  *
  * Each hook is a constexpr template that does nothing while the compiler
  * evaluates a constant expression, so a constexpr helper stays usable in a
@@ -21,6 +22,7 @@ struct Deque;
 extern "C" {
 void web_instrucao(int id, const Deque* const* dq, int32_t valor, const int32_t* const* locais, int n);
 void web_acesso(int id, int instrucao, const void* registro);
+void web_parte(int instrucao, int parte, int valor);
 }
 
 namespace deque_instrucoes {
@@ -58,6 +60,17 @@ constexpr T&& devolve(T&& v, int id, const Deque* const* dq, const Locais*... lo
         numero = v != nullptr ? 1 : 0;
     }
     informa(id, dq, numero, locais...);
+    return static_cast<T&&>(v);
+}
+
+// Operand `k` of the test of statement `instrucao`, joined to the
+// others by || or &&: its value, handed on as it is, once it has been
+// evaluated (a skipped operand never reports).
+template <typename T>
+constexpr T&& parte(int k, int instrucao, T&& v) {
+    if (!__builtin_is_constant_evaluated()) {
+        web_parte(instrucao, k, static_cast<bool>(v) ? 1 : 0);
+    }
     return static_cast<T&&>(v);
 }
 

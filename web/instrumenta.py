@@ -18,7 +18,9 @@ its value has been computed, just before the function returns it. Where a
 statement reaches a record by reference (a call that returns one, an element
 of an array of records, a reference parameter), the copy hands over the
 record's address too, and the table says whether the statement reads or
-writes it. The copy keeps every line where it was, so the compiler's messages
+writes it. A test joined by || or && hands over each operand's value as it
+is evaluated, so that the page can tell the operands that ran from those
+the operator skipped. The copy keeps every line where it was, so the compiler's messages
 name the original lines.
 
 The hooks are constexpr templates (instrucoes.h) that do nothing while the
@@ -187,6 +189,45 @@ class Instrumentador:
 
         visita(cursor, None, False, 0)
 
+    def partes(self, condicao, ident):
+        """A test joined by || or && (short-circuit): each operand reports its
+        value as it is evaluated, so the page lights the parts that ran and
+        says which the operator skipped. The table lists the operands in
+        source order, each with its text and the operator that follows it."""
+        folhas = []
+
+        def junta(c):
+            filhos = list(c.get_children())
+            if c.kind in (K.PAREN_EXPR, K.UNEXPOSED_EXPR) and len(filhos) == 1 and self.curto(filhos[0]):
+                return junta(filhos[0])
+            if self.curto(c) and c.kind == K.BINARY_OPERATOR:
+                esquerdo, direito = filhos
+                junta(esquerdo)
+                folhas[-1]["liga"] = self.operador(c)
+                junta(direito)
+                return None
+            folhas.append({"cursor": c, "liga": None})
+            return None
+
+        if not self.curto(condicao):
+            return
+        junta(condicao)
+        lista = []
+        for k, f in enumerate(folhas):
+            c = f["cursor"]
+            a, b = c.extent.start.offset, c.extent.end.offset
+            lista.append({"onde": self.onde(a, b), "texto": self.fonte[a:b].decode("utf-8"), "liga": f["liga"]})
+            self.insere(a, f"{NS}parte({k}, {ident}, ", ordem=-50)
+            self.insere(b, ")", ordem=50)
+        self.instrucoes[ident]["partes"] = lista
+
+    def curto(self, c):
+        """A binary || or &&, through the wrappers libclang puts round it."""
+        filhos = list(c.get_children())
+        if c.kind in (K.PAREN_EXPR, K.UNEXPOSED_EXPR) and len(filhos) == 1:
+            return self.curto(filhos[0])
+        return c.kind == K.BINARY_OPERATOR and self.operador(c) in ("||", "&&")
+
     def operador(self, binario):
         """The operator of a binary expression: the first token after its left
         operand."""
@@ -243,6 +284,7 @@ class Instrumentador:
     def teste(self, condicao, escopo):
         ident, args = self.instrucao("teste", condicao.extent.start.offset, condicao.extent.end.offset, escopo)
         self.acessos_em(condicao, ident, False)
+        self.partes(condicao, ident)
         self.insere(condicao.extent.start.offset, f"{NS}teste(", ordem=-100)
         self.insere(condicao.extent.end.offset, f", {args})", ordem=100)
 

@@ -7,9 +7,10 @@ import { escreveEndereco, leEndereco } from './endereco.js';
 import { cortaNome, leRegistro } from './entrada.js';
 import { FUNCOES, funcaoDaPropria, retrato } from './estado.js';
 import * as curso from './exercicio.js';
-import { linhaAntes, linhaDepois, registrosDaChamada } from './instrucoes.js';
+import { linhaAntes, linhaDepois, registrosDaChamada, subpasso } from './instrucoes.js';
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
 import { anota, novaPrevisao, parteAtual, pedeSlot, perguntaPara, pontua, respostasDe } from './previsao.js';
+import { corrigeInstrucao, escritaDe, perguntaDaInstrucao, verdadeDe } from './simulacao.js';
 import { sementeNova } from './sorteio.js';
 
 export function criaAcoes(executa) {
@@ -36,7 +37,7 @@ export function criaAcoes(executa) {
     const ex = await executa(0);
     const novo = curso.comeca(semente);
     for (const { op, campos } of novo.exercicio.preparo) ex.propria(op, campos && leRegistro(campos).registro);
-    return naTela(e, ex, { ops: [], linhas: { ligado: false, linha: null }, semMemoria: false,
+    return naTela(e, ex, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false,
       exercicio: curso.abreResposta(novo, ex.deque()) });
   }
 
@@ -73,12 +74,49 @@ export function criaAcoes(executa) {
     return e.linhas.ligado && passosDaUltima(depois) > 0 ? naLinha(depois, 1) : depois;
   }
 
+  // Simulating in line mode: the question before statement `id`, or null.
+  const simula = (e, id, chave, pendente) => (e.linhas.ligado && e.linhas.simular && e.fontes.instrucoes
+    ? perguntaDaInstrucao(e.fontes.instrucoes, e.fontes.modulo, id, chave, pendente) : null);
+
+  // The question before sub-step `k` of the call on screen, where Next
+  // goes from the statement before it.
+  const simulaLinha = (e, k) => simula(e, e.programa.ultima.passos[k - 1].id,
+    escreveEndereco({ passo: e.programa.passo, ops: e.ops, semMemoria: e.semMemoria, linhas: true, linha: k }),
+    { tipo: 'linha', linha: k });
+
+  // The question before the first statement of `funcao`, about to be
+  // called by `pendente`: the program's next step or the learner's own.
+  const simulaPrimeira = (e, funcao, pendente) => {
+    const primeira = e.fontes.instrucoes?.funcoes[funcao]?.instrucoes[0];
+    if (primeira === undefined) return null;
+    const [passo, ops] = pendente.tipo === 'passo' ? [e.programa.passo + 1, []] : [e.programa.passo, [...e.ops, pendente.entrada]];
+    return simula(e, primeira, escreveEndereco({ passo, ops, semMemoria: e.semMemoria, linhas: true, linha: 1 }), pendente);
+  };
+
   // Asks where the marker of `funcao` will stand, or makes the call now;
-  // with no deque there is nothing to ask about.
+  // with no deque there is nothing to ask about. Simulating in line mode,
+  // a call no prediction asks about asks about its first statement.
   async function perguntaOuCorre(e, funcao, chave, pendente, acao) {
-    const pergunta = e.programa.deque && perguntaPara(e.previsao, funcao, chave, pendente);
+    const pergunta = (e.programa.deque && perguntaPara(e.previsao, funcao, chave, pendente)) ||
+      simulaPrimeira(e, funcao, pendente);
     if (pergunta) return feito({ ...e, previsao: { ...e.previsao, pergunta } }, acao);
     return feito(await corre(e, pendente), acao);
+  }
+
+  // A statement's question answered: the statement shown as run, and the
+  // answer held to what it wrote. A first statement other than the one
+  // asked about (which the module's code does not do) goes unscored.
+  async function respondeInstrucao(e, anotada) {
+    const { pendente, instrucao } = anotada;
+    const depois = pendente.tipo === 'linha' ? naLinha(e, pendente.linha) : await corre(e, pendente);
+    const { ultima, campo } = depois.programa;
+    const k = depois.linhas.linha;
+    const sub = k && ultima.passos[k - 1]?.id === instrucao.id ? subpasso(e.fontes.instrucoes, ultima, k, campo) : null;
+    const escrita = sub && escritaDe(e.fontes.instrucoes, e.fontes.modulo, instrucao.id);
+    const verdade = escrita && verdadeDe(escrita, sub);
+    const previsao = verdade ? pontua({ ...e.previsao, pergunta: anotada }, { escrita, verdade, sub }, corrigeInstrucao)
+      : { ...e.previsao, pergunta: null, resposta: null };
+    return feito({ ...depois, previsao }, 'responde', { origem: pendente.tipo === 'propria' ? pendente.op : 'passo' });
   }
 
   // An answer to the part asked now ('nenhuma': no slot), if it is one
@@ -90,6 +128,7 @@ export function criaAcoes(executa) {
     if (!pergunta || !respostasDe(parteAtual(pergunta), e.programa.capacidade).includes(dado)) return e;
     const anotada = anota(pergunta, dado);
     if (parteAtual(anotada)) return feito({ ...e, previsao: { ...e.previsao, pergunta: anotada } }, 'anota');
+    if (anotada.instrucao) return respondeInstrucao(e, anotada);
     const depois = await corre(e, pergunta.pendente);
     const { ultima } = depois.programa;
     const lido = e.fontes.instrucoes && registrosDaChamada(e.fontes.instrucoes, ultima).find((r) => r.tipo === 'le');
@@ -108,14 +147,14 @@ export function criaAcoes(executa) {
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
     if (valido) {
-      const restaurado = await vaiPara({ ...antes, semMemoria: alvo.semMemoria, linhas: { ligado: alvo.linhas, linha: null } },
+      const restaurado = await vaiPara({ ...antes, semMemoria: alvo.semMemoria, linhas: { ...e.linhas, ligado: alvo.linhas, linha: null } },
         alvo.passo, alvo.ops);
       // Whether the last call ran a statement J is for the run to say.
       if (alvo.linha === null || alvo.linha <= passosDaUltima(restaurado)) {
         return feito(naLinha(restaurado, alvo.linha), 'restaura');
       }
     }
-    return feito({ ...(await vaiPara({ ...antes, semMemoria: false, linhas: { ligado: false, linha: null } }, 0, [])),
+    return feito({ ...(await vaiPara({ ...antes, semMemoria: false, linhas: { ...e.linhas, ligado: false, linha: null } }, 0, [])),
       aviso: 'enderecoInvalido' }, 'restaura');
   }
 
@@ -133,7 +172,13 @@ export function criaAcoes(executa) {
     passo(e) {
       if (e.previsao.pergunta) return e;
       const linha = linhaDe(e);
-      if (linha !== null) return feito(naLinha(deixa(e), linhaDepois(linha, passosDaUltima(e))), 'passo');
+      if (linha !== null) {
+        const seguinte = linhaDepois(linha, passosDaUltima(e));
+        const antes = deixa(e);
+        const pergunta = seguinte !== null && simulaLinha(antes, seguinte);
+        if (pergunta) return feito({ ...antes, previsao: { ...antes.previsao, pergunta } }, 'passo');
+        return feito(naLinha(antes, seguinte), 'passo');
+      }
       if (!podeAvancar(e)) return e;
       const chave = escreveEndereco({ passo: e.programa.passo + 1, ops: [] });
       return perguntaOuCorre(deixa(e), e.programa.proxima.funcao, chave, { tipo: 'passo' }, 'passo');
@@ -186,13 +231,18 @@ export function criaAcoes(executa) {
       return feito({ ...antes, auto: { ...antes.auto, ligado: true } }, 'auto');
     },
 
-    // In line mode a tick is a statement.
+    // In line mode a tick is a statement. Simulating, autoplay stops at
+    // the question before a statement that writes.
     async tique(e) {
       if (!e.auto.ligado) return e;
       const linha = linhaDe(e);
+      const seguinte = linha !== null ? linhaDepois(linha, passosDaUltima(e)) : null;
+      const pergunta = linha !== null ? seguinte !== null && simulaLinha(e, seguinte)
+        : podeAvancar(e) && simulaPrimeira(e, e.programa.proxima.funcao, { tipo: 'passo' });
+      if (pergunta) return feito({ ...e, previsao: { ...e.previsao, pergunta }, auto: { ...e.auto, ligado: false } }, 'passo');
       let depois = e;
       if (linha !== null) {
-        depois = naLinha(e, linhaDepois(linha, passosDaUltima(e)));
+        depois = naLinha(e, seguinte);
       } else if (podeAvancar(e)) {
         depois = await corre(e, { tipo: 'passo' });
       }
@@ -210,7 +260,14 @@ export function criaAcoes(executa) {
     // Line mode on or off; off shows the call on screen returned.
     linhas(e) {
       if (e.exercicio) return e;
-      return feito({ ...deixa(e), linhas: { ligado: !e.linhas.ligado, linha: null } }, 'linhas');
+      return feito({ ...deixa(e), linhas: { ...e.linhas, ligado: !e.linhas.ligado, linha: null } }, 'linhas');
+    },
+
+    // In line mode, asking before each statement that writes what it
+    // writes, or no more; a question waiting goes.
+    simular(e) {
+      const previsao = { ...e.previsao, pergunta: e.previsao.pergunta?.instrucao ? null : e.previsao.pergunta };
+      return feito({ ...e, previsao, linhas: { ...e.linhas, simular: !e.linhas.simular } }, 'simular');
     },
 
     velocidade(e, valor) {
@@ -286,7 +343,7 @@ export function criaAcoes(executa) {
       const { op, campos } = curso.tarefa(ex);
       const chamada = e.execucao.propria(op, campos && leRegistro(campos).registro);
       const seguinte = curso.segue(curso.confirma(ex, chamada), e.execucao.deque());
-      return feito(naTela(deixa(e), e.execucao, { exercicio: seguinte }), 'confirmar');
+      return feito(naTela(deixa(e), e.execucao, { exercicio: seguinte }), 'confirmar', { fim: curso.terminou(seguinte) });
     },
 
     // One of the learner's own operations (PROPRIAS, by its control's

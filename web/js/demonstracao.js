@@ -44,6 +44,7 @@ class Execucao {
     this.semMemoria = semMemoria;
     this.lastro = [];       // the blocks that fill the heap for semMemoria
     this.acessos = [];      // records reached by the statement under way
+    this.partes = [];       // the operands of its test that ran, joined by || or &&
     this.modulo = {
       print: (linha) => this.linhas.push(linha),
       printErr: (linha) => console.error(linha),
@@ -53,6 +54,7 @@ class Execucao {
       fim: () => { this.terminou = true; this.parou(); return new Promise(() => {}); },
       instrucao: (id, dq, valor, locais, n) => this.instrucao(id, dq, valor, locais, n),
       acesso: (id, instrucao, registro) => this.acessos.push({ id, instrucao, registro }),
+      parte: (instrucao, k, valor) => this.partes.push({ instrucao, k, valor }),
     };
     instancia(this.modulo);
   }
@@ -110,6 +112,8 @@ class Execucao {
     // may have reached others since, which are that call's statements'.
     const seus = this.acessos.filter((a) => a.instrucao === id);
     this.acessos = this.acessos.filter((a) => a.instrucao !== id);
+    const partes = this.partes.filter((p) => p.instrucao === id).map(({ k, valor }) => ({ k, valor }));
+    this.partes = this.partes.filter((p) => p.instrucao !== id);
     this.emCurso.passos.push({
       id,
       valor,
@@ -118,6 +122,7 @@ class Execucao {
       liberado: Boolean(this.liberado) && dq === this.dq,
       locais: Array.from({ length: n }, (_, k) => palavras.getInt32(palavras.getUint32(locais + 4 * k, true), true)),
       acessos: seus.map(({ id: acesso, registro }) => ({ id: acesso, slot: slotDe(registro) })),
+      partes,
       impressas: this.linhas.length,
     });
   }

@@ -16,7 +16,7 @@
 // - fixo: the element that may be held at the top of the screen.
 import { partesDoNome, nomeComoTexto } from './bloco.js';
 import { BYTES_DO_NOME, bytesDe, CAMPOS, notaCurta } from './entrada.js';
-import { efeito, FUNCOES, PROPRIAS, recusou, vista } from './estado.js';
+import { efeito, FUNCOES, ganho, ocupados, PROPRIAS, recusou, vista } from './estado.js';
 import { funcoesDe, linhasDe, linhasTraduzidas } from './fontes.js';
 import * as curso from './exercicio.js';
 import { subpasso, trecho } from './instrucoes.js';
@@ -38,11 +38,13 @@ const CONTROLE = {
   recusaPasso: ['#ir-passo', '#erro-ir-passo'],
   restaura: [],
 };
-const controleDe = ({ acao, campo, op, origem, marcador, resultado }) => {
+const controleDe = ({ acao, campo, op, origem, marcador, resultado, fim }) => {
   if (acao === 'recusaCampo') return [`#${campo}`, `#erro-${campo}`, `[data-op="${op}"]`];
   // An exercise: its task and the control used, the correction first once
   // an answer is confirmed.
   if (acao === 'exercicio') return ['#tarefa', '[data-marcar="inicio"]'];
+  // The last answer ends it: the summary first, should not all fit.
+  if (acao === 'confirmar' && fim) return ['#resumo-exercicio', '#tarefa', '#correcao'];
   if (acao === 'confirmar') return ['#tarefa', '#resumo-exercicio', '#correcao', '[data-marcar="inicio"]'];
   if (acao === 'marcar' || acao === 'poe') return ['#tarefa', `[data-marcar="${marcador}"]`];
   if (acao === 'resultado') return ['#tarefa', `[data-resultado="${resultado}"]`];
@@ -74,11 +76,18 @@ function anel(capacidade) {
   const marcadores = ['inicio', 'final'].map((marca) => ({
     tag: 'span', classe: 'marcador', atributos: { [`data-${marca}`]: '0' }, texto: marca,
   }));
+  // The learner's answer beside the real markers: drawn as a marker of its
+  // kind (the same place in a card at every width), after the real ones so
+  // that `.marcador[data-inicio]` still finds the real one first.
+  const fantasmas = ['inicio', 'final'].map((marca) => ({
+    tag: 'span', classe: 'marcador', atributos: { [`data-${marca}`]: '0', 'data-fantasma': marca, hidden: true }, texto: marca,
+  }));
   const centro = {
     tag: 'div', atributos: { id: 'centro' },
-    filhos: [{ tag: 'span', texto: 'qtd' }, { tag: 'output', atributos: { id: 'qtd' }, texto: '0' }],
+    filhos: [{ tag: 'span', texto: 'qtd' }, { tag: 'output', atributos: { id: 'qtd' }, texto: '0' },
+      { tag: 'span', atributos: { id: 'qtd-dado', hidden: true } }],
   };
-  return [...slots, ...marcadores, centro];
+  return [...slots, ...marcadores, ...fantasmas, centro];
 }
 
 // `acessos`: in line mode, the slots the statement read or wrote.
@@ -96,11 +105,14 @@ function desenhaAnel(no, v, anteriores, vistos, t, acessos = [], marcadores = v)
         'data-ocupado': s.ocupado, 'data-antigo': s.antigo,
         'data-com-inicio': s.i === marcadores.inicio, 'data-com-final': s.i === marcadores.final,
         'data-acesso': acesso,
+        'data-tomando': Boolean(s.tomando), 'data-largando': Boolean(s.largando),
       },
     });
-    // The card's top row tells what the statement did to the slot, or that
-    // it holds old bytes; either gives way to the inicio marker there.
-    const marca = acesso ? t(acesso === 'escreve' ? 'escrita' : 'lida') : s.antigo ? t('antigo') : '';
+    // The card's top row tells what the statement did to the slot, that the
+    // call under way is taking or giving it up, or that it holds old bytes;
+    // each gives way to the inicio marker there.
+    const meio = s.tomando ? t('tomando') : s.largando ? t('largando') : '';
+    const marca = acesso ? t(acesso === 'escreve' ? 'escrita' : 'lida') : meio || (s.antigo ? t('antigo') : '');
     no(`${el} .velho`, { texto: s.i !== marcadores.inicio ? marca : '' });
     no(`${el} .matricula`, { texto: s.escrito ? String(s.registro.matricula) : '' });
     no(`${el} .nome`, { partes: s.escrito ? partesDoNome(s.registro.nome).map(({ texto, escape }) =>
@@ -119,6 +131,43 @@ function desenhaAnel(no, v, anteriores, vistos, t, acessos = [], marcadores = v)
     no(`.marcador[data-${marca}]`, { atributos: { [`data-${marca}`]: String(marcadores[marca]) }, estilo: { '--i': String(marcadores[marca]), '--a': `${a}deg` } });
   }
   no('#qtd', { texto: String(v.qtd) });
+}
+
+// After Confirm in an exercise, or a wrong prediction, until the next
+// action: the parts of the learner's answer that the ring can draw (where
+// a marker stands, qtd) and that differ from what the module did.
+// A simulated statement's answer about a block field counts as one about
+// that marker or qtd (named as the code names it), and a marker only at a
+// slot.
+const NO_ANEL = ['inicio', 'final', 'qtd'];
+function diferencasDe(e) {
+  const { acao } = e.ultima;
+  const partes = acao === 'confirmar' ? e.exercicio?.correcoes.at(-1)?.partes
+    : acao === 'responde' ? e.previsao.resposta?.partes : null;
+  const noAnel = (p) => (p.parte === 'valor' && /^dq->/.test(p.nome) ? { ...p, parte: p.nome.slice(4) } : p);
+  return (partes ?? []).map(noAnel).filter((p) => !p.acertou && NO_ANEL.includes(p.parte) && Number.isInteger(p.dado) &&
+    (p.parte === 'qtd' || p.dado < e.programa.capacidade));
+}
+
+// The learner's answer drawn hollow beside the real markers and qtd, and
+// each difference in words.
+function desenhaDiferencas(no, diferencas, vistos, anteriores, t, capacidade) {
+  const de = Object.fromEntries(diferencas.map((p) => [p.parte, p]));
+  for (const marca of ['inicio', 'final']) {
+    const el = `.marcador[data-fantasma="${marca}"]`;
+    const p = de[marca];
+    if (!p) {
+      no(el, { propriedades: { hidden: true } });
+      continue;
+    }
+    const a = angulo(anteriores?.[`dado-${marca}`], p.dado, capacidade);
+    vistos.angulos[`dado-${marca}`] = a;
+    no(el, { propriedades: { hidden: false }, atributos: { [`data-${marca}`]: String(p.dado) },
+      estilo: { '--i': String(p.dado), '--a': `${a}deg` } });
+  }
+  no('#qtd-dado', { texto: de.qtd ? t('qtdDado', de.qtd.dado) : '', propriedades: { hidden: !de.qtd } });
+  no('#diferencas', { texto: diferencas.length ? t('diferencas', diferencas) : '',
+    propriedades: { hidden: diferencas.length === 0 } });
 }
 
 function resultadoDe(chamada, t) {
@@ -207,6 +256,8 @@ function desenhaControles(no, e, t, sub) {
   no('[data-op="prever"]', { atributos: { 'aria-pressed': String(previsao.ligado) } });
   no('[data-op="preverMais"]', { atributos: { 'aria-pressed': String(previsao.mais) } });
   no('[data-op="linhas"]', { atributos: { 'aria-pressed': String(e.linhas.ligado) } });
+  no('[data-op="simular"]', { atributos: { 'aria-pressed': String(Boolean(e.linhas.simular)) },
+    propriedades: { hidden: !e.linhas.ligado } });
   no('[data-op="semMemoria"]', { atributos: { 'aria-pressed': String(e.semMemoria) } });
   const motivos = impedimentos(e, sub);
   const textoDe = (m) => (Array.isArray(m) ? t(...m) : t(m, programa.passo));
@@ -247,6 +298,14 @@ function desenhaCampos(no, e, t) {
   no('#bytes-nome', { texto: e.nomeCortado ? `${bytes} ${t('cortado', BYTES_DO_NOME)}` : bytes });
 }
 
+// Text and code in which the block's fields (dq->qtd) are never broken
+// at the hyphen of their arrow.
+const semQuebra = (partes) => partes.flatMap((p) => {
+  const pedacos = (typeof p === 'string' ? p : p.texto).split(/(dq->\w+)/).filter((x) => x !== '')
+    .map((x) => (/^dq->\w+$/.test(x) ? { tag: 'span', classe: 'campo-dq', texto: x } : x));
+  return typeof p === 'string' ? pedacos : [{ ...p, texto: undefined, filhos: pedacos }];
+});
+
 // A question, one part at a time: its words and its answer buttons (a slot,
 // a result, a count), each answer's value in data-resposta.
 function perguntaDe(pergunta, capacidade, t) {
@@ -258,15 +317,16 @@ function perguntaDe(pergunta, capacidade, t) {
     resultado: t('perguntaResultado', funcao),
     qtd: t('perguntaQtd', funcao),
     slot: t('perguntaSlot', funcao),
-  }[parte];
+  }[parte] ?? t('perguntaInstrucao', pergunta.instrucao);
   // A slot shows its digit and is named as a slot; none, and a result, in words.
   const botao = (valor) => {
     const [rotulo, nome] = valor === null ? [t('nenhumSlot')] : parte === 'resultado' ? [t(`resultado${valor}`)]
+      : parte === 'ramo' ? [t(`ramo${valor}`)]
       : pedeSlot(parte) ? [String(valor), t('slot', valor)] : [String(valor)];
     return { tag: 'button', atributos: { type: 'button', 'data-resposta': valor === null ? 'nenhuma' : String(valor),
       ...(nome ? { 'aria-label': nome } : {}) }, texto: rotulo };
   };
-  return [{ tag: 'p', texto }, { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
+  return [{ tag: 'p', filhos: semQuebra(comCodigo(texto)) }, { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
 }
 
 // One part of an answer: what was said and what it is.
@@ -281,6 +341,13 @@ function veredito(p, t) {
 function vereditoDe(resposta, t) {
   const motivo = (p) => (p.acertou ? '' : ` ${t(`motivo.${p.motivo}`, p)}`);
   const contada = resposta.jaContada ? ` ${t('jaContada')}` : '';
+  // A statement simulated: what it wrote, and the misconception a wrong
+  // answer shows.
+  if (resposta.instrucao) {
+    const [p] = resposta.partes;
+    return [{ tag: 'p', atributos: { 'data-parte': p.parte, 'data-motivo': p.motivo },
+      filhos: semQuebra(comCodigo(`${t(p.acertou ? 'simulouCerto' : 'simulouErrado', p)}${motivo(p)}${contada}`)) }];
+  }
   const [primeira] = resposta.partes;
   if (resposta.partes.length === 1 && primeira.parte === resposta.marcador) {
     return [{ tag: 'p', texto: `${primeira.acertou ? t('acertou', primeira.parte, primeira.certo)
@@ -317,13 +384,15 @@ function desenhaMensagens(no, e, v, t, sub) {
     [texto, classe] = [t('recusaCampo', recusa.campo), 'recusa'];
   } else if (e.aviso) {
     [texto, classe] = [t(e.aviso), 'recusa'];
+  } else if (pergunta?.instrucao) {
+    texto = semQuebra([t('aindaNaoInstrucao', v)]);
   } else if (pergunta) {
     texto = t('aindaNao', pergunta.funcao, v);
   } else if (e.exercicio?.correcoes.length === 0) {
     texto = t('exercicioComeca', e.exercicio.exercicio.inicio, e.exercicio.exercicio.qtd);
   } else if (sub) {
     // The statement's code, then what it did.
-    texto = [{ tag: 'code', texto: sub.codigo }, ` ${t('subpasso', sub)}`];
+    texto = semQuebra([{ tag: 'code', texto: sub.codigo }, ` ${t('subpasso', sub)}`]);
     classe = 'linha';
   } else {
     const { ultima } = programa;
@@ -416,7 +485,7 @@ function desenhaExercicio(no, e, t) {
 // allocation left: no slot is taken then, and a marker whose counter names
 // no slot is not drawn (marcadores, with qtd and the ring's words apart).
 // With a null handle there is no block: the ring stands empty.
-function anelDe(e, sub) {
+function anelDe(e, sub, t) {
   const { programa } = e;
   const { capacidade } = programa;
   const deque = sub ? sub.deque : programa.deque;
@@ -426,6 +495,18 @@ function anelDe(e, sub) {
     const vazio = { matricula: 0, nome: new Uint8Array(0), notas: [0, 0, 0] };
     const v = vista({ inicio: 0, final: 0, qtd: 0, slots: Array.from({ length: capacidade }, () => vazio) }, [], capacidade);
     return { v, marcadores: { inicio: null, final: null }, qtd: null, estado: ['semDeque'] };
+  }
+  if (sub?.entre) {
+    // Between two consistent states the counters do not give the records'
+    // slots: those are the call's records from before it, and the slot it
+    // is taking or giving up is drawn as such, never as free and old.
+    const { antes, slot } = sub.entre;
+    const v = vista({ ...deque, inicio: antes.inicio, qtd: antes.qtd }, escritos, capacidade);
+    v.slots[slot] = { ...v.slots[slot], antigo: false, [sub.entre.insere ? 'tomando' : 'largando']: true };
+    v.ordem = ocupados(antes, capacidade).map((i) => v.slots[i]);
+    v.antigos = v.slots.filter((s) => s.antigo);
+    return { v, marcadores: { inicio: deque.inicio, final: deque.final }, qtd: String(deque.qtd),
+      estado: ['entreEstados', sub.entre, v, (s) => t('descreveSlot', s.i, s.registro.matricula)] };
   }
   if (ehSlot(deque.inicio) && ehSlot(deque.final) && deque.qtd >= 0 && deque.qtd <= capacidade) {
     return { v: vista(deque, escritos, capacidade), marcadores: null };
@@ -438,9 +519,27 @@ function anelDe(e, sub) {
   };
 }
 
+// The marked text of a statement from column `de` to `ate` of its line
+// `n`: each operand of a short-circuit test on that line lit by what it
+// gave, or as skipped.
+function marcado(texto, n, de, ate, partes) {
+  const naLinha = partes.filter((p) => p.onde.linha === n && p.onde.ateLinha === n);
+  if (naLinha.length === 0) return { tag: 'mark', texto: texto.slice(de, ate) };
+  const filhos = [];
+  let em = de;
+  for (const p of naLinha) {
+    filhos.push(texto.slice(em, p.onde.coluna - 1));
+    const valor = p.valor === null ? 'pulada' : p.valor ? 'verdadeira' : 'falsa';
+    filhos.push({ tag: 'span', classe: 'parte', atributos: { 'data-parte': valor }, texto: texto.slice(p.onde.coluna - 1, p.onde.ateColuna - 1) });
+    em = p.onde.ateColuna - 1;
+  }
+  filhos.push(texto.slice(em, ate));
+  return { tag: 'mark', filhos: filhos.filter((f) => f !== '') };
+}
+
 // A panel's lines, each with its number; the lines of a statement in line
 // mode carry data-instrucao, the statement's own text marked.
-function comoLinhas(todas, primeira = 1, ultima = todas.length, onde = null) {
+function comoLinhas(todas, primeira = 1, ultima = todas.length, onde = null, partes = []) {
   return todas.slice(primeira - 1, ultima).map((texto, k) => {
     const n = primeira + k;
     const atributos = { 'data-linha': String(n) };
@@ -449,10 +548,64 @@ function comoLinhas(todas, primeira = 1, ultima = todas.length, onde = null) {
     const ate = n === onde.ateLinha ? onde.ateColuna - 1 : texto.length;
     return {
       tag: 'div', atributos: { ...atributos, 'data-instrucao': true },
-      filhos: [texto.slice(0, de), { tag: 'mark', texto: texto.slice(de, ate) }, texto.slice(ate)],
+      filhos: [texto.slice(0, de), marcado(texto, n, de, ate, partes), texto.slice(ate)],
     };
   });
 }
+
+// The record an insertion was handed: the learner's own, or, for the
+// program's, the one the call wrote; null for a refused one of the
+// program's, which wrote nothing.
+function registroDe(chamada, capacidade) {
+  if (chamada.registro) return chamada.registro;
+  if (chamada.resultado !== 1 || !chamada.antes || !chamada.depois) return null;
+  return chamada.depois.slots[ganho(chamada.antes, chamada.depois, capacidade)];
+}
+
+// In line mode, the call under way: where it was called from, its
+// arguments, and the variables as the code names them, each before the
+// statement and after it.
+function desenhaChamada(no, e, t, sub) {
+  no('#chamada', { propriedades: { hidden: !sub } });
+  if (!sub) return;
+  const { ultima, capacidade } = e.programa;
+  const linhaMain = ultima.linha && linhasDe(e.fontes.main)[ultima.linha - 1].trim();
+  const origem = ultima.linha ? t('chamadaPrograma', ultima.linha, linhaMain) : t('chamadaPropria');
+  const argumentos = [t('argDq', !ultima.dq)];
+  if (FUNCOES[ultima.funcao].insere) {
+    const r = registroDe(ultima, capacidade);
+    if (r) {
+      argumentos.push(t('argAl', { matricula: r.matricula, nome: nomeComoTexto(r.nome), n1: notaCurta(r.notas[0]),
+        n2: notaCurta(r.notas[1]), n3: notaCurta(r.notas[2]) }));
+    }
+  } else if (FUNCOES[ultima.funcao].copia) {
+    argumentos.push(t('argAlPonteiro'));
+  }
+  const valor = (x) => (x === null ? t('semValor') : String(x));
+  const linha = (v) => ({
+    tag: 'tr', atributos: { 'data-mudou': v.antes !== null && v.antes !== v.valor },
+    filhos: [{ tag: 'th', atributos: { scope: 'row' }, filhos: [{ tag: 'code', texto: v.nome }] },
+      { tag: 'td', texto: valor(v.antes) }, { tag: 'td', texto: valor(v.valor) }],
+  });
+  const variaveis = [...sub.campos, ...sub.locais];
+  const cabeca = [t('colNome'), t('colAntes'), t('colDepois')].map((c) => ({ tag: 'th', atributos: { scope: 'col' }, texto: c }));
+  no('#chamada-corpo', {
+    chave: `${e.lingua}:${e.ultima.n}:${JSON.stringify(variaveis)}`,
+    filhos: [
+      { tag: 'p', filhos: [{ tag: 'code', texto: `${ultima.funcao}(${sinalDe(ultima.funcao)})` }, ' ', ...comCodigo(origem)] },
+      { tag: 'ul', filhos: argumentos.map((a) => ({ tag: 'li', filhos: comCodigo(a) })) },
+      ...(variaveis.length ? [{ tag: 'table', filhos: [{ tag: 'caption', texto: t('tVariaveis') },
+        { tag: 'thead', filhos: [{ tag: 'tr', filhos: cabeca }] }, { tag: 'tbody', filhos: variaveis.map(linha) }] }] : []),
+    ],
+  });
+}
+
+// A statement's place as the table gives it.
+const ondeDe = ([linha, coluna, ateLinha, ateColuna]) => ({ linha, coluna, ateLinha, ateColuna });
+
+// A function's arguments as its callers write them.
+const sinalDe = (funcao) => (FUNCOES[funcao].insere ? 'dq, al' : FUNCOES[funcao].copia ? 'dq, &al'
+  : funcao === 'cria_Deque' ? '' : 'dq');
 
 function desenhaCodigo(no, e, vistos, t, sub) {
   const { programa, previsao, fontes, lingua } = e;
@@ -466,7 +619,7 @@ function desenhaCodigo(no, e, vistos, t, sub) {
   // While a question waits, the call about to run; else the step's own.
   let acesa = null;
   if (pergunta?.pendente.tipo === 'passo') acesa = programa.proxima.linha;
-  else if (!pergunta && e.ops.length === 0 && !e.exercicio) acesa = programa.doPasso.linha;
+  else if ((!pergunta || pergunta.pendente.tipo === 'linha') && e.ops.length === 0 && !e.exercicio) acesa = programa.doPasso.linha;
   no(main, { marca: { 'aria-current': { valor: 'step', alvos: acesa ? [`[data-linha="${acesa}"]`] : [] } } });
   vistos.main = `${lingua}:${acesa}`;
   const acesaMain = acesa && `${main} [data-linha="${acesa}"]`;
@@ -476,26 +629,30 @@ function desenhaCodigo(no, e, vistos, t, sub) {
   const tarefa = e.exercicio && curso.respondendo(e.exercicio) ? curso.tarefa(e.exercicio) : null;
   const aRodar = pergunta ? pergunta.funcao : tarefa && `${tarefa.op}_Deque`;
   const chamada = aRodar ? { funcao: aRodar } : programa.ultima;
-  if (sub) {
+  // Simulating, the statement asked about is lit, about to run: no values
+  // beside it, which would give the answer away.
+  const simulada = pergunta?.instrucao;
+  const lida = simulada ? { id: simulada.id, funcao: pergunta.funcao, onde: ondeDe(simulada.onde), partes: [] } : sub;
+  if (lida) {
     // The function the statement is in, which may be a helper the call
     // made: the statement lit, its values beside it.
-    const f = fontes.instrucoes.funcoes[sub.funcao];
-    const linha = `[data-linha="${sub.onde.linha}"]`;
+    const f = fontes.instrucoes.funcoes[lida.funcao];
+    const linha = `[data-linha="${lida.onde.linha}"]`;
     no(modulo, {
-      chave: `${sub.funcao}:${lingua}:${sub.id}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima, sub.onde),
+      chave: `${lida.funcao}:${lingua}:${lida.id}`, filhos: comoLinhas(linhas(fontes.modulo), f.primeira, f.ultima, lida.onde, lida.partes),
     });
     no(modulo, {
       marca: {
         'aria-current': { valor: 'step', alvos: [linha] },
         'data-recusou': { valor: '', alvos: [] },
-        'data-valores': { valor: t('valoresLinha', sub), alvos: [linha] },
+        'data-valores': { valor: simulada ? '' : t('valoresLinha', sub), alvos: simulada ? [] : [linha] },
       },
     });
     no('#t-funcao', {
-      texto: sub.funcao === chamada.funcao ? t('tFuncao', sub.funcao) : t('tFuncaoDe', sub.funcao, chamada.funcao),
+      texto: lida.funcao === chamada.funcao ? t('tFuncao', lida.funcao) : t('tFuncaoDe', lida.funcao, chamada.funcao),
     });
-    no('#devolveu', { texto: t('naoVoltou', chamada.funcao) });
-    vistos.modulo = `${sub.funcao}:${lingua}:${sub.id}:${sub.j}`;
+    no('#devolveu', { texto: sub ? t('naoVoltou', chamada.funcao) : t('naoRodou') });
+    vistos.modulo = `${lida.funcao}:${lingua}:${lida.id}:${sub?.j}:${Boolean(simulada)}`;
     return { main: acesaMain, modulo: `${modulo} ${linha}` };
   }
   const f = funcoesDe(fontes.modulo).get(chamada.funcao);
@@ -557,9 +714,14 @@ export function descreve(e, anterior = null) {
 
   const { programa } = e;
   const sub = subpassoDe(e);
-  const { v, marcadores, qtd, estado } = anelDe(e, sub);
-  const resposta = e.exercicio && curso.respondendo(e.exercicio) ? e.exercicio.resposta : null;
+  const { v, marcadores, qtd, estado } = anelDe(e, sub, t);
+  // While the learner's answer is compared with the real one, the ring
+  // draws the real markers, the answer's beside them.
+  const diferencas = diferencasDe(e);
+  const resposta = e.exercicio && curso.respondendo(e.exercicio) && e.ultima.acao !== 'confirmar'
+    ? e.exercicio.resposta : null;
   desenhaAnel(no, v, antes.angulos, vistos, t, sub?.acessos, resposta ?? marcadores ?? v);
+  desenhaDiferencas(no, diferencas, vistos, antes.angulos, t, programa.capacidade);
   no('#anel', { atributos: { 'data-resposta': Boolean(resposta), 'data-sem-deque': !(sub ? sub.deque : programa.deque) } });
   desenhaControles(no, e, t, sub);
   desenhaCampos(no, e, t);
@@ -570,6 +732,7 @@ export function descreve(e, anterior = null) {
   }
   desenhaExercicio(no, e, t);
   const acesas = desenhaCodigo(no, e, vistos, t, sub);
+  desenhaChamada(no, e, t, sub);
   const { ultima } = e;
   const chamou = CHAMAM.has(ultima.acao) || PROPRIAS.includes(ultima.acao);
   desenhaTranscricao(no, programa, chamou, vistos, sub);

@@ -8,6 +8,7 @@
 // run, from 1 to the number it ran; null stands for the call returned to
 // the program, which is that call's step as the whole-call mode shows it.
 import { leDeque } from './bloco.js';
+import { FUNCOES, ganho, ocupados } from './estado.js';
 
 // The records a sub-step reached inside the block, each slot and way once.
 function acessosDe(tabela, passo) {
@@ -30,9 +31,21 @@ export function subpasso(tabela, chamada, j, campo) {
   const instrucao = tabela.instrucoes[passo.id];
   const [linha, coluna, ateLinha, ateColuna] = instrucao.onde;
   const escritos = new Set(chamada.escritosAntes);
+  const daChamada = new Set();
   for (const anterior of chamada.passos.slice(0, j)) {
-    for (const { slot, tipo } of acessosDe(tabela, anterior)) if (tipo === 'escreve') escritos.add(slot);
+    for (const { slot, tipo } of acessosDe(tabela, anterior)) {
+      if (tipo === 'escreve') {
+        escritos.add(slot);
+        daChamada.add(slot);
+      }
+    }
   }
+  const deque = passo.bloco && leDeque(new DataView(passo.bloco.buffer), campo);
+  // The block just before the statement: the one the statement before it
+  // left, or the call's own before its first.
+  const anterior = j > 1 ? chamada.passos[j - 2].bloco : null;
+  const dequeAntes = j > 1 ? anterior && leDeque(new DataView(anterior.buffer), campo) : chamada.antes ?? null;
+  const antesDoLocal = locaisAntes(tabela, chamada, j);
   return {
     id: passo.id,
     funcao: instrucao.funcao,
@@ -40,12 +53,88 @@ export function subpasso(tabela, chamada, j, campo) {
     devolve: instrucao.devolve ?? null,
     onde: { linha, coluna, ateLinha, ateColuna },
     valor: passo.valor,
-    locais: instrucao.locais.map((nome, k) => ({ nome, valor: passo.locais[k] })),
-    deque: passo.bloco && leDeque(new DataView(passo.bloco.buffer), campo),
+    locais: instrucao.locais.map((nome, k) => ({ nome, valor: passo.locais[k], antes: antesDoLocal.get(nome) ?? null })),
+    deque,
+    campos: camposDe(dequeAntes, deque),
     liberado: passo.liberado,
     acessos: acessosDe(tabela, passo),
+    // A test joined by || or &&: each operand, its value, or null for one
+    // the operator skipped.
+    partes: (instrucao.partes ?? []).map(({ onde: [l, c, al, ac], texto, liga }, k) => ({
+      onde: { linha: l, coluna: c, ateLinha: al, ateColuna: ac }, texto, liga,
+      valor: passo.partes?.find((p) => p.k === k)?.valor ?? null,
+    })),
     escritos,
+    entre: deque && !passo.liberado ? entreEstados(chamada, deque, daChamada, campo.capacidade) : null,
     impressas: passo.impressas,
+  };
+}
+
+// The block's three fields as the code names them, each before the
+// statement and after it (null where there was no block to read).
+const CAMPOS_DO_BLOCO = ['qtd', 'inicio', 'final'];
+function camposDe(antes, depois) {
+  if (!depois) return [];
+  return CAMPOS_DO_BLOCO.map((c) => ({ nome: `dq->${c}`, campo: c, antes: antes ? antes[c] : null, valor: depois[c] }));
+}
+
+// Which frame each of the first `j` statements ran in: a statement of the
+// function on top of the stack is in its frame; of a function lower down,
+// back in that one's (the calls above returned); of any other, in a new
+// frame, a call just made. A return ends its frame. The module has no
+// recursion, so a function is on the stack at most once.
+function quadros(tabela, passos) {
+  const pilha = [];
+  let proximo = 0;
+  return passos.map(({ id }) => {
+    const { funcao, tipo } = tabela.instrucoes[id];
+    const k = pilha.findIndex((q) => q.funcao === funcao);
+    if (k >= 0) pilha.splice(k + 1);
+    else pilha.push({ funcao, id: proximo++ });
+    const quadro = pilha[pilha.length - 1].id;
+    if (tipo === 'devolve') pilha.pop();
+    return quadro;
+  });
+}
+
+// The value each int32 variable of statement `j` held before it ran: what
+// the last statement of the same frame handed over; none for a variable
+// this statement declares, or the first of a frame.
+function locaisAntes(tabela, chamada, j) {
+  const passos = chamada.passos.slice(0, j);
+  const quadro = quadros(tabela, passos);
+  const valores = new Map();
+  for (let k = j - 2; k >= 0; k--) {
+    if (quadro[k] !== quadro[j - 1]) continue;
+    tabela.instrucoes[passos[k].id].locais.forEach((nome, n) => valores.set(nome, passos[k].locais[n]));
+    break;
+  }
+  return valores;
+}
+
+// An end operation in the middle of its work leaves the block between two
+// consistent states: final is not (inicio + qtd) % capacity, or a record it
+// wrote lies outside the slots the counters give. Then what it has done so
+// far, what is left, and the slot it is taking (an insertion) or giving
+// up (a removal): the one the call's block before and after tell apart.
+export function entreEstados(chamada, deque, escritosNaChamada, capacidade) {
+  const { funcao, antes, depois, resultado } = chamada;
+  const marcador = FUNCOES[funcao]?.marcador;
+  if (!marcador || !antes || !depois || resultado !== 1) return null;
+  const dentro = new Set(ocupados(deque, capacidade));
+  const coerente = (deque.inicio + deque.qtd) % capacidade === deque.final;
+  if (coerente && [...escritosNaChamada].every((s) => dentro.has(s))) return null;
+  const insere = Boolean(FUNCOES[funcao].insere);
+  const slot = insere ? ganho(antes, depois, capacidade) : ganho(depois, antes, capacidade);
+  const passos = [
+    ...(insere ? [{ passo: 'escreve', feito: escritosNaChamada.has(slot) }] : []),
+    { passo: 'conta', feito: deque.qtd === depois.qtd },
+    { passo: 'move', feito: deque[marcador] === depois[marcador] },
+  ];
+  return {
+    funcao, marcador, slot, insere, antes,
+    feitos: passos.filter((p) => p.feito).map((p) => p.passo),
+    faltam: passos.filter((p) => !p.feito).map((p) => p.passo),
   };
 }
 

@@ -29,8 +29,9 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
     previsao: novaPrevisao(),
     auto: { ligado: false, velocidade: '1' },
     // Line mode: on or off, and how many statements of the last call are
-    // shown as run (null: the call has returned).
-    linhas: { ligado: false, linha: null },
+    // shown as run (null: the call has returned); simular: asking before
+    // each statement that writes what it writes (simulacao.js).
+    linhas: { ligado: false, linha: null, simular: false },
     // An exercise under way (exercicio.js), or null: the run on screen is
     // then the exercise's deque.
     exercicio: null,

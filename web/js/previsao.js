@@ -24,7 +24,9 @@ export function perguntaPara(previsao, funcao, chave, pendente) {
 
 // The answers a part offers: a slot for a marker, 1 or 0 for the result,
 // 0 to the capacity for qtd, and for the slot a consultation reads, a slot
-// or none (null, a refused one).
+// or none (null, a refused one). Simulating a statement (simulacao.js):
+// true (1) or false (0) for a test, the slot a record goes into, 0 to the
+// capacity for a value.
 export function respostasDe(parte, capacidade) {
   const slots = Array.from({ length: capacidade }, (_, i) => i);
   return {
@@ -33,12 +35,15 @@ export function respostasDe(parte, capacidade) {
     resultado: [1, 0],
     qtd: [...slots, capacidade],
     slot: [...slots, null],
+    ramo: [1, 0],
+    escreve: slots,
+    valor: [...slots, capacidade],
   }[parte];
 }
 
 // A part whose answer is a slot, which the ring's slots and the digit keys
 // give.
-export const pedeSlot = (parte) => parte === 'inicio' || parte === 'final' || parte === 'slot';
+export const pedeSlot = (parte) => parte === 'inicio' || parte === 'final' || parte === 'slot' || parte === 'escreve';
 
 // The part asked now: the first not answered yet, or null.
 export const parteAtual = (pergunta) => pergunta.partes.find((p) => !Object.hasOwn(pergunta.dadas, p)) ?? null;
@@ -48,18 +53,19 @@ export const anota = (pergunta, valor) => ({ ...pergunta, dadas: { ...pergunta.d
 
 // Every part scored once the real call has run; `chamada` is what
 // correcao.js holds an answer to: the operation, the counters before, and
-// after it its counters, result and the slot it read.
-export function pontua(previsao, chamada) {
-  const { chave, partes, dadas, marcador } = previsao.pergunta;
+// after it its counters, result and the slot it read. A statement's
+// question is held by its own `corrige` to what the statement did.
+export function pontua(previsao, chamada, corrige = corrigeParte) {
+  const { chave, partes, dadas, marcador, instrucao = null } = previsao.pergunta;
   const corrigidas = partes.map((parte) => {
-    const c = corrigeParte(parte, dadas[parte], chamada);
+    const c = corrige(parte, dadas[parte], chamada);
     return { ...c, jaContada: Object.hasOwn(previsao.respondidas, `${chave}:${parte}`) };
   });
   const novas = corrigidas.filter((c) => !c.jaContada);
   return {
     ...previsao,
     pergunta: null,
-    resposta: { marcador, partes: corrigidas, acertou: corrigidas.every((c) => c.acertou),
+    resposta: { marcador, instrucao, partes: corrigidas, acertou: corrigidas.every((c) => c.acertou),
       jaContada: novas.length === 0 },
     acertos: previsao.acertos + novas.filter((c) => c.acertou).length,
     perguntas: previsao.perguntas + novas.length,

@@ -108,6 +108,7 @@ test('each sub-step holds the block as the statement left it, read from the modu
     const ultimo = subpasso(tabela, c, c.passos.length, campo);
     assert.deepEqual(contadores(primeiro.deque), contadores(c.antes), `${c.funcao}: its first statement changes nothing`);
     assert.deepEqual(contadores(ultimo.deque), contadores(c.depois), `${c.funcao}: its last statement leaves the block`);
+    assert.deepEqual([primeiro.entre, ultimo.entre], [null, null], `${c.funcao}: consistent before and after`);
     if (c.funcao !== 'libera_Deque' && c.funcao !== 'imprime_Deque') {
       assert.equal(ultimo.tipo, 'devolve');
       assert.equal(ultimo.valor, c.resultado, `${c.funcao}: the return statement's value is the call's result`);
@@ -119,9 +120,25 @@ test('each sub-step holds the block as the statement left it, read from the modu
   const passos = insere.passos.map((_, k) => subpasso(tabela, insere, k + 1, campo));
   const de = (id) => passos.find((p) => p.id === id);
   const recua = de(tabela.funcoes.recua.instrucoes[0]);
-  assert.deepEqual([recua.locais, recua.valor], [[{ nome: 'i', valor: 0 }], 9], 'recua(0) returns 9');
-  assert.deepEqual(de(instrucao('insereInicio_Deque', 'const int32_t inicio')).locais, [{ nome: 'inicio', valor: 9 }]);
+  assert.deepEqual([recua.locais, recua.valor], [[{ nome: 'i', valor: 0, antes: null }], 9], 'recua(0) returns 9');
+  assert.deepEqual(de(instrucao('insereInicio_Deque', 'const int32_t inicio')).locais,
+    [{ nome: 'inicio', valor: 9, antes: null }], 'declared by the statement: no value before it');
   const escreve = de(instrucao('insereInicio_Deque', 'slot(dq, inicio)'));
+  // The local inicio and the field dq->inicio, apart, each before and after.
+  assert.deepEqual(escreve.locais, [{ nome: 'inicio', valor: 9, antes: 9 }]);
+  const conta = de(instrucao('insereInicio_Deque', '++dq->qtd'));
+  assert.deepEqual(conta.campos.map((c) => [c.nome, c.antes, c.valor]),
+    [['dq->qtd', 0, 1], ['dq->inicio', 0, 0], ['dq->final', 0, 0]]);
+  // Between two consistent states: written, then counted, then inicio moved.
+  assert.deepEqual([escreve, conta].map((p) => [p.entre.slot, p.entre.feitos, p.entre.faltam]),
+    [[9, ['escreve'], ['conta', 'move']], [9, ['escreve', 'conta'], ['move']]]);
+  assert.equal(de(instrucao('insereInicio_Deque', 'dq->inicio = inicio')).entre, null, 'consistent again');
+  assert.equal(passos[0].entre, null, 'nothing done yet: the state before the call');
+  // A removal at the start, counted down before inicio moves on: the slot it gives up.
+  const remove = fim.chamadas.find((c) => c.funcao === 'removeInicio_Deque');
+  const baixa = subpasso(tabela, remove, remove.passos.findIndex((p) => p.id === instrucao('removeInicio_Deque', '--dq->qtd')) + 1,
+    campo);
+  assert.deepEqual([baixa.entre.slot, baixa.entre.insere, baixa.entre.faltam], [remove.antes.inicio, false, ['move']]);
   assert.deepEqual(escreve.acessos, [{ slot: 9, tipo: 'escreve' }]);
   assert.equal(escreve.deque.slots[9].matricula, 2, 'the record is in slot 9');
   assert.deepEqual(contadores(escreve.deque), { inicio: 0, final: 0, qtd: 0 }, 'before anything is counted');
@@ -160,8 +177,11 @@ test('every sub-step is put in words in both languages', () => {
     }
   }
   const v = subpasso(tabela, fim.chamadas[2], 5, ex.campo); // insereInicio_Deque: the record written, not counted
-  assert.match(TABELAS.en.subpasso(v), /qtd = 0, inicio = 0, final = 0\. Slot 9 written\. inicio = 9\./);
-  assert.match(TABELAS.pt.subpasso(v), /Posição 9 escrita\./);
+  assert.match(TABELAS.en.subpasso(v),
+    /^dq->qtd = 0, dq->inicio = 0, dq->final = 0\. Slot 9 written\. Local variable inicio = 9\. Between two consistent states: insereInicio_Deque has written the record into slot 9, but has not yet counted dq->qtd up nor moved dq->inicio\. Slot 9 is the one it is taking\.$/);
+  assert.match(TABELAS.pt.subpasso(v), /^dq->qtd = 0, dq->inicio = 0, dq->final = 0\. Posição 9 escrita\. Variável local inicio = 9\. Entre dois estados coerentes: .* ainda não aumentou dq->qtd nem moveu dq->inicio\./);
+  const contado = subpasso(tabela, fim.chamadas[2], 6, ex.campo);
+  assert.match(TABELAS.en.subpasso(contado), /^dq->qtd = 1 \(was 0\), dq->inicio = 0, dq->final = 0\./);
 });
 
 test('a failed allocation runs every call on a null handle, with no block to read', () => {
@@ -175,6 +195,17 @@ test('a failed allocation runs every call on a null handle, with no block to rea
     if (tabela.instrucoes[primeiro.id].tipo === 'teste') assert.equal(primeiro.valor, 1, `${c.funcao} finds the handle null`);
   }
   assert.equal(semMemoria.linhas.filter((l) => l.startsWith('Tamanho: ')).join(), 'Tamanho: -1,'.repeat(5).slice(0, -1));
+  // A short-circuit test: on the null handle only its first operand runs;
+  // on a deque, both.
+  const teste = (c) => subpasso(tabela, c, 1, ex.campo);
+  const nulo = teste(semMemoria.chamadas.find((c) => c.funcao === 'insereInicio_Deque'));
+  assert.deepEqual(nulo.partes.map((p) => [p.texto, p.liga, p.valor]),
+    [['dq == nullptr', '||', 1], ['dq->qtd == CAPACIDADE_DEQUE', null, null]]);
+  assert.match(TABELAS.en.subpasso(nulo), /^dq == nullptr is true; dq->qtd == CAPACIDADE_DEQUE is not evaluated: \|\| stops at the first true operand\. The test is true\./);
+  assert.match(TABELAS.pt.subpasso(nulo), /^dq == nullptr é verdadeiro; dq->qtd == CAPACIDADE_DEQUE não é avaliado: \|\| para no primeiro operando verdadeiro\. O teste deu verdadeiro\./);
+  const cheio = teste(fim.chamadas.find((c) => c.funcao === 'consultaInicio_Deque'));
+  assert.deepEqual(cheio.partes.map((p) => p.valor), [0, 0, 0]);
+  assert.match(TABELAS.en.subpasso(cheio), /^dq == nullptr is false; al == nullptr is false; dq->qtd == 0 is false\. The test is false\./);
 });
 
 test('the exercises\' model does what the module does, and meets every situation over the seeds', () => {

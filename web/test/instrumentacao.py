@@ -2,7 +2,8 @@
 """instrumenta.py on a small module of its own, with the shapes the deque
 module may grow into: bodies without braces, an else-if chain, a loop, a
 constexpr helper in a static_assert, a function that returns a reference
-to a record, a reference parameter, an early return from a void function.
+to a record, a reference parameter, an early return from a void function,
+a test joined by || and &&.
 The instrumented copy is compiled with the host's compiler beside hooks
 that print what they are handed, and run: every statement must report, in
 the order it runs, with its values. A statement the script cannot step
@@ -44,7 +45,7 @@ int soma(Deque* dq) {
 }
 
 void poe(Deque* dq, aluno al) {
-    if (dq == nullptr)
+    if (dq == nullptr || (dq->qtd == CAPACIDADE_DEQUE && al.matricula != 0))
         return;
     em(dq, dq->final) = al;
     dq->final = proximo(dq->final);
@@ -78,6 +79,8 @@ extern "C" void web_instrucao(int id, const Deque* const* dq, int32_t valor, con
 extern "C" void web_acesso(int id, int instrucao, const void* registro) {
     std::printf("A %d %d %d\n", id, instrucao, static_cast<int>(static_cast<const aluno*>(registro) - d.dados));
 }
+
+extern "C" void web_parte(int instrucao, int parte, int valor) { std::printf("P %d %d %d\n", instrucao, parte, valor); }
 
 int main() {
     d.qtd = 2;
@@ -113,12 +116,12 @@ ESPERADO = [
     ("soma", "teste", 0, {"s": 70}),
     ("soma", "teste", 0, {"s": 70}),
     ("soma", "devolve", 70, {"s": 70}),
-    ("poe", "teste", 0, {}),
+    ("parte", 0, 0), ("parte", 1, 0), ("poe", "teste", 0, {}),
     ("aponta", 0), ("em", "devolve", 0, {"i": 0}),
     ("escreve", 0), ("poe", "expressao", 0, {}),
     ("proximo", "devolve", 1, {"i": 0}),
     ("poe", "expressao", 0, {}),
-    ("poe", "teste", 1, {}),
+    ("parte", 0, 1), ("poe", "teste", 1, {}),
     ("poe", "devolve", 0, {}),
 ]
 
@@ -177,6 +180,8 @@ def main(argv):
             if acesso["instrucao"] != instrucao:
                 falha(f"access {partes[1]} reported for statement {instrucao}, the table says {acesso['instrucao']}")
             obtido.append((acesso["tipo"], int(partes[3])))
+        elif partes[:1] == ["P"]:
+            obtido.append(("parte", int(partes[2]), int(partes[3])))
     if obtido != ESPERADO:
         falha("the statements reported:\n" + "\n".join(map(str, obtido)) + "\nexpected:\n" +
               "\n".join(map(str, ESPERADO)))
@@ -187,6 +192,12 @@ def main(argv):
     if ("soma", "devolve", AMOSTRA.split("\n").index("        return 100;") + 1) not in todas:
         falha("return 100; is not in the table")
 
+    # A test joined by ||: its operands in the table, in source order, the
+    # parenthesised && one operand of it.
+    teste = next(i for i in tabela["instrucoes"] if i["funcao"] == "poe" and i["tipo"] == "teste")
+    if [(p["texto"], p["liga"]) for p in teste.get("partes", [])] != [
+            ("dq == nullptr", "||"), ("dq->qtd == CAPACIDADE_DEQUE", "&&"), ("al.matricula != 0", None)]:
+        falha(f"the test's operands: {teste.get('partes')}")
     # A loop this script does not step stops it, naming the line.
     with open(amostra, "w", encoding="utf-8") as f:
         f.write("int f(int n) {\n    int s = 0;\n    while (n > 0) {\n        s += n--;\n    }\n    return s;\n}\n")

@@ -568,7 +568,7 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
         'return dq->dados[static_cast<uint32_t>(i)];', 'slot(dq, inicio) = al;', '++dq->qtd;', 'dq->inicio = inicio;', 'return 1;']);
       assert.deepEqual(vistos.map((v) => [v.qtd, v.inicio]), [['0', '0'], ['0', '0'], ['0', '0'], ['0', '0'], ['0', '0'],
         ['1', '0'], ['1', '9'], ['1', '9']], 'qtd counted, then inicio moved: the module\'s own order');
-      assert.match(vistos[4].valores, new RegExp(`^qtd 0 · inicio 0 · final 0 · ${slotRe} 9 `));
+      assert.match(vistos[4].valores, new RegExp(`^dq->qtd = 0 · dq->inicio = 0 · dq->final = 0 · ${slotRe} 9 .* · local inicio = 9$`));
       assert.deepEqual(vistos.map((v) => v.hash), [1, 2, 3, 4, 5, 6, 7, 8].map((j) => `#passo=2&linhas=${j}`));
       await clica(aba, 'passo');
       confere(await estado(aba), TABELA[2], 'the call returned');

@@ -162,13 +162,42 @@ describe('line mode', () => {
     const { marca } = d.nos[MODULO];
     const linha = instrucoes.instrucoes[e.programa.ultima.passos[4].id].onde[0];
     assert.deepEqual(marca['aria-current'], { valor: 'step', alvos: [`[data-linha="${linha}"]`] });
-    assert.equal(marca['data-valores'].valor, 'qtd 0 · inicio 0 · final 0 · slot 9 written · inicio = 9');
+    assert.equal(marca['data-valores'].valor, 'dq->qtd = 0 · dq->inicio = 0 · dq->final = 0 · slot 9 written · local inicio = 9');
     const lit = d.nos[MODULO].filhos.find((l) => l.atributos['data-linha'] === String(linha));
     assert.deepEqual(lit.filhos.map((p) => (typeof p === 'string' ? p : p.texto)), ['    ', 'slot(dq, inicio) = al;', '']);
-    assert.match(texto(d, '#resultado'), /^slot\(dq, inicio\) = al; qtd = 0, inicio = 0, final = 0\. Slot 9 written\. inicio = 9\./);
+    assert.match(texto(d, '#resultado'),
+      /^slot\(dq, inicio\) = al; dq->qtd = 0, dq->inicio = 0, dq->final = 0\. Slot 9 written\. Local variable inicio = 9\./);
     assert.match(texto(d, '#passo-atual'), /^Step 2 of 30: insereInicio_Deque, line 27 of main\.cpp\. Statement 5 of 8: line 129\.$/);
     assert.deepEqual(d.nos[MAIN].marca['aria-current'].alvos, ['[data-linha="27"]'], 'main.cpp: the call under way');
     assert.equal(texto(d, '#devolveu'), 'insereInicio_Deque has not returned yet.');
+    // A short-circuit test, lit operand by operand.
+    const teste = descreve((await abre('#passo=2&linhas=1')).e).nos[MODULO].filhos.find((l) => l.atributos['data-instrucao']);
+    const partes = teste.filhos[1].filhos.filter((f) => typeof f !== 'string');
+    assert.deepEqual(partes.map((p) => [p.texto, p.atributos['data-parte']]),
+      [['dq == nullptr', 'falsa'], ['dq->qtd == CAPACIDADE_DEQUE', 'falsa']]);
+    const { e: nulo } = await abre('#passo=2&semmemoria&linhas=1');
+    assert.deepEqual(descreve(nulo).nos[MODULO].filhos.find((l) => l.atributos['data-instrucao']).filhos[1].filhos
+      .filter((f) => typeof f !== 'string').map((p) => p.atributos['data-parte']), ['verdadeira', 'pulada']);
+    // The call and its variables: the caller's line, the arguments, each
+    // variable before and after the statement.
+    assert.equal(d.nos['#chamada'].propriedades.hidden, false);
+    assert.match(texto(d, '#chamada-corpo'), /^insereInicio_Deque\(dq, al\) Called from src\/main\.cpp, line 27: insereInicio_Deque\(dq, a\[i\]\);/);
+    assert.match(texto(d, '#chamada-corpo'), /al, a copy of the caller's record: matricula 2, nome "Tovel"/);
+    const linhas = d.nos['#chamada-corpo'].filhos.find((f) => f.tag === 'table').filhos.at(-1).filhos;
+    assert.deepEqual(linhas.map((l) => l.filhos.map((c) => c.texto ?? c.filhos[0].texto)),
+      [['dq->qtd', '0', '0'], ['dq->inicio', '0', '0'], ['dq->final', '0', '0'], ['inicio', '9', '9']]);
+    // One statement on, qtd counted and inicio not yet moved: the ring says
+    // so, and draws slot 9 as taken, slot 0 as it was.
+    const { e: contado } = await abre('#passo=2&linhas=6');
+    const c = descreve(contado);
+    assert.deepEqual(['9', '0'].map((i) => [atributo(c, `[data-slot="${i}"]`, 'data-tomando'),
+      atributo(c, `[data-slot="${i}"]`, 'data-antigo'), atributo(c, `[data-slot="${i}"]`, 'data-ocupado')]),
+    [[true, false, false], [false, false, false]]);
+    assert.equal(texto(c, '[data-slot="9"] .velho'), 'taking');
+    assert.deepEqual([texto(c, '#qtd'), atributo(c, '.marcador[data-inicio]', 'data-inicio')], ['1', '0']);
+    assert.match(texto(c, '#estado'), /^Between two consistent states: insereInicio_Deque has written the record into slot 9 and counted dq->qtd up, but has not yet moved dq->inicio\. Slot 9 is the one it is taking\./);
+    assert.equal(c.nos['#chamada-corpo'].filhos.find((f) => f.tag === 'table').filhos.at(-1).filhos[0].atributos['data-mudou'], true);
+    assert.equal(palavraInglesa(descreve({ ...contado, lingua: 'pt' })), undefined);
     // Inside the helper: its own source, named as the call's.
     const { e: recua } = await abre('#passo=2&linhas=2');
     const r = descreve(recua);
@@ -297,6 +326,35 @@ describe('an exercise', () => {
     }
   });
 
+  test('after Confirm, and after a wrong prediction, the answer stays drawn hollow beside the real one until the next action', async () => {
+    const { e, acoes } = await abre('#exercicio=2024');
+    // removeInicio_Deque: inicio goes to slot 1 and qtd to 7; said slot 2 and 8.
+    const c = certa(e);
+    const estado = await responde(acoes, e, { ...c, inicio: 2, qtd: 8 });
+    for (const [lingua, palavras] of [['en', /^Hollow, your answer: inicio 2 \(it is 1\), qtd 8 \(it is 7\)\.$/],
+      ['pt', /^Vazada, a sua resposta: inicio 2 \(é 1\), qtd 8 \(é 7\)\.$/]]) {
+      const d = descreve({ ...estado, lingua });
+      assert.deepEqual([atributo(d, '.marcador[data-inicio]', 'data-inicio'), atributo(d, '.marcador[data-fantasma="inicio"]', 'data-inicio'),
+        d.nos['.marcador[data-fantasma="inicio"]'].propriedades.hidden, d.nos['.marcador[data-fantasma="final"]'].propriedades.hidden],
+      ['1', '2', false, true], 'the real marker, the answer\'s beside it; final was right');
+      assert.equal(atributo(d, '#anel', 'data-resposta'), false, 'the real markers drawn solid');
+      assert.deepEqual([texto(d, '#qtd'), d.nos['#qtd-dado'].propriedades.hidden], ['7', false]);
+      assert.match(texto(d, '#diferencas'), palavras);
+      if (lingua === 'pt') assert.equal(palavraInglesa(d), undefined);
+    }
+    const seguinte = descreve(await acoes.marcar(estado, 'inicio'));
+    assert.deepEqual([seguinte.nos['.marcador[data-fantasma="inicio"]'].propriedades.hidden, seguinte.nos['#diferencas'].propriedades.hidden,
+      atributo(seguinte, '#anel', 'data-resposta')], [true, true, true], 'gone at the next action');
+    // A prediction: insereInicio_Deque at step 1 puts inicio at slot 9; said 0.
+    const { e: passo, acoes: outras } = await abre('#passo=1');
+    const errada = descreve(await faz(outras, passo, ['prever'], ['passo'], ['responde', 0]));
+    assert.deepEqual([atributo(errada, '.marcador[data-inicio]', 'data-inicio'), atributo(errada, '.marcador[data-fantasma="inicio"]', 'data-inicio')],
+      ['9', '0']);
+    assert.match(texto(errada, '#diferencas'), /inicio 0 \(it is 9\)/);
+    const certaPrevisao = descreve(await faz(outras, passo, ['prever'], ['passo'], ['responde', 9]));
+    assert.equal(certaPrevisao.nos['#diferencas'].propriedades.hidden, true);
+  });
+
   test('each wrong part is named with its reason, and the summary counts each kind of mistake', async () => {
     const { e, acoes } = await abre('#exercicio=2024');
     let estado = e;
@@ -417,5 +475,128 @@ describe('the wider predictions', () => {
       estado = await acoes.responde(estado, valor);
     }
     assert.equal(palavraInglesa(descreve(estado)), undefined);
+  });
+});
+
+describe('simulating each statement', () => {
+  // Next, then (if a question waits) the answer `dado`: what was asked
+  // about which statement, and how the answer was held.
+  async function segue(acoes, e, dado, acao = ['passo']) {
+    const antes = await faz(acoes, e, acao);
+    const { pergunta } = antes.previsao;
+    if (!pergunta) return { estado: antes, visto: null };
+    const estado = await acoes.responde(antes, dado);
+    const [p] = estado.previsao.resposta.partes;
+    return { estado, visto: [pergunta.instrucao.codigo, p.parte, p.nome, p.dado, p.certo, p.motivo] };
+  }
+
+  test('before each statement that writes, what it writes, held to the module and its misconception named', async () => {
+    const { e, acoes } = await abre('#passo=1&linhas');
+    let estado = await acoes.simular(e);
+    const vistos = [];
+    // insereInicio_Deque on the empty deque, each answer as a learner who
+    // reads the markers rather than the code might give it.
+    for (const dado of [1, null, 0, null, 0, 1, 0, null]) {
+      const r = await segue(acoes, estado, dado);
+      estado = r.estado;
+      vistos.push(r.visto);
+    }
+    assert.deepEqual(vistos, [
+      ['dq == nullptr || dq->qtd == CAPACIDADE_DEQUE', 'ramo', null, 1, 0, 'ramoIguais'],
+      null, // recua's return writes nothing
+      ['const int32_t inicio = recua(dq->inicio);', 'valor', 'inicio', 0, 9, 'valorUmPasso'],
+      null,
+      ['slot(dq, inicio) = al;', 'escreve', null, 0, 9, 'escreveLocal'],
+      ['++dq->qtd;', 'valor', 'dq->qtd', 1, 1, null],
+      ['dq->inicio = inicio;', 'valor', 'dq->inicio', 0, 9, 'valorCopia'],
+      null,
+    ]);
+    assert.deepEqual([estado.previsao.acertos, estado.previsao.perguntas, onde(estado).linha], [1, 5, 8]);
+    // Back and the same statement again: asked, but scored once.
+    estado = await faz(acoes, estado, ['volta'], ['volta']);
+    const again = await segue(acoes, estado, 9);
+    assert.deepEqual([again.estado.previsao.resposta.jaContada, again.estado.previsao.acertos, again.estado.previsao.perguntas],
+      [true, 1, 5]);
+    // Turned off, Next shows the statement at once.
+    estado = await faz(acoes, again.estado, ['volta'], ['simular'], ['passo']);
+    assert.deepEqual([estado.previsao.pergunta, onde(estado).linha], [null, 7]);
+  });
+
+  test('a record into the free slot final, qtd counted, final from 9 to 0; a refusal\'s test', async () => {
+    const cheia = Array(9).fill('op=insereFinal,1,a,1,1,1').join('&');
+    const { e, acoes } = await abre(`#passo=0&${cheia}&linhas`);
+    let estado = await acoes.simular(e);
+    const vistos = [];
+    for (const [dado, acao] of [[0, ['propria', 'insereFinal']], [null], [8], [9], [null], [10], [null]]) {
+      const r = await segue(acoes, estado, dado, acao);
+      estado = r.estado;
+      vistos.push(r.visto);
+    }
+    assert.deepEqual(vistos, [
+      ['dq == nullptr || dq->qtd == CAPACIDADE_DEQUE', 'ramo', null, 0, 0, null],
+      null, // slot's return hands the record's place back
+      ['slot(dq, dq->final) = al;', 'escreve', null, 8, 9, 'escreveFinalLivre'],
+      ['++dq->qtd;', 'valor', 'dq->qtd', 9, 10, 'valorConta'],
+      null,
+      ['dq->final = avanca(dq->final);', 'valor', 'dq->final', 10, 0, 'valorNoveParaZero'],
+      null,
+    ]);
+    // Full now, inicio and final on one slot: the next insertion's test is
+    // true, which only qtd tells.
+    const r = await segue(acoes, await faz(acoes, estado, ['passo']), 0, ['propria', 'insereInicio']);
+    assert.deepEqual(r.visto, ['dq == nullptr || dq->qtd == CAPACIDADE_DEQUE', 'ramo', null, 0, 1, 'ramoIguais']);
+    assert.deepEqual(r.estado.programa.ultima.resultado, 0);
+  });
+
+  test('a listing\'s loop test and its counters; autoplay stops at each question', async () => {
+    const { e, acoes } = await abre('#passo=0&op=insereFinal,1,a,1,1,1&linhas');
+    let estado = await acoes.simular(e);
+    const vistos = [];
+    for (const [dado, acao] of [[1, ['propria', 'imprime']], [0], [0], [1]]) {
+      const r = await segue(acoes, estado, dado, acao);
+      estado = r.estado;
+      vistos.push(r.visto);
+    }
+    assert.deepEqual(vistos, [
+      ['dq == nullptr', 'ramo', null, 1, 0, 'ramo'],
+      ['int32_t i = dq->inicio;', 'valor', 'i', 0, 0, null],
+      ['int32_t n = 0', 'valor', 'n', 0, 0, null],
+      ['n < dq->qtd', 'ramo', null, 1, 1, null],
+    ]);
+    const { e: outra } = await abre('#passo=1&linhas');
+    const parado = await faz(acoes, outra, ['simular'], ['auto'], ['tique']);
+    assert.deepEqual([parado.auto.ligado, parado.previsao.pergunta?.partes, parado.programa.passo], [false, ['ramo'], 1],
+      'autoplay stops before the call\'s test, the call not yet made');
+  });
+
+  test('the screen while asking: the statement lit about to run, no values beside it, the answers; in Portuguese too', async () => {
+    const { e, acoes } = await abre('#passo=1&linhas');
+    const estado = await faz(acoes, e, ['simular'], ['passo'], ['responde', 0], ['passo'], ['passo']);
+    for (const lingua of ['en', 'pt']) {
+      const d = descreve({ ...estado, lingua });
+      assert.match(texto(d, '#pergunta'), lingua === 'en' ? /^Before const int32_t inicio = recua\(dq->inicio\); runs: what will inicio hold after it\?/
+        : /^Antes de const int32_t inicio = recua\(dq->inicio\); rodar: quanto vai valer inicio depois dela\?/);
+      assert.deepEqual(d.nos['#pergunta'].filhos[1].filhos.map((b) => b.atributos['data-resposta']),
+        ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '10']);
+      assert.deepEqual(d.nos[MODULO].marca['aria-current'].alvos, ['[data-linha="128"]'], 'the statement about to run');
+      assert.deepEqual(d.nos[MODULO].marca['data-valores'].alvos, [], 'no values that would give it away');
+      assert.equal(desligado(d, 'passo'), true);
+      assert.equal(atributo(d, '[data-op="simular"]', 'aria-pressed'), 'true');
+      if (lingua === 'pt') assert.equal(palavraInglesa(d), undefined);
+    }
+    const respondida = await acoes.responde(estado, 0);
+    for (const lingua of ['en', 'pt']) {
+      const d = descreve({ ...respondida, lingua });
+      assert.match(texto(d, '#pergunta'), lingua === 'en' ? /^Not quite: you said 0; inicio = 9\. recua moves one slot back/
+        : /^Não exatamente: você disse 0; inicio = 9\. recua recua uma posição/);
+      if (lingua === 'pt') assert.equal(palavraInglesa(d), undefined);
+    }
+    assert.equal(descreve(await acoes.linhas(e)).nos['[data-op="simular"]'].propriedades.hidden, true, 'only in line mode');
+    // A wrong value of a marker's field: drawn hollow beside the real one.
+    const { e: antes } = await abre('#passo=2&linhas=6');
+    const d = descreve(await faz(acoes, antes, ['simular'], ['passo'], ['responde', 0]));
+    assert.deepEqual([atributo(d, '.marcador[data-inicio]', 'data-inicio'), atributo(d, '.marcador[data-fantasma="inicio"]', 'data-inicio'),
+      d.nos['.marcador[data-fantasma="inicio"]'].propriedades.hidden], ['9', '0', false]);
+    assert.match(texto(d, '#diferencas'), /^Hollow, your answer: dq->inicio 0 \(it is 9\)\.$/);
   });
 });

@@ -296,6 +296,15 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         await confere('no memory for cria_Deque', ['[data-op="semMemoria"]']);
         await carrega('#passo=0&semmemoria&linhas=3');
         await confere('no memory: cria_Deque at return nullptr', [], { extra: largura > 400 ? aceso : [] });
+        // Simulating: asked which slot the record goes into, answered by a
+        // digit key, the misconception named.
+        await carrega('#passo=2&linhas=4');
+        await clica(aba, 'simular');
+        await clica(aba, 'passo');
+        await confere('simulating: the slot a record goes into', ['#pergunta'], { extra: largura > 400 ? aceso : [] });
+        await tecla(aba, '0');
+        assert.equal(await aba.$eval('#pergunta p', (p) => p.dataset.motivo), 'escreveLocal');
+        await confere('simulating: a wrong slot and why', ['#pergunta', '[data-op="passo"]']);
       });
 
       test('an exercise: the ring and the task together, answered by keys and clicks, right and wrong, to its summary', async () => {

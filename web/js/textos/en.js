@@ -12,6 +12,32 @@ const motivos = {
   longo: (c) => `${c} is longer than 29 bytes`,
 };
 
+// Line mode's values, named as the code names them: the block's fields
+// through dq, the function's own int32 variables as locals; a value the
+// statement changed with the one it had.
+const comAntes = (c) => `${c.nome} = ${c.valor}${c.antes !== null && c.antes !== c.valor ? ` (was ${c.antes})` : ''}`;
+const locais = (ls) => `${ls.length === 1 ? 'Local variable' : 'Local variables'} ${ls.map(comAntes).join(', ')}.`;
+// A call between two consistent states: what it has done, what is left.
+const passosEntre = {
+  escreve: (x) => `written the record into slot ${x.slot}`,
+  conta: (x) => `counted dq->qtd ${x.insere ? 'up' : 'down'}`,
+  move: (x) => `moved dq->${x.marcador}`,
+};
+const lista = (ps, x, ultimo) => ps.map((p) => passosEntre[p](x)).join(', ').replace(/, (?=[^,]*$)/, ` ${ultimo} `);
+const entre = (x) => `Between two consistent states: ${x.funcao} has ` +
+  `${x.feitos.length ? `${lista(x.feitos, x, 'and')}, but has not yet` : 'not yet'} ${lista(x.faltam, x, 'nor')}. ` +
+  `Slot ${x.slot} is the one it is ${x.insere ? 'taking' : 'giving up'}.`;
+
+// A test joined by || or &&, operand by operand: what each gave, and the
+// ones the operator never evaluated (after the last that ran).
+const curto = (v) => {
+  const ditas = v.partes.map((p) => `${p.texto} ${p.valor === null ? 'is not evaluated' : `is ${p.valor ? 'true' : 'false'}`}`);
+  const ultima = v.partes.filter((p) => p.valor !== null).at(-1);
+  const pula = ultima.liga && v.partes.some((p) => p.valor === null)
+    ? `: ${ultima.liga} stops at the first ${ultima.liga === '||' ? 'true' : 'false'} operand` : '';
+  return `${ditas.join('; ')}${pula}. The test is ${v.valor ? 'true' : 'false'}.`;
+};
+
 const recusa = {
   cheio: (f) => `${f} returned 0: the deque is full (qtd is 10), so nothing changed.`,
   vazio: (f) => (f.startsWith('consulta')
@@ -43,6 +69,13 @@ const explica = {
   consultaFinal_Deque: (x) => `consultaFinal_Deque returned 1: slot ${x.slot}, the last record (one before final), ` +
     'was copied into al.',
 };
+
+// Simulating a statement: what it writes, as the learner said it or as it
+// is; and each operand of a test with what it gave.
+const escrito = (p, x) => ({ ramo: `the test is ${x ? 'true' : 'false'}`, escreve: `the record goes into slot ${x}`,
+  valor: `\`${p.nome}\` = ${x}` }[p.parte]);
+const operandos = (x) => (x.partesTeste.length ? x.partesTeste : [{ texto: x.codigo, valor: x.certo }])
+  .map((o) => `\`${o.texto}\` ${o.valor === null ? 'is not evaluated' : `is ${o.valor ? 'true' : 'false'}`}`).join('; ');
 
 export default {
   lang: 'en',
@@ -139,32 +172,55 @@ export default {
     ? `${x.funcao} did nothing: dq is null.` : `${x.funcao} returned ${x.resultado}: dq is null, there is no deque.`),
   tFuncaoDe: (f, chamada) => `The function: ${f}, called by ${chamada}, in src/DequeEstatico.cpp`,
   naoVoltou: (chamada) => `${chamada} has not returned yet.`,
-  valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ` +
-    `${v.deque.final}` : 'dq null',
+  valoresLinha: (v) => [v.deque ? v.campos.map(comAntes).join(' · ') : 'dq null',
     ...v.acessos.map((a) => `slot ${a.slot} ${{ le: 'read', escreve: 'written', aponta: 'referred to' }[a.tipo]}`),
-    ...v.locais.map((l) => `${l.nome} = ${l.valor}`)].join(' · '),
+    ...v.locais.map((l) => `local ${comAntes(l)}`)].join(' · '),
   impedidoInicioLinhas: 'Back: this is the first statement of the program\'s first call.',
   impedidoExercicio: 'The program waits during the exercise.',
   subpasso: (v) => {
     const partes = [];
-    if (v.tipo === 'teste') partes.push(`The test is ${v.valor ? 'true' : 'false'}.`);
+    if (v.tipo === 'teste' && v.partes.length) partes.push(curto(v));
+    else if (v.tipo === 'teste') partes.push(`The test is ${v.valor ? 'true' : 'false'}.`);
     if (v.devolve === 'numero') partes.push(`It returns ${v.valor}.`);
     if (v.devolve === 'ponteiro') partes.push(v.valor ? 'It returns the block\'s handle.' : 'It returns null.');
     if (v.devolve === 'nada') partes.push('It returns, with no result.');
     if (!v.deque) partes.push('dq is null: there is no block to read.');
     else if (v.liberado) partes.push('The block has been released; as it was just before:');
-    if (v.deque) partes.push(`qtd = ${v.deque.qtd}, inicio = ${v.deque.inicio}, final = ${v.deque.final}.`);
+    if (v.deque) partes.push(`${v.campos.map(comAntes).join(', ')}.`);
     const tipo = { le: 'read', escreve: 'written', aponta: 'referred to' };
     for (const a of v.acessos) partes.push(`Slot ${a.slot} ${tipo[a.tipo]}.`);
-    if (v.locais.length) partes.push(`${v.locais.map((l) => `${l.nome} = ${l.valor}`).join(', ')}.`);
+    if (v.locais.length) partes.push(locais(v.locais));
     const slot = (i) => Number.isInteger(i) && i >= 0 && i < 10;
     if (v.deque && !(slot(v.deque.inicio) && slot(v.deque.final))) {
       partes.push('These are the bytes the allocation left: not slots until cria_Deque sets them.');
+    } else if (v.entre) {
+      partes.push(entre(v.entre));
     } else if (v.deque && !v.liberado && (v.deque.inicio + v.deque.qtd) % 10 !== v.deque.final) {
-      partes.push('For now final is not (inicio + qtd) % 10: the call has not finished.');
+      partes.push('For now dq->final is not (dq->inicio + dq->qtd) % 10: the call has not finished.');
     }
     return partes.join(' ');
   },
+  // The call on screen and its variables, beside the statement.
+  tomando: 'taking',
+  largando: 'leaving',
+  entreEstados: (x, v, descreve) => `${entre(x)} The deque's records meanwhile, from start to end: ` +
+    `${v.ordem.length ? v.ordem.map(descreve).join(', ') : 'none'}.`,
+  tChamada: 'The call and its variables',
+  chamadaPrograma: (linha, codigo) => `Called from src/main.cpp, line ${linha}: \`${codigo}\``,
+  chamadaPropria: 'Called from this page: one of your own operations.',
+  argDq: (nulo) => (nulo ? '`dq` = null: there is no deque.' : '`dq`: the handle of the deque\'s block.'),
+  argAl: (r) => `\`al\`, a copy of the caller's record: matricula ${r.matricula}, nome "${r.nome}", ` +
+    `n1 ${r.n1}, n2 ${r.n2}, n3 ${r.n3}.`,
+  argAlPonteiro: '`al`: the address of the caller\'s record, where a copy goes.',
+  tVariaveis: 'Variables, as the code names them, before and after this statement',
+  colNome: 'Name',
+  colAntes: 'Before',
+  colDepois: 'After',
+  semValor: '—',
+  // The learner's answer drawn beside the real one, until the next action.
+  qtdDado: (n) => `you said ${n}`,
+  diferencas: (ps) => `Hollow, your answer: ${ps.map((p) => `${p.nome ?? p.parte} ${p.dado} (it is ${p.certo})`).join(', ')}.`,
+
   // Carrying out an operation oneself.
   exercicio: 'Exercise',
   tExercicio: 'Exercise',
@@ -271,4 +327,38 @@ export default {
   perguntaQtd: (funcao) => `What will qtd be after ${funcao}?`,
   perguntaSlot: (funcao) => `Which slot will ${funcao} read?`,
   nenhumSlot: 'none (refused)',
+  // Simulating each statement in line mode.
+  simular: 'Simulate each statement',
+  perguntaInstrucao: (x) => `Before \`${x.codigo}\` runs: ${{ ramo: 'is this test true or false?',
+    escreve: 'which slot does the record go into?', valor: `what will \`${x.nome}\` hold after it?` }[x.parte]}`,
+  ramo1: 'true',
+  ramo0: 'false',
+  aindaNaoInstrucao: (v) => `The statement has not run yet. The block as it stands: dq->qtd = ${v.qtd}, ` +
+    `dq->inicio = ${v.inicio}, dq->final = ${v.final}.`,
+  simulouCerto: (p) => `Right: ${escrito(p, p.certo)}.`,
+  simulouErrado: (p) => `Not quite: you said ${p.parte === 'ramo' ? (p.dado ? 'true' : 'false') : p.parte === 'escreve'
+    ? `slot ${p.dado}` : p.dado}; ${escrito(p, p.certo)}.`,
+  'motivo.ramoLaco': (x) => `The loop runs once per record: n counts them from 0 and the loop goes on while n is ` +
+    `less than \`dq->qtd\` (${x.bloco?.qtd}); here n is ${x.valores.n}.`,
+  'motivo.ramoIguais': (x) => `inicio == final means empty or full, and only qtd tells which: the test reads ` +
+    `\`dq->qtd\`, which is ${x.bloco.qtd}. ${operandos(x)}.`,
+  'motivo.ramo': (x) => `The test reads the values as they stand now${x.bloco ? ` (\`dq->qtd\` = ${x.bloco.qtd})` : ''}: ` +
+    `${operandos(x)}.`,
+  'motivo.escreveFinalLivre': (x) => `final names the free slot after the last record, so the record goes into ` +
+    `slot \`dq->final\` itself, ${x.certo}; the slot before it holds the last record.`,
+  'motivo.escreveLocal': (x) => `\`slot(dq, inicio)\` uses the local inicio, already one step back from ` +
+    `\`dq->inicio\` (${x.bloco.inicio}): the record goes into slot ${x.certo}, before the first record, and ` +
+    `\`dq->inicio\` moves there only later.`,
+  'motivo.escreve': (x) => `The record goes into the slot the statement's index names: slot ${x.certo}.`,
+  'motivo.valorConta': (x) => `\`${x.codigo}\` counts one record ${x.codigo.startsWith('++') ? 'in' : 'out'}: ` +
+    `\`dq->qtd\` goes from ${x.antes} to ${x.certo}, whatever the markers say.`,
+  'motivo.valorUmPasso': (x) => `\`${x.passo.ajuda}\` moves one slot ${x.passo.ajuda === 'avanca' ? 'on' : 'back'} ` +
+    `from \`${x.passo.argumento}\` (${x.passo.de}): \`${x.nome}\` becomes ${x.certo}, not ${x.passo.de}.`,
+  'motivo.valorZeroParaNove': (x) => `Slot 0 steps back to 9: \`recua(${x.passo.argumento})\` with ` +
+    `\`${x.passo.argumento}\` at 0 gives 9, so \`${x.nome}\` becomes 9.`,
+  'motivo.valorNoveParaZero': (x) => `Slot 9 steps on to 0: \`avanca(${x.passo.argumento})\` with ` +
+    `\`${x.passo.argumento}\` at 9 gives 0, not 10, so \`${x.nome}\` becomes 0.`,
+  'motivo.valorCopia': (x) => `\`${x.codigo}\` copies the local into the field: \`${x.nome}\` becomes ${x.certo}, ` +
+    `the value the local already held.`,
+  'motivo.valor': (x) => `\`${x.codigo}\` gives \`${x.nome}\` the value on its right: ${x.certo}.`,
 };

@@ -13,6 +13,32 @@ const motivos = {
   longo: (c) => `${c} passa de 29 bytes`,
 };
 
+// Os valores do modo linha a linha, com os nomes que o código lhes dá: os
+// campos do bloco por dq, as variáveis int32 da própria função como
+// locais; um valor que a instrução mudou, com o que tinha.
+const comAntes = (c) => `${c.nome} = ${c.valor}${c.antes !== null && c.antes !== c.valor ? ` (era ${c.antes})` : ''}`;
+const locais = (ls) => `${ls.length === 1 ? 'Variável local' : 'Variáveis locais'} ${ls.map(comAntes).join(', ')}.`;
+// Uma chamada entre dois estados coerentes: o que já fez, o que falta.
+const passosEntre = {
+  escreve: (x) => `escreveu o registro na posição ${x.slot}`,
+  conta: (x) => `${x.insere ? 'aumentou' : 'diminuiu'} dq->qtd`,
+  move: (x) => `moveu dq->${x.marcador}`,
+};
+const lista = (ps, x, ultimo) => ps.map((p) => passosEntre[p](x)).join(', ').replace(/, (?=[^,]*$)/, ` ${ultimo} `);
+const entre = (x) => `Entre dois estados coerentes: ${x.funcao} ` +
+  `${x.feitos.length ? `já ${lista(x.feitos, x, 'e')}, mas ainda não` : 'ainda não'} ${lista(x.faltam, x, 'nem')}. ` +
+  `A posição ${x.slot} é a que ela ${x.insere ? 'está ocupando' : 'está liberando'}.`;
+
+// Um teste unido por || ou &&, operando por operando: o que cada um deu, e
+// os que o operador nem avaliou (depois do último que rodou).
+const curto = (v) => {
+  const ditas = v.partes.map((p) => `${p.texto} ${p.valor === null ? 'não é avaliado' : `é ${p.valor ? 'verdadeiro' : 'falso'}`}`);
+  const ultima = v.partes.filter((p) => p.valor !== null).at(-1);
+  const pula = ultima.liga && v.partes.some((p) => p.valor === null)
+    ? `: ${ultima.liga} para no primeiro operando ${ultima.liga === '||' ? 'verdadeiro' : 'falso'}` : '';
+  return `${ditas.join('; ')}${pula}. O teste deu ${v.valor ? 'verdadeiro' : 'falso'}.`;
+};
+
 const recusa = {
   cheio: (f) => `${f} devolveu 0: o deque está cheio (qtd é 10), então nada mudou.`,
   vazio: (f) => (f.startsWith('consulta')
@@ -46,6 +72,13 @@ const explica = {
   consultaFinal_Deque: (x) => `consultaFinal_Deque devolveu 1: a posição ${x.slot}, o último registro (uma antes ` +
     'de final), foi copiada em al.',
 };
+
+// Simular uma instrução: o que ela escreve, como quem aprende disse ou como
+// é; e cada operando de um teste com o que deu.
+const escrito = (p, x) => ({ ramo: `o teste é ${x ? 'verdadeiro' : 'falso'}`, escreve: `o registro vai para a posição ${x}`,
+  valor: `\`${p.nome}\` = ${x}` }[p.parte]);
+const operandos = (x) => (x.partesTeste.length ? x.partesTeste : [{ texto: x.codigo, valor: x.certo }])
+  .map((o) => `\`${o.texto}\` ${o.valor === null ? 'não é avaliado' : `é ${o.valor ? 'verdadeiro' : 'falso'}`}`).join('; ');
 
 export default {
   lang: 'pt-BR',
@@ -204,32 +237,55 @@ export default {
     ? `${x.funcao} não fez nada: dq é null.` : `${x.funcao} devolveu ${x.resultado}: dq é null, não há deque.`),
   tFuncaoDe: (f, chamada) => `A função: ${f}, chamada por ${chamada}, em src/DequeEstatico.cpp`,
   naoVoltou: (chamada) => `${chamada} ainda não voltou.`,
-  valoresLinha: (v) => [v.deque ? `qtd ${v.deque.qtd} · inicio ${v.deque.inicio} · final ` +
-    `${v.deque.final}` : 'dq null',
+  valoresLinha: (v) => [v.deque ? v.campos.map(comAntes).join(' · ') : 'dq null',
     ...v.acessos.map((a) => `posição ${a.slot} ${{ le: 'lida', escreve: 'escrita', aponta: 'referida' }[a.tipo]}`),
-    ...v.locais.map((l) => `${l.nome} = ${l.valor}`)].join(' · '),
+    ...v.locais.map((l) => `local ${comAntes(l)}`)].join(' · '),
   impedidoInicioLinhas: 'Voltar: esta é a primeira instrução da primeira chamada do programa.',
   impedidoExercicio: 'O programa espera durante o exercício.',
   subpasso: (v) => {
     const partes = [];
-    if (v.tipo === 'teste') partes.push(`O teste deu ${v.valor ? 'verdadeiro' : 'falso'}.`);
+    if (v.tipo === 'teste' && v.partes.length) partes.push(curto(v));
+    else if (v.tipo === 'teste') partes.push(`O teste deu ${v.valor ? 'verdadeiro' : 'falso'}.`);
     if (v.devolve === 'numero') partes.push(`Ela devolve ${v.valor}.`);
     if (v.devolve === 'ponteiro') partes.push(v.valor ? 'Ela devolve o handle do bloco.' : 'Ela devolve null.');
     if (v.devolve === 'nada') partes.push('Ela volta sem devolver nada.');
     if (!v.deque) partes.push('dq é null: não há bloco para ler.');
     else if (v.liberado) partes.push('O bloco foi liberado; como estava logo antes:');
-    if (v.deque) partes.push(`qtd = ${v.deque.qtd}, inicio = ${v.deque.inicio}, final = ${v.deque.final}.`);
+    if (v.deque) partes.push(`${v.campos.map(comAntes).join(', ')}.`);
     const tipo = { le: 'lida', escreve: 'escrita', aponta: 'referida' };
     for (const a of v.acessos) partes.push(`Posição ${a.slot} ${tipo[a.tipo]}.`);
-    if (v.locais.length) partes.push(`${v.locais.map((l) => `${l.nome} = ${l.valor}`).join(', ')}.`);
+    if (v.locais.length) partes.push(locais(v.locais));
     const slot = (i) => Number.isInteger(i) && i >= 0 && i < 10;
     if (v.deque && !(slot(v.deque.inicio) && slot(v.deque.final))) {
       partes.push('São os bytes que a alocação deixou: não são posições até cria_Deque defini-los.');
+    } else if (v.entre) {
+      partes.push(entre(v.entre));
     } else if (v.deque && !v.liberado && (v.deque.inicio + v.deque.qtd) % 10 !== v.deque.final) {
-      partes.push('Por enquanto final não é (inicio + qtd) % 10: a chamada ainda não terminou.');
+      partes.push('Por enquanto dq->final não é (dq->inicio + dq->qtd) % 10: a chamada ainda não terminou.');
     }
     return partes.join(' ');
   },
+  // A chamada na tela e as suas variáveis, ao lado da instrução.
+  tomando: 'a ocupar',
+  largando: 'a liberar',
+  entreEstados: (x, v, descreve) => `${entre(x)} Os registros do deque enquanto isso, do início ao fim: ` +
+    `${v.ordem.length ? v.ordem.map(descreve).join(', ') : 'nenhum'}.`,
+  tChamada: 'A chamada e as suas variáveis',
+  chamadaPrograma: (linha, codigo) => `Chamada de src/main.cpp, linha ${linha}: \`${codigo}\``,
+  chamadaPropria: 'Chamada desta página: uma das suas operações.',
+  argDq: (nulo) => (nulo ? '`dq` = null: não há deque.' : '`dq`: o ponteiro para o bloco do deque.'),
+  argAl: (r) => `\`al\`, uma cópia do registro de quem chama: matricula ${r.matricula}, nome "${r.nome}", ` +
+    `n1 ${r.n1}, n2 ${r.n2}, n3 ${r.n3}.`,
+  argAlPonteiro: '`al`: o endereço do registro de quem chama, para onde vai uma cópia.',
+  tVariaveis: 'Variáveis, com os nomes do código, antes e depois desta instrução',
+  colNome: 'Nome',
+  colAntes: 'Antes',
+  colDepois: 'Depois',
+  semValor: '—',
+  // A resposta de quem aprende desenhada ao lado da real, até a próxima ação.
+  qtdDado: (n) => `você disse ${n}`,
+  diferencas: (ps) => `Vazada, a sua resposta: ${ps.map((p) => `${p.nome ?? p.parte} ${p.dado} (é ${p.certo})`).join(', ')}.`,
+
   // Fazer a operação você mesmo.
   exercicio: 'Exercício',
   tExercicio: 'Exercício',
@@ -338,4 +394,38 @@ export default {
   perguntaQtd: (funcao) => `Quanto vai valer qtd depois de ${funcao}?`,
   perguntaSlot: (funcao) => `Que posição ${funcao} vai ler?`,
   nenhumSlot: 'nenhuma (recusa)',
+  // Simular cada instrução no modo linha a linha.
+  simular: 'Simular cada instrução',
+  perguntaInstrucao: (x) => `Antes de \`${x.codigo}\` rodar: ${{ ramo: 'este teste é verdadeiro ou falso?',
+    escreve: 'para que posição vai o registro?', valor: `quanto vai valer \`${x.nome}\` depois dela?` }[x.parte]}`,
+  ramo1: 'verdadeiro',
+  ramo0: 'falso',
+  aindaNaoInstrucao: (v) => `A instrução ainda não rodou. O bloco como está: dq->qtd = ${v.qtd}, ` +
+    `dq->inicio = ${v.inicio}, dq->final = ${v.final}.`,
+  simulouCerto: (p) => `Certo: ${escrito(p, p.certo)}.`,
+  simulouErrado: (p) => `Não exatamente: você disse ${p.parte === 'ramo' ? (p.dado ? 'verdadeiro' : 'falso')
+    : p.parte === 'escreve' ? `posição ${p.dado}` : p.dado}; ${escrito(p, p.certo)}.`,
+  'motivo.ramoLaco': (x) => `O laço roda uma vez por registro: n os conta a partir de 0 e o laço segue enquanto n ` +
+    `for menor que \`dq->qtd\` (${x.bloco?.qtd}); aqui n vale ${x.valores.n}.`,
+  'motivo.ramoIguais': (x) => `inicio == final quer dizer vazio ou cheio, e só qtd diz qual: o teste lê ` +
+    `\`dq->qtd\`, que vale ${x.bloco.qtd}. ${operandos(x)}.`,
+  'motivo.ramo': (x) => `O teste lê os valores como estão agora${x.bloco ? ` (\`dq->qtd\` = ${x.bloco.qtd})` : ''}: ` +
+    `${operandos(x)}.`,
+  'motivo.escreveFinalLivre': (x) => `final nomeia a posição livre depois do último registro, então o registro vai ` +
+    `para a própria posição \`dq->final\`, ${x.certo}; a posição anterior guarda o último registro.`,
+  'motivo.escreveLocal': (x) => `\`slot(dq, inicio)\` usa a variável local inicio, que já recuou uma posição a ` +
+    `partir de \`dq->inicio\` (${x.bloco.inicio}): o registro vai para a posição ${x.certo}, antes do primeiro ` +
+    `registro, e \`dq->inicio\` só vai para lá depois.`,
+  'motivo.escreve': (x) => `O registro vai para a posição que o índice da instrução nomeia: a posição ${x.certo}.`,
+  'motivo.valorConta': (x) => `\`${x.codigo}\` conta um registro a ${x.codigo.startsWith('++') ? 'mais' : 'menos'}: ` +
+    `\`dq->qtd\` vai de ${x.antes} para ${x.certo}, digam o que disserem os marcadores.`,
+  'motivo.valorUmPasso': (x) => `\`${x.passo.ajuda}\` ${x.passo.ajuda === 'avanca' ? 'avança' : 'recua'} uma posição ` +
+    `a partir de \`${x.passo.argumento}\` (${x.passo.de}): \`${x.nome}\` passa a ${x.certo}, não ${x.passo.de}.`,
+  'motivo.valorZeroParaNove': (x) => `Da posição 0 se recua para a 9: \`recua(${x.passo.argumento})\` com ` +
+    `\`${x.passo.argumento}\` em 0 dá 9, então \`${x.nome}\` passa a 9.`,
+  'motivo.valorNoveParaZero': (x) => `Da posição 9 se avança para a 0: \`avanca(${x.passo.argumento})\` com ` +
+    `\`${x.passo.argumento}\` em 9 dá 0, não 10, então \`${x.nome}\` passa a 0.`,
+  'motivo.valorCopia': (x) => `\`${x.codigo}\` copia a variável local para o campo: \`${x.nome}\` passa a ${x.certo}, ` +
+    `o valor que a local já guardava.`,
+  'motivo.valor': (x) => `\`${x.codigo}\` dá a \`${x.nome}\` o valor à sua direita: ${x.certo}.`,
 };
