@@ -1,5 +1,6 @@
 #include "construcao.h"
 #include "arquivos.h"
+#include "operacoes.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -14,11 +15,9 @@ const std::vector<std::string> SANITIZADORES = {"-fsanitize=address,undefined", 
 const std::vector<std::string> EMBRULHOS = {
     "-Wl,--wrap=malloc,--wrap=calloc,--wrap=realloc,--wrap=free,--wrap=aligned_alloc,--wrap=posix_memalign"};
 
-// The twelve operations, as the contract names them.
-const char* const OPERACOES[] = {"cria_Deque",          "libera_Deque",      "tamanho_Deque",
-                                 "Deque_cheio",         "Deque_vazia",       "consultaInicio_Deque",
-                                 "consultaFinal_Deque", "insereFinal_Deque", "insereInicio_Deque",
-                                 "removeInicio_Deque",  "removeFinal_Deque", "imprime_Deque"};
+#define DEQUE_NOME(enumerador, nome, tipo, declaracao) #nome,
+const char* const OPERACOES[] = {DEQUE_OPERACOES(DEQUE_NOME)};
+#undef DEQUE_NOME
 
 std::vector<std::string> mais(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -139,13 +138,13 @@ std::vector<std::string> preprocessa_Modulo(const Compiladores& c, const Obra& o
 }
 
 std::vector<std::string> confere_Assinaturas(const Compiladores& c) {
-    return mais(c.cxx, {"-std=c++17", "-fsyntax-only", "-fdiagnostics-color=never", "-I", "sondas",
-                        dado("harness/assinaturas.cpp")});
+    return mais(c.cxx, {"-std=c++17", "-fsyntax-only", "-fdiagnostics-color=never", "-I", dado("contract"),
+                        "-I", "sondas", dado("harness/assinaturas.cpp")});
 }
 
 std::vector<std::string> compila_Nomes(const Compiladores& c) {
-    return mais(c.cxx, {"-std=c++17", "-fdiagnostics-color=never", "-c", "-I", "sondas",
-                        dado("harness/nomes.cpp"), "-o", "nomes.o"});
+    return mais(c.cxx, {"-std=c++17", "-fdiagnostics-color=never", "-c", "-I", dado("contract"), "-I",
+                        "sondas", dado("harness/nomes.cpp"), "-o", "nomes.o"});
 }
 
 std::vector<std::string> liga_Servidor(const Compiladores& c, bool sanitizado,

@@ -232,7 +232,7 @@ Resultado_Verificacao resultado(const char* id, Veredito v, std::vector<Falha> f
     return r;
 }
 
-Resultado_Verificacao de_Resultado(const Verificacao& v, Resultado falhas) {
+Resultado_Verificacao de_Resultado(const Verificacao& v, Falhas falhas) {
     Resultado_Verificacao r;
     r.verificacao = &v;
     r.veredito = falhas.empty() ? Veredito::Passou : Veredito::Falhou;
@@ -298,19 +298,19 @@ Servidor servidor_De(const Submissao& s, bool sanitizado, int segundos) {
 }
 
 // A check's calls on a module, to its verdict.
-Resultado roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p) {
-    Resultado r;
+Falhas roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p) {
+    Falhas r;
     Fim fim;
-    if (!m.lote([&](Modulo& lote) { r = v.corre(lote, p); }, fim)) {
+    if (!m.lote([&](Modulo& lote) { r = corre_Da(v)(lote, p); }, fim)) {
         r = {{tr("every call returns"), fim.o_Que, fim.dica}};
     }
     return r;
 }
 
 // A check on a server of its own, which must end quietly.
-Resultado roda(const Contexto& c, const Submissao& s, const Verificacao& v) {
+Falhas roda(const Contexto& c, const Submissao& s, const Verificacao& v) {
     Modulo_Remoto m(servidor_De(s, false, c.opcoes.segundos));
-    Resultado r = roda(v, m, c.parametros);
+    Falhas r = roda(v, m, c.parametros);
     if (const std::string depois = m.encerra(); !depois.empty() && r.empty()) {
         r = {{tr("the module's process ends quietly after its last call"), depois}};
     }
@@ -328,7 +328,7 @@ Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
     }
     for (const Verificacao& v : verificacoes()) {
         const auto feita = rodadas.find(&v);
-        if (v.corre != nullptr && (feita == rodadas.end() || feita->second)) {
+        if (corre_Da(v) != nullptr && (feita == rodadas.end() || feita->second)) {
             passaram.push_back(&v);
         }
     }
@@ -340,7 +340,7 @@ Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
     for (const Verificacao* v : passaram) {
         m.novo_Prazo(segundos_Reais(c.opcoes.segundos));
         const size_t antes = m.diagnostico().size();
-        const Resultado r = roda(*v, m, p);
+        const Falhas r = roda(*v, m, p);
         const std::string achado = achado_Dos_Sanitizadores(m.diagnostico().substr(antes), s.obra.fontes);
         if (!achado.empty()) {
             return resultado("sanitizers", Veredito::Falhou, {{tr("no finding of the sanitizers"), achado}});
@@ -387,7 +387,7 @@ std::vector<Falha> compara_Transcricao(const std::string& obtida, const std::str
 }
 
 // main.cpp with the module, against the golden transcript.
-Resultado transcricao(const Contexto& c, const Submissao& s) {
+Falhas transcricao(const Contexto& c, const Submissao& s) {
     Corrida corrida;
     corrida.uso = Uso::Programa;
     corrida.comando = {std::string(PROGRAMAS) + "/programa"};
@@ -438,20 +438,20 @@ void junta(Submissao& s, Resultado_Verificacao r) {
 void verifica(Contexto& c, Submissao& s) {
     std::vector<std::function<void()>> tarefas;
     for (const Verificacao& v : verificacoes()) {
-        if (!c.escolhida(v.id) || v.corre == nullptr) {
+        if (!c.escolhida(v.id) || corre_Da(v) == nullptr) {
             continue;
         }
         if (v.tipo == Tipo::Programa) {
             tarefas.emplace_back([&c, &s, &v] {
-                Resultado r = s.erro_Programa.empty()
-                                  ? transcricao(c, s)
-                                  : Resultado{{tr("main.cpp links with the module"), s.erro_Programa}};
+                Falhas r = s.erro_Programa.empty()
+                               ? transcricao(c, s)
+                               : Falhas{{tr("main.cpp links with the module"), s.erro_Programa}};
                 if (r.empty()) {
                     r = roda(c, s, v);
                 }
                 junta(s, de_Resultado(v, std::move(r)));
             });
-        } else if (v.corre == verificacao::memoria && !s.contornos.empty()) {
+        } else if (std::strcmp(v.id, "memory") == 0 && !s.contornos.empty()) {
             junta(s,
                   de_Resultado(v, {{tr("every allocation through the heap (malloc, calloc, realloc, free, "
                                        "new, delete), which the checks count"),

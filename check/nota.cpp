@@ -1,7 +1,6 @@
 #include "nota.h"
-#include "pesos.h"
+#include "registro.h"
 #include "traducao.h"
-#include "verificacoes.h"
 
 #include <cerrno>
 #include <cmath>
@@ -17,10 +16,8 @@ double centesimos(double x) { return std::round(x * 100) / 100; }
 
 Pesos pesos_Padrao_Do_Registro() {
     Pesos p;
-    for (const Peso& peso : pesos_Padrao()) {
-        if (procura_Verificacao(peso.id) != nullptr) {
-            p[peso.id] = peso.peso;
-        }
+    for (const Verificacao& v : verificacoes()) {
+        p[v.id] = v.peso;
     }
     return p;
 }

@@ -12,7 +12,7 @@
 
 using Pesos = std::map<std::string, int>;
 
-// The weights beside the registry (pesos.h), for the checks it has.
+// The weights the registry gives its checks.
 Pesos pesos_Padrao_Do_Registro();
 
 // "ID=N,ID=N" over pesos; false, with erro in one line, for an unknown id

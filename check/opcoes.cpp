@@ -1,6 +1,6 @@
 #include "opcoes.h"
+#include "registro.h"
 #include "traducao.h"
-#include "verificacoes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -60,7 +60,7 @@ Opcoes le_Opcoes(int argc, char** argv) {
             std::printf("deque-check %s\n", DEQUE_CHECK_VERSAO);
             std::exit(0);
         } else if (a == "--list") {
-            // Each with the weight given so far (pesos.h by default).
+            // Each with the weight given so far (the registry's by default).
             for (const Verificacao& v : verificacoes()) {
                 const auto peso = o.pesos.find(v.id);
                 std::printf("%-12s %3d  %s\n", v.id, peso == o.pesos.end() ? 0 : peso->second, v.titulo);

@@ -6,7 +6,7 @@
 #ifndef RELATORIO_H
 #define RELATORIO_H
 
-#include "verificacoes.h"
+#include "registro.h"
 
 #include <string>
 #include <vector>

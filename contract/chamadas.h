@@ -5,44 +5,23 @@
 #define CHAMADAS_H
 
 #include "DequeEstatico.h"
+#include "operacoes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-enum class Funcao : uint8_t {
-    Cria,
-    Libera,
-    Tamanho,
-    Cheio,
-    Vazia,
-    ConsultaInicio,
-    ConsultaFinal,
-    InsereFinal,
-    InsereInicio,
-    RemoveInicio,
-    RemoveFinal,
-    Imprime,
-    Quantas
-};
+#define DEQUE_ENUMERADOR(enumerador, nome, tipo, declaracao) enumerador,
+enum class Funcao : uint8_t { DEQUE_OPERACOES(DEQUE_ENUMERADOR) Quantas };
+#undef DEQUE_ENUMERADOR
 
 inline const char* nome_Da_Funcao(Funcao f) {
-    switch (f) {
-    case Funcao::Cria: return "cria_Deque";
-    case Funcao::Libera: return "libera_Deque";
-    case Funcao::Tamanho: return "tamanho_Deque";
-    case Funcao::Cheio: return "Deque_cheio";
-    case Funcao::Vazia: return "Deque_vazia";
-    case Funcao::ConsultaInicio: return "consultaInicio_Deque";
-    case Funcao::ConsultaFinal: return "consultaFinal_Deque";
-    case Funcao::InsereFinal: return "insereFinal_Deque";
-    case Funcao::InsereInicio: return "insereInicio_Deque";
-    case Funcao::RemoveInicio: return "removeInicio_Deque";
-    case Funcao::RemoveFinal: return "removeFinal_Deque";
-    case Funcao::Imprime: return "imprime_Deque";
-    case Funcao::Quantas: break;
-    }
-    return "?";
+#define DEQUE_NOME(enumerador, nome, tipo, declaracao) #nome,
+    static const char* const nomes[] = {DEQUE_OPERACOES(DEQUE_NOME)};
+#undef DEQUE_NOME
+    const auto i = static_cast<size_t>(f);
+    return i < sizeof nomes / sizeof nomes[0] ? nomes[i] : "?";
 }
 
 // A deque of the module under test, by number; NULA is the null handle.

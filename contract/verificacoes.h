@@ -1,35 +1,28 @@
-// The contract's checks, and the registry that names every check of
-// deque-check once: its id, title and hint, and what runs it. A check that
-// holds the module to the contract is a function of a Modulo, so the
-// project's tests run it on the project's module and deque-check on a
-// learner's. Every message a check gives is made here, from what the
-// module's calls returned.
+// The contract's checks. A check that holds the module to the contract is
+// a function of a Modulo, so the project's tests run it on the project's
+// module and deque-check on a learner's. Every message a check gives is
+// made here (in the words of fraseado.h), from what the module's calls
+// returned.
 #ifndef VERIFICACOES_H
 #define VERIFICACOES_H
 
 #include "DequeEstatico.h"
 #include "casos.h"
 #include "chamadas.h"
+#include "encolhe.h"
+#include "fraseado.h"
 #include "gerador.h"
 #include "modelo.h"
 #include "modulo.h"
+#include "registro.h"
 #include "traducao.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
-
-// A failed check: what the contract says, what the module did, and, where
-// the fault tells it, where to look (else the check's own hint holds).
-struct Falha {
-    std::string esperado;
-    std::string obtido;
-    std::string dica = {};
-};
-using Resultado = std::vector<Falha>; // empty when the check passes
 
 struct Parametros {
     uint64_t semente = 1; // of the model check's random sequence
@@ -38,72 +31,6 @@ struct Parametros {
 };
 
 namespace verificacao {
-
-inline Resultado uma(const std::string& esperado, const std::string& obtido, const std::string& dica = {}) {
-    return {Falha{esperado, obtido, dica}};
-}
-
-inline std::string valor(int n) { return std::to_string(n); }
-
-inline std::string alocacoes(int n) {
-    return n == 1 ? trf("{1} allocation", {valor(n)}) : trf("{1} allocations", {valor(n)});
-}
-
-inline std::string liberacoes(int n) {
-    return n == 1 ? trf("{1} release", {valor(n)}) : trf("{1} releases", {valor(n)});
-}
-
-inline std::string blocos(int n) {
-    return n == 1 ? trf("{1} block", {valor(n)}) : trf("{1} blocks", {valor(n)});
-}
-
-inline std::string curto(const char* op) {
-    static const std::string sufixo = "_Deque";
-    std::string s = op;
-    if (s.size() > sufixo.size() && s.compare(s.size() - sufixo.size(), sufixo.size(), sufixo) == 0) {
-        s.erase(s.size() - sufixo.size());
-    }
-    return s;
-}
-
-// "insereFinal x3, (insereFinal, removeInicio) x4, insereInicio": a
-// script in words, runs of one step or of a pair of steps counted.
-inline std::string descreve(const std::string& script) {
-    std::string texto;
-    auto junta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
-    for (size_t i = 0; i < script.size();) {
-        size_t j = i;
-        while (j < script.size() && script[j] == script[i]) {
-            ++j;
-        }
-        size_t pares = 0;
-        while (j == i + 1 && i + 2 * (pares + 1) <= script.size() &&
-               script.compare(i + 2 * pares, 2, script, i, 2) == 0) {
-            ++pares;
-        }
-        if (pares > 1) {
-            junta("(" + curto(nome_Do_Passo(script[i])) + ", " + curto(nome_Do_Passo(script[i + 1])) + ") x" +
-                  std::to_string(pares));
-            i += 2 * pares;
-            continue;
-        }
-        junta(curto(nome_Do_Passo(script[i])) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
-        i = j;
-    }
-    return texto.empty() ? tr("nothing") : texto;
-}
-
-inline std::string depois_De(const std::string& script) {
-    return script.empty() ? tr("on a fresh deque") : trf("after {1}", {descreve(script)});
-}
-
-inline std::string lista_De(const std::vector<int>& numeros) {
-    std::string texto;
-    for (const int n : numeros) {
-        texto += (texto.empty() ? "" : ", ") + std::to_string(n);
-    }
-    return texto.empty() ? tr("nothing") : texto;
-}
 
 // The matriculas that script leaves, by the model.
 inline std::vector<int> esperado_De(const std::string& script) {
@@ -129,7 +56,7 @@ inline std::vector<int> esperado_De(const std::string& script) {
 // and makes the same calls whatever the module answers until then; only
 // what passes releases its deques, as a check may stop at any call.
 
-inline Resultado fresca(Modulo& m, const Parametros&) {
+inline Falhas fresca(Modulo& m, const Parametros&) {
     const Alca a = cria(m);
     if (a == NULA) {
         return uma(tr("cria_Deque gives a new deque"), tr("cria_Deque gave a null handle"));
@@ -167,8 +94,8 @@ inline Resultado fresca(Modulo& m, const Parametros&) {
     return {};
 }
 
-inline Resultado nula(Modulo& m, const Parametros&) {
-    Resultado falhas;
+inline Falhas nula(Modulo& m, const Parametros&) {
+    Falhas falhas;
     for (const Chamada_Nula& caso : chamadas_Nulas()) {
         aluno al = sentinela();
         const int obtido = chama_Nula(m, caso, al);
@@ -189,7 +116,7 @@ inline Resultado nula(Modulo& m, const Parametros&) {
     return falhas;
 }
 
-inline Resultado cheia(Modulo& m, const Parametros&) {
+inline Falhas cheia(Modulo& m, const Parametros&) {
     for (const std::string& script : enchimentos()) {
         const Alca d = cria(m);
         int proxima = 0;
@@ -250,7 +177,7 @@ inline Resultado cheia(Modulo& m, const Parametros&) {
     return {};
 }
 
-inline Resultado vazia(Modulo& m, const Parametros&) {
+inline Falhas vazia(Modulo& m, const Parametros&) {
     for (const std::string& script : {std::string(), std::string("IIFFFiifff"), std::string("FIfi"),
                                       std::string("IIIiii"), std::string("FFFfff")}) {
         const Alca d = cria(m);
@@ -306,7 +233,7 @@ inline std::string confere_Ordem(Modulo& m, const std::string& script, bool pelo
     return {};
 }
 
-inline Resultado ordem(Modulo& m, const Parametros&) {
+inline Falhas ordem(Modulo& m, const Parametros&) {
     // Every mix of up to ten insertions on a fresh deque; then, from every
     // place in the ring that moving forwards or backwards leaves the two
     // ends, every mix of up to four and the two fills from one end; then
@@ -349,7 +276,7 @@ inline Resultado ordem(Modulo& m, const Parametros&) {
     return {};
 }
 
-inline Resultado copias(Modulo& m, const Parametros&) {
+inline Falhas copias(Modulo& m, const Parametros&) {
     const aluno original = registro_Exigente();
     const Alca d = cria(m);
     if (insereFinal(m, d, original) != 1 || insereInicio(m, d, original) != 1) {
@@ -388,8 +315,8 @@ inline Resultado copias(Modulo& m, const Parametros&) {
     return {};
 }
 
-inline Resultado listagem(Modulo& m, const Parametros&) {
-    Resultado falhas;
+inline Falhas listagem(Modulo& m, const Parametros&) {
+    Falhas falhas;
     {
         // Two at the start and two at the end: the listing runs across the
         // place where the two ends meet in the ring.
@@ -460,7 +387,7 @@ inline std::string escreveu(const Resposta& r, Funcao f, const std::string& onde
     return {};
 }
 
-inline Resultado silencio(Modulo& m, const Parametros&) {
+inline Falhas silencio(Modulo& m, const Parametros&) {
     std::string erro;
     Funcao culpada = Funcao::Quantas;
     auto confere = [&](Funcao f, Alca dq, const std::string& onde, const aluno& al = registro(1)) {
@@ -520,8 +447,8 @@ inline Resultado silencio(Modulo& m, const Parametros&) {
     return {};
 }
 
-inline Resultado memoria(Modulo& m, const Parametros&) {
-    Resultado falhas;
+inline Falhas memoria(Modulo& m, const Parametros&) {
+    Falhas falhas;
     const Resposta criada = chama(m, Funcao::Cria, NULA);
     if (criada.alca == NULA) {
         return uma(tr("cria_Deque gives a deque"), tr("cria_Deque gave a null handle"));
@@ -603,113 +530,7 @@ inline Resultado memoria(Modulo& m, const Parametros&) {
 
 // --- Agreement with the model, over a long random sequence.
 
-inline std::string nome_Do_Passo_Aleatorio(const Passo& passo) {
-    switch (passo.op) {
-    case Operacao::InsereInicio: return "insereInicio";
-    case Operacao::InsereFinal: return "insereFinal";
-    case Operacao::RemoveInicio: return "removeInicio";
-    case Operacao::RemoveFinal: return "removeFinal";
-    case Operacao::ConsultaInicio: return "consultaInicio";
-    case Operacao::ConsultaFinal: return "consultaFinal";
-    case Operacao::ConsultaSemRegistro: return tr("consultations with a null record");
-    case Operacao::Imprime: return "imprime";
-    case Operacao::HandleNulo: return tr("every operation on a null handle");
-    case Operacao::Recria: return tr("libera and a new cria");
-    case Operacao::Quantas: break;
-    }
-    return "?";
-}
-
-// Plays steps on a fresh deque, comparing everything after every step; the
-// first disagreement (and its clue, where asked), or an empty string. onde
-// follows the step being played, so that it names it whichever way the
-// replay stops.
-inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* onde, Pista* pista = nullptr) {
-    *onde = 0;
-    Comparador comparador(m);
-    if (!comparador.criado()) {
-        return tr("cria_Deque gave a null handle");
-    }
-    for (size_t i = 0; i < passos.size(); ++i) {
-        *onde = i;
-        std::string erro = comparador.aplica(passos[i], true);
-        if (!erro.empty()) {
-            if (pista != nullptr) {
-                *pista = comparador.pista();
-            }
-            return erro;
-        }
-    }
-    comparador.encerra();
-    return {};
-}
-
-// A replay as a batch of its own, so that a crash or a hang is one more
-// failing sequence and not the end of the check. A replay is short: it
-// gets this much real time.
-constexpr int SEGUNDOS_DO_REPLAY = 2;
-
-inline std::string replay_Em_Lote(Modulo& m, const std::vector<Passo>& passos, size_t* onde,
-                                  Pista* pista = nullptr) {
-    std::string erro;
-    Fim fim;
-    if (!m.lote([&](Modulo& lote) { erro = replay(lote, passos, onde, pista); }, fim, SEGUNDOS_DO_REPLAY)) {
-        if (pista != nullptr) {
-            *pista = {};
-            pista->dica = fim.dica;
-        }
-        return fim.o_Que;
-    }
-    return erro;
-}
-
-// The shortest sequence found that still disagrees: chunks are dropped
-// while the disagreement stays, then the records are made plain (1, 2, 3,
-// ... in the order inserted) if it stays with those too.
-inline std::vector<Passo> encolhe(Modulo& m, std::vector<Passo> passos, std::string& erro) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    auto falha = [&](const std::vector<Passo>& candidato, std::string& mensagem) {
-        size_t onde = 0;
-        mensagem = replay_Em_Lote(m, candidato, &onde);
-        return !mensagem.empty();
-    };
-    for (size_t pedaco = passos.size() / 2; pedaco >= 1 && std::chrono::steady_clock::now() < limite;) {
-        bool encolheu = false;
-        for (size_t inicio = 0;
-             inicio + pedaco <= passos.size() && std::chrono::steady_clock::now() < limite;) {
-            std::vector<Passo> candidato(passos.begin(),
-                                         passos.begin() + static_cast<std::ptrdiff_t>(inicio));
-            candidato.insert(candidato.end(), passos.begin() + static_cast<std::ptrdiff_t>(inicio + pedaco),
-                             passos.end());
-            std::string mensagem;
-            if (falha(candidato, mensagem)) {
-                passos = std::move(candidato);
-                erro = mensagem;
-                encolheu = true;
-            } else {
-                inicio += pedaco;
-            }
-        }
-        if (!encolheu) {
-            pedaco /= 2;
-        }
-    }
-    std::vector<Passo> simples = passos;
-    int32_t proxima = 0;
-    for (Passo& passo : simples) {
-        if (passo.op == Operacao::InsereInicio || passo.op == Operacao::InsereFinal) {
-            passo.al = registro(++proxima);
-        }
-    }
-    std::string mensagem;
-    if (falha(simples, mensagem)) {
-        passos = simples;
-        erro = mensagem;
-    }
-    return passos;
-}
-
-inline Resultado modelo(Modulo& m, const Parametros& p) {
+inline Falhas modelo(Modulo& m, const Parametros& p) {
     std::vector<Passo> passos = passos_Aleatorios(p.semente, p.passos, passos_Do_Contrato());
     // The long run compares the listing every eighth step, as it is the
     // slow part; the replays compare it after every step.
@@ -792,7 +613,7 @@ inline std::vector<aluno> turma_Sorteada(uint64_t semente) {
     return turma;
 }
 
-inline Resultado roteiro(Modulo& m, const Parametros& p) {
+inline Falhas roteiro(Modulo& m, const Parametros& p) {
     const std::vector<aluno> a = turma_Sorteada(p.turma);
     std::string matriculas;
     for (const aluno& al : a) {
@@ -875,95 +696,20 @@ inline Resultado roteiro(Modulo& m, const Parametros& p) {
 
 } // namespace verificacao
 
-// --- The registry.
+using Corre = Falhas (*)(Modulo&, const Parametros&);
 
-// What runs a check: the compiler, the link with the checks, the program
-// (main.cpp) and the module's calls, the module's calls alone, or every
-// behavioural check again on the module built with the sanitizers.
-enum class Tipo { Compilacao, Ligacao, Programa, Comportamento, Sanitizadores };
-
-struct Verificacao {
-    const char* id;
-    const char* titulo;
-    const char* dica;
-    Tipo tipo;
-    // The module's calls, for a check of the Programa or Comportamento
-    // kind; null for the others.
-    Resultado (*corre)(Modulo&, const Parametros&);
-};
-
-// Every check, in the order they are reported.
-inline const std::vector<Verificacao>& verificacoes() {
+// What runs a check of the kinds that call the module (Programa and
+// Comportamento), by its id; null for the other kinds.
+inline Corre corre_Da(const Verificacao& v) {
     using namespace verificacao;
-    static const std::vector<Verificacao> todas = {
-        {"compiles", tr("Compiles as C or C++"),
-         tr("Fix the first error the compiler shows: the module must compile on its own, with "
-            "DequeEstatico.h beside it."),
-         Tipo::Compilacao, nullptr},
-        {"operations", tr("The twelve operations are there with the header's signatures"),
-         tr("Define every function the header declares, with its exact name, parameters and result; keep the "
-            "aluno record as the header has it."),
-         Tipo::Ligacao, nullptr},
-        {"transcript",
-         tr("The program's own main.cpp linked with it prints the exact transcript, and its script works on "
-            "any roster"),
-         tr("Run the program and compare its output with the transcript line by line; the first differing "
-            "line points at the operation to look at."),
-         Tipo::Programa, roteiro},
-        {"fresh",
-         tr("A fresh deque: size 0, empty 1, full 0, nothing listed, nothing shared with another deque"),
-         tr("cria_Deque must set every counter it keeps (malloc's block holds garbage), and the module must "
-            "keep no state outside the block."),
-         Tipo::Comportamento, fresca},
-        {"null-handle", tr("Every operation refuses a null handle"),
-         tr("Test dq == NULL first in every operation: -1 from tamanho_Deque, Deque_cheio and Deque_vazia, 0 "
-            "from the others, and nothing done."),
-         Tipo::Comportamento, nula},
-        {"full", tr("Full at ten: the eleventh insertion is refused at either end and changes nothing"),
-         tr("Test qtd == 10 before writing anything; a refused insertion must not move an index or a count."),
-         Tipo::Comportamento, cheia},
-        {"empty", tr("Empty: removal and consultation are refused and the caller's record is untouched"),
-         tr("Test qtd == 0 before reading or moving anything, and write to *al only when returning 1."),
-         Tipo::Comportamento, vazia},
-        {"order",
-         tr("Insertions at both ends, in every mix, keep their order across the wrap past either end"),
-         tr("Step backwards from slot 0 to the last slot and forwards from the last slot to 0; the last "
-            "record sits one step behind final."),
-         Tipo::Comportamento, ordem},
-        {"copies", tr("Records go in and come out whole and by copy; consultations change nothing"),
-         tr("Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
-            "removes nor keeps a pointer."),
-         Tipo::Comportamento, copias},
-        {"listing", tr("The listing's exact format, and a 30-byte name without a terminator never read past"),
-         tr("Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
-            "hyphens; bound the name to its 30 bytes."),
-         Tipo::Comportamento, listagem},
-        {"silence", tr("Silent: no operation but the listing writes anything, and a refusal prints nothing"),
-         tr("Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
-            "told by its result alone."),
-         Tipo::Comportamento, silencio},
-        {"memory", tr("One allocation per deque, released by libera_Deque, no leak"),
-         tr("Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
-            "libera_Deque, and allocate nothing elsewhere."),
-         Tipo::Comportamento, memoria},
-        {"sanitizers",
-         tr("The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer "
-            "and UBSan"),
-         tr("The report names the operation and the line: an index outside the array, a read past the block, "
-            "or arithmetic that overflows."),
-         Tipo::Sanitizadores, nullptr},
-        {"model", tr("Agrees with the model of the contract over a long random sequence"),
-         tr("Replay the calls shown on a fresh deque by hand: it is the shortest sequence found that shows "
-            "the difference."),
-         Tipo::Comportamento, modelo},
+    static const std::pair<const char*, Corre> corridas[] = {
+        {"transcript", roteiro}, {"fresh", fresca},   {"null-handle", nula}, {"full", cheia},
+        {"empty", vazia},        {"order", ordem},    {"copies", copias},    {"listing", listagem},
+        {"silence", silencio},   {"memory", memoria}, {"model", modelo},
     };
-    return todas;
-}
-
-inline const Verificacao* procura_Verificacao(const std::string& id) {
-    for (const Verificacao& v : verificacoes()) {
-        if (id == v.id) {
-            return &v;
+    for (const auto& c : corridas) {
+        if (std::strcmp(c.first, v.id) == 0) {
+            return c.second;
         }
     }
     return nullptr;

@@ -18,7 +18,7 @@ namespace {
 std::vector<const Verificacao*> do_Contrato() {
     std::vector<const Verificacao*> todas;
     for (const Verificacao& v : verificacoes()) {
-        if (v.corre != nullptr) {
+        if (corre_Da(v) != nullptr) {
             todas.push_back(&v);
         }
     }
@@ -27,9 +27,9 @@ std::vector<const Verificacao*> do_Contrato() {
 
 // Runs the check as deque-check does, as one batch, and says what failed.
 std::string falhas(Modulo& m, const Verificacao& v) {
-    Resultado r;
+    Falhas r;
     Fim fim;
-    if (!m.lote([&](Modulo& lote) { r = v.corre(lote, Parametros{}); }, fim)) {
+    if (!m.lote([&](Modulo& lote) { r = corre_Da(v)(lote, Parametros{}); }, fim)) {
         return fim.o_Que;
     }
     std::string texto;
@@ -45,11 +45,11 @@ TEST_P(ContractTest, ThisModulePasses) {
     const Verificacao& v = *GetParam();
     // A DLL takes its heap straight from the C runtime, where the test heap
     // cannot count it.
-    if (v.corre == verificacao::memoria && DEQUE_HEAP_ALCANCAVEL == 0) {
+    if (corre_Da(v) == verificacao::memoria && DEQUE_HEAP_ALCANCAVEL == 0) {
         GTEST_SKIP() << "the module's DLL calls the C runtime's heap directly";
     }
     // Every call's output, where the check is that only the listing prints.
-    Modulo_Direto modulo{DEQUE_HEAP_ALCANCAVEL != 0, v.corre == verificacao::silencio};
+    Modulo_Direto modulo{DEQUE_HEAP_ALCANCAVEL != 0, corre_Da(v) == verificacao::silencio};
     EXPECT_EQ(falhas(modulo, v), "");
 }
 

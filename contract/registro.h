@@ -1,0 +1,116 @@
+// The registry that names every check of deque-check once: its id, title,
+// hint, kind and weight, in the order they are reported. It is what the
+// reports read; the checks themselves are in verificacoes.h.
+#ifndef REGISTRO_H
+#define REGISTRO_H
+
+#include "traducao.h"
+
+#include <string>
+#include <vector>
+
+// A failed check: what the contract says, what the module did, and, where
+// the fault tells it, where to look (else the check's own hint holds).
+struct Falha {
+    std::string esperado;
+    std::string obtido;
+    std::string dica = {};
+};
+using Falhas = std::vector<Falha>; // a check's, empty when it passes
+
+// What runs a check: the compiler, the link with the checks, the program
+// (main.cpp) and the module's calls, the module's calls alone (these two
+// kinds by a function of verificacoes.h), or every behavioural check again
+// on the module built with the sanitizers.
+enum class Tipo { Compilacao, Ligacao, Programa, Comportamento, Sanitizadores };
+
+struct Verificacao {
+    const char* id;
+    const char* titulo;
+    const char* dica;
+    Tipo tipo;
+    // What it counts towards a learner's score out of 100, unless
+    // deque-check --weights says otherwise. The weights add up to 100, so
+    // that each is the points its check is worth; behaviour the contract
+    // spells out counts most, and a module that does not build gets nothing
+    // for the checks it could not run.
+    int peso;
+};
+
+// Every check, in the order they are reported.
+inline const std::vector<Verificacao>& verificacoes() {
+    static const std::vector<Verificacao> todas = {
+        {"compiles", tr("Compiles as C or C++"),
+         tr("Fix the first error the compiler shows: the module must compile on its own, with "
+            "DequeEstatico.h beside it."),
+         Tipo::Compilacao, 5},
+        {"operations", tr("The twelve operations are there with the header's signatures"),
+         tr("Define every function the header declares, with its exact name, parameters and result; keep the "
+            "aluno record as the header has it."),
+         Tipo::Ligacao, 5},
+        {"transcript",
+         tr("The program's own main.cpp linked with it prints the exact transcript, and its script works on "
+            "any roster"),
+         tr("Run the program and compare its output with the transcript line by line; the first differing "
+            "line points at the operation to look at."),
+         Tipo::Programa, 15},
+        {"fresh",
+         tr("A fresh deque: size 0, empty 1, full 0, nothing listed, nothing shared with another deque"),
+         tr("cria_Deque must set every counter it keeps (malloc's block holds garbage), and the module must "
+            "keep no state outside the block."),
+         Tipo::Comportamento, 5},
+        {"null-handle", tr("Every operation refuses a null handle"),
+         tr("Test dq == NULL first in every operation: -1 from tamanho_Deque, Deque_cheio and Deque_vazia, 0 "
+            "from the others, and nothing done."),
+         Tipo::Comportamento, 5},
+        {"full", tr("Full at ten: the eleventh insertion is refused at either end and changes nothing"),
+         tr("Test qtd == 10 before writing anything; a refused insertion must not move an index or a count."),
+         Tipo::Comportamento, 8},
+        {"empty", tr("Empty: removal and consultation are refused and the caller's record is untouched"),
+         tr("Test qtd == 0 before reading or moving anything, and write to *al only when returning 1."),
+         Tipo::Comportamento, 8},
+        {"order",
+         tr("Insertions at both ends, in every mix, keep their order across the wrap past either end"),
+         tr("Step backwards from slot 0 to the last slot and forwards from the last slot to 0; the last "
+            "record sits one step behind final."),
+         Tipo::Comportamento, 10},
+        {"copies", tr("Records go in and come out whole and by copy; consultations change nothing"),
+         tr("Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
+            "removes nor keeps a pointer."),
+         Tipo::Comportamento, 6},
+        {"listing", tr("The listing's exact format, and a 30-byte name without a terminator never read past"),
+         tr("Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
+            "hyphens; bound the name to its 30 bytes."),
+         Tipo::Comportamento, 8},
+        {"silence", tr("Silent: no operation but the listing writes anything, and a refusal prints nothing"),
+         tr("Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
+            "told by its result alone."),
+         Tipo::Comportamento, 5},
+        {"memory", tr("One allocation per deque, released by libera_Deque, no leak"),
+         tr("Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
+            "libera_Deque, and allocate nothing elsewhere."),
+         Tipo::Comportamento, 8},
+        {"sanitizers",
+         tr("The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer "
+            "and UBSan"),
+         tr("The report names the operation and the line: an index outside the array, a read past the block, "
+            "or arithmetic that overflows."),
+         Tipo::Sanitizadores, 6},
+        {"model", tr("Agrees with the model of the contract over a long random sequence"),
+         tr("Replay the calls shown on a fresh deque by hand: it is the shortest sequence found that shows "
+            "the difference."),
+         Tipo::Comportamento, 6},
+    };
+    return todas;
+}
+
+inline const Verificacao* procura_Verificacao(const std::string& id) {
+    for (const Verificacao& v : verificacoes()) {
+        if (id == v.id) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+#endif // REGISTRO_H
