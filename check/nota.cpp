@@ -1,5 +1,6 @@
 #include "nota.h"
 #include "registro.h"
+#include "relatorio.h"
 #include "traducao.h"
 
 #include <cerrno>

@@ -5,10 +5,10 @@
 #ifndef NOTA_H
 #define NOTA_H
 
-#include "relatorio.h"
-
 #include <map>
 #include <string>
+
+struct Relatorio_Submissao;
 
 using Pesos = std::map<std::string, int>;
 
