@@ -78,11 +78,17 @@ inline const std::vector<Verificacao>& verificacoes() {
          tr("Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
             "removes nor keeps a pointer."),
          Tipo::Comportamento, 6},
-        {"listing", tr("The listing's exact format, and a 30-byte name without a terminator never read past"),
+        {"listing",
+         tr("The listing's exact format on an empty, a one-record, a full, a wrapped and a drained deque, "
+            "and a "
+            "30-byte name without a terminator never read past"),
          tr("Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
             "hyphens; bound the name to its 30 bytes."),
          Tipo::Comportamento, 8},
-        {"silence", tr("Silent: no operation but the listing writes anything, and a refusal prints nothing"),
+        {"silence",
+         tr("Silent: no operation but the listing writes anything, and a refusal prints nothing and gives "
+            "the "
+            "contract's result"),
          tr("Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
             "told by its result alone."),
          Tipo::Comportamento, 5},

@@ -89,6 +89,40 @@ inline Falhas fresca(Modulo& m, const Parametros&) {
     if (!erro.empty()) {
         return uma(tr("the first deque keeps its two records"), trf("on the first deque, {1}", {erro}));
     }
+    // The records themselves, as a module that only counts them keeps the
+    // sizes right: each deque gives back its own.
+    insereFinal(m, b, registro(3));
+    const struct {
+        Alca dq;
+        bool inicio;
+        int matricula;
+        const char* qual;
+    } consultas[] = {{a, true, 1, tr("on the first deque")},
+                     {a, false, 2, tr("on the first deque")},
+                     {b, true, 3, tr("on the second deque")}};
+    for (const auto& c : consultas) {
+        aluno al = sentinela();
+        const char* op = c.inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
+        const int r = consulta(m, c.inicio, c.dq, al);
+        std::string deu;
+        Pista indicio;
+        if (r != 1) {
+            deu = difere(op, r, 1, &indicio);
+        } else if (intacto(al)) {
+            indicio = pista_De(op, 0, 0, Pista::Tipo::Bytes);
+            deu = trf("{1} gave 1 but left the caller's record as it was", {op});
+        } else if (al.matricula != c.matricula) {
+            indicio = pista_De(op, al.matricula, c.matricula, Pista::Tipo::Registro);
+            deu = trf("{1} gave matricula {2}, the contract says {3}",
+                      {op, valor(al.matricula), valor(c.matricula)});
+        }
+        if (!deu.empty()) {
+            return uma(tr("each deque gives back its own records: 1 and 2 from the first, 3 from the second"),
+                       trf("after insereFinal x2 on the first deque and insereFinal on the second, {1}: {2}",
+                           {c.qual, deu}),
+                       dica_Da(indicio));
+        }
+    }
     libera(m, b);
     libera(m, a);
     return {};
@@ -371,6 +405,42 @@ inline Falhas listagem(Modulo& m, const Parametros&) {
         }
         libera(m, d);
     }
+    {
+        // Every state a ring goes through, each listed: empty, one record,
+        // full, wrapped past the end of its array (five removed at the start
+        // and three added at the end of a full one) and drained from both
+        // ends. The first that lists otherwise is told.
+        const Alca d = cria(m);
+        const std::pair<const char*, const char*> estados[] = {
+            {"", tr("an empty deque")},
+            {"F", tr("a deque of one record")},
+            {"FFFFFFFFF", tr("a full deque")},
+            {"iiiiiFFF", tr("a deque that wraps past the end of its array")},
+            {"ffffiiii", tr("a drained deque")},
+        };
+        std::string script;
+        int proxima = 0;
+        for (const auto& [passos, estado] : estados) {
+            std::string erro = joga_Roteiro(m, d, passos, proxima);
+            if (erro.empty()) {
+                script += passos;
+                Modelo modelo;
+                for (const int n : esperado_De(script)) {
+                    modelo.insereFinal(registro(n));
+                }
+                const std::string obtida = imprime(m, d);
+                if (obtida != modelo.listagem()) {
+                    erro = trf("imprime_Deque {1}", {primeira_Diferenca(obtida, modelo.listagem())});
+                }
+            }
+            if (!erro.empty()) {
+                falhas.push_back({trf("the listing of {1}, as the contract gives it", {estado}),
+                                  trf("{1}, {2}", {depois_De(script), erro})});
+                return falhas;
+            }
+        }
+        libera(m, d);
+    }
     return falhas;
 }
 
@@ -388,44 +458,76 @@ inline std::string escreveu(const Resposta& r, Funcao f, const std::string& onde
 }
 
 inline Falhas silencio(Modulo& m, const Parametros&) {
+    // The first call that wrote, or that answered otherwise than the
+    // contract: a module that prints nothing because it does nothing is not
+    // silent, it is wrong.
     std::string erro;
-    Funcao culpada = Funcao::Quantas;
-    auto confere = [&](Funcao f, Alca dq, const std::string& onde, const aluno& al = registro(1)) {
+    std::string dica;
+    constexpr int SEM_RESULTADO = -2; // libera_Deque and imprime_Deque return nothing
+    auto confere = [&](Funcao f, Alca dq, const std::string& onde, int esperado,
+                       const aluno& al = registro(1)) {
         const Resposta r = chama(m, f, dq, al);
-        if (erro.empty()) {
-            erro = escreveu(r, f, onde);
-            culpada = f;
+        const std::string op = nome_Da_Funcao(f);
+        if (!erro.empty()) {
+            return r;
+        }
+        erro = escreveu(r, f, onde);
+        if (!erro.empty()) {
+            dica = trf("Take the printing out of {1}: a refusal is told by its result alone, and only "
+                       "imprime_Deque writes, its listing on standard output.",
+                       {op});
+        } else if (f == Funcao::Cria && (r.alca != NULA) != (esperado == 1)) {
+            erro = esperado == 1
+                       ? trf("{1}, cria_Deque gave a null handle", {onde})
+                       : trf("{1}, cria_Deque gave a deque, the contract says a null handle", {onde});
+        } else if (f != Funcao::Cria && esperado != SEM_RESULTADO && r.resultado != esperado) {
+            Pista pista;
+            erro = trf("{1}, {2}", {onde, difere(op, r.resultado, esperado, &pista)});
+            pista.nula = dq == NULA;
+            dica = dica_Da(pista);
         }
         return r;
     };
     const Funcao consultas[] = {Funcao::Tamanho,        Funcao::Cheio,         Funcao::Vazia,
                                 Funcao::ConsultaInicio, Funcao::ConsultaFinal, Funcao::Imprime};
-    const Alca d = confere(Funcao::Cria, NULA, tr("making a deque")).alca;
+    // What each of them gives on a deque of n records.
+    auto esperado = [](Funcao f, int n) {
+        switch (f) {
+        case Funcao::Tamanho: return n;
+        case Funcao::Cheio: return n == 10 ? 1 : 0;
+        case Funcao::Vazia: return n == 0 ? 1 : 0;
+        case Funcao::ConsultaInicio:
+        case Funcao::ConsultaFinal: return n == 0 ? 0 : 1;
+        default: return SEM_RESULTADO;
+        }
+    };
+    const Alca d = confere(Funcao::Cria, NULA, tr("making a deque"), 1).alca;
     // Every refusal: on an empty deque, on a full one and on a null handle.
     for (const Funcao f : consultas) {
-        confere(f, d, tr("on an empty deque"));
+        confere(f, d, tr("on an empty deque"), esperado(f, 0));
     }
     for (const Funcao f : {Funcao::RemoveInicio, Funcao::RemoveFinal}) {
-        confere(f, d, tr("on an empty deque"));
+        confere(f, d, tr("on an empty deque"), 0);
     }
     for (int i = 1; i <= 10; ++i) {
-        confere(i % 2 == 0 ? Funcao::InsereInicio : Funcao::InsereFinal, d, tr("on a deque with room"),
+        confere(i % 2 == 0 ? Funcao::InsereInicio : Funcao::InsereFinal, d, tr("on a deque with room"), 1,
                 registro(i));
         for (const Funcao f : consultas) {
-            confere(f, d, tr("on a deque that holds records"));
+            confere(f, d, tr("on a deque that holds records"), esperado(f, i));
         }
     }
     for (const Funcao f : {Funcao::InsereInicio, Funcao::InsereFinal}) {
-        confere(f, d, tr("on a full deque"), registro(11));
+        confere(f, d, tr("on a full deque"), 0, registro(11));
     }
     for (int i = 0; i < 10; ++i) {
         confere(i % 2 == 0 ? Funcao::RemoveInicio : Funcao::RemoveFinal, d,
-                tr("on a deque that holds records"));
+                tr("on a deque that holds records"), 1);
     }
     for (const Chamada_Nula& caso : chamadas_Nulas()) {
-        confere(caso.funcao, NULA, tr("on a null handle"), sentinela());
+        const bool sem = caso.funcao == Funcao::Imprime || caso.funcao == Funcao::Libera;
+        confere(caso.funcao, NULA, tr("on a null handle"), sem ? SEM_RESULTADO : caso.esperado, sentinela());
     }
-    confere(Funcao::Libera, d, tr("on a deque"));
+    confere(Funcao::Libera, d, tr("on a deque"), SEM_RESULTADO);
     // A failed allocation is told by the null handle alone.
     Chamada sem;
     sem.funcao = Funcao::Cria;
@@ -433,16 +535,20 @@ inline Falhas silencio(Modulo& m, const Parametros&) {
     const Resposta sem_Memoria = m.chama(sem);
     if (erro.empty()) {
         erro = escreveu(sem_Memoria, Funcao::Cria, tr("when its allocation fails"));
-        culpada = Funcao::Cria;
+        if (!erro.empty()) {
+            dica = trf("Take the printing out of {1}: a refusal is told by its result alone, and only "
+                       "imprime_Deque writes, its listing on standard output.",
+                       {"cria_Deque"});
+        } else if (sem_Memoria.alca != NULA) {
+            erro = trf("{1}, cria_Deque gave a deque, the contract says a null handle",
+                       {tr("when its allocation fails")});
+        }
     }
     if (!erro.empty()) {
-        return uma(tr("no operation but imprime_Deque writes anything, and a refusal prints nothing"), erro,
-                   trf("Take the printing out of {1}: a refusal is told by its result alone, and only "
-                       "imprime_Deque writes, its listing on standard output.",
-                       {nome_Da_Funcao(culpada)}));
-    }
-    if (sem_Memoria.alca != NULA) {
-        libera(m, sem_Memoria.alca);
+        return uma(
+            tr("no operation but imprime_Deque writes anything, a refusal prints nothing, and every call "
+               "gives the contract's result"),
+            erro, dica);
     }
     return {};
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,92 @@ TEST_P(ContractTest, TheModelPasses) {
     Modulo_Modelo modelo;
     EXPECT_EQ(falhas(modelo, *GetParam()), "");
 }
+
+// The model with one fault of a module that does little: each call is
+// answered by the model, then changed.
+class Modelo_Com_Falha : public Modulo {
+public:
+    using Troca = void (*)(const Chamada& c, Resposta& r);
+    explicit Modelo_Com_Falha(Troca troca) : troca_(troca) {}
+
+    Resposta chama(const Chamada& c) override {
+        Resposta r = modelo_.chama(c);
+        troca_(c, r);
+        return r;
+    }
+
+private:
+    Modulo_Modelo modelo_;
+    Troca troca_;
+};
+
+struct Modulo_Que_Faz_Pouco {
+    const char* nome;
+    Modelo_Com_Falha::Troca troca;
+    const char* id;     // the check it must fail
+    const char* padrao; // what its failures say
+};
+
+void PrintTo(const Modulo_Que_Faz_Pouco& c, std::ostream* os) { *os << c.nome; }
+
+bool consulta(const Chamada& c) {
+    return c.funcao == Funcao::ConsultaInicio || c.funcao == Funcao::ConsultaFinal;
+}
+
+const Modulo_Que_Faz_Pouco modulos_Que_Fazem_Pouco[] = {
+    // A counter: sizes and refusals right, no record kept, nothing listed.
+    {"CounterFailsFresh",
+     [](const Chamada& c, Resposta& r) {
+         if (consulta(c)) {
+             r.al = c.al;
+         }
+         r.saida.clear();
+     },
+     "fresh", "on the first deque: consultaInicio_Deque gave 1 but left the caller's record as it was"},
+    {"ListingSilentWhenFullFailsListing",
+     [](const Chamada& c, Resposta& r) {
+         if (c.funcao == Funcao::Imprime && std::count(r.saida.begin(), r.saida.end(), '\n') == 40) {
+             r.saida.clear();
+         }
+     },
+     "listing",
+     "^expected the listing of a full deque, as the contract gives it; got after insereFinal x10, "
+     "imprime_Deque line 1 \\(nothing\\), the contract says \"Matricula: 1\"\n$"},
+    // Fixed answers, the null handle's, on a deque it did make.
+    {"FixedAnswersFailSilence",
+     [](const Chamada& c, Resposta& r) {
+         if (c.funcao != Funcao::Cria && c.funcao != Funcao::Libera) {
+             const bool consulta_Do_Estado =
+                 c.funcao == Funcao::Tamanho || c.funcao == Funcao::Cheio || c.funcao == Funcao::Vazia;
+             r.resultado = consulta_Do_Estado ? -1 : 0;
+             r.al = c.al;
+             r.saida.clear();
+         }
+     },
+     "silence", "on an empty deque, tamanho_Deque gave -1, the contract says 0"},
+    // Silent, right on every refusal, wrong once it holds records.
+    {"FullOneEarlyFailsSilence",
+     [](const Chamada& c, Resposta& r) {
+         if (c.funcao == Funcao::Cheio && r.resultado == 0) {
+             r.resultado = 1;
+         }
+     },
+     "silence", "on an empty deque, Deque_cheio gave 1, the contract says 0"},
+};
+
+class ModuleThatDoesLittleTest : public ::testing::TestWithParam<Modulo_Que_Faz_Pouco> {};
+
+TEST_P(ModuleThatDoesLittleTest, FailsTheCheckItWouldPassByDoingNothing) {
+    const Modulo_Que_Faz_Pouco& caso = GetParam();
+    Modelo_Com_Falha modulo{caso.troca};
+    const std::string texto = falhas(modulo, *procura_Verificacao(caso.id));
+    EXPECT_TRUE(std::regex_search(texto, std::regex(caso.padrao))) << texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(Contract, ModuleThatDoesLittleTest, ::testing::ValuesIn(modulos_Que_Fazem_Pouco),
+                         [](const ::testing::TestParamInfo<Modulo_Que_Faz_Pouco>& c) {
+                             return c.param.nome;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Contract, ContractTest, ::testing::ValuesIn(do_Contrato()),
                          [](const ::testing::TestParamInfo<const Verificacao*>& v) {
