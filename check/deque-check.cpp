@@ -174,10 +174,19 @@ struct Contexto {
         const std::vector<std::string>& so = opcoes.so;
         return so.empty() || std::find(so.begin(), so.end(), id) != so.end();
     }
+    // Asked for, or one whose verdict a check asked for counts on: those
+    // run, and those asked for are reported.
+    bool roda(const Verificacao& v) const {
+        const std::vector<Verificacao>& todas = verificacoes();
+        return escolhida(v.id) || (v.registros == Registros::Mostra &&
+                                   std::any_of(todas.begin(), todas.end(), [&](const Verificacao& w) {
+                                       return w.registros == Registros::Pede && escolhida(w.id);
+                                   }));
+    }
     bool precisa(Tipo tipo) const {
         const std::vector<Verificacao>& todas = verificacoes();
         return std::any_of(todas.begin(), todas.end(),
-                           [&](const Verificacao& v) { return v.tipo == tipo && escolhida(v.id); });
+                           [&](const Verificacao& v) { return v.tipo == tipo && roda(v); });
     }
     // When the harness is built (at once if it is).
     void com_Harness(std::function<void()> f) {
@@ -258,6 +267,20 @@ void conclui(Contexto& c, Submissao& s, const std::string& motivo_Do_Resto) {
             feitos.push_back(resultado(v.id, Veredito::Pulou, {{"", motivo_Do_Resto}}));
         }
     }
+    // What a module passes without keeping a record counts only when it
+    // keeps them.
+    const std::string motivo = sem_Registros([&](const char* id) {
+        return std::any_of(feitos.begin(), feitos.end(), [&](const Resultado_Verificacao& r) {
+            return std::strcmp(r.verificacao->id, id) == 0 && r.veredito == Veredito::Passou;
+        });
+    });
+    for (Resultado_Verificacao& r : feitos) {
+        if (!motivo.empty() && r.verificacao->registros == Registros::Pede &&
+            r.veredito == Veredito::Passou) {
+            r.veredito = Veredito::Falhou;
+            r.falhas = {nao_Conta(motivo)};
+        }
+    }
     for (Resultado_Verificacao& r : feitos) {
         const std::string id = r.verificacao->id;
         // A failed build is always told, as it explains the rest.
@@ -331,6 +354,13 @@ Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
         if (corre_Da(v) != nullptr && (feita == rodadas.end() || feita->second)) {
             passaram.push_back(&v);
         }
+    }
+    // With none to replay, the module could pass by failing every check.
+    if (passaram.empty()) {
+        return resultado(
+            "sanitizers", Veredito::Falhou,
+            {{tr("the behavioural checks that pass without the sanitizers pass under them"),
+              tr("no behavioural check passed without the sanitizers, so none could run under them")}});
     }
     // The long random run is the slow part under the sanitizers: a quarter
     // of it.
@@ -438,7 +468,7 @@ void junta(Submissao& s, Resultado_Verificacao r) {
 void verifica(Contexto& c, Submissao& s) {
     std::vector<std::function<void()>> tarefas;
     for (const Verificacao& v : verificacoes()) {
-        if (!c.escolhida(v.id) || corre_Da(v) == nullptr) {
+        if (!c.roda(v) || corre_Da(v) == nullptr) {
             continue;
         }
         if (v.tipo == Tipo::Programa) {

@@ -24,6 +24,14 @@ using Falhas = std::vector<Falha>; // a check's, empty when it passes
 // on the module built with the sanitizers.
 enum class Tipo { Compilacao, Ligacao, Programa, Comportamento, Sanitizadores };
 
+// What a check tells of whether the module keeps the records it is given
+// and gives them back.
+enum class Registros {
+    Nada,   // nothing: it counts on its own
+    Mostra, // passing fresh, and order or copies, shows that it does
+    Pede,   // a module that stores no record passes it by doing little: it counts only when they show it
+};
+
 struct Verificacao {
     const char* id;
     const char* titulo;
@@ -32,9 +40,11 @@ struct Verificacao {
     // What it counts towards a learner's score out of 100, unless
     // deque-check --weights says otherwise. The weights add up to 100, so
     // that each is the points its check is worth; behaviour the contract
-    // spells out counts most, and a module that does not build gets nothing
-    // for the checks it could not run.
+    // spells out counts most, a module that does not build gets nothing
+    // for the checks it could not run, and one that keeps no record nothing
+    // for those it passes without (Registros::Pede).
     int peso;
+    Registros registros = Registros::Nada;
 };
 
 // Every check, in the order they are reported.
@@ -58,26 +68,26 @@ inline const std::vector<Verificacao>& verificacoes() {
          tr("A fresh deque: size 0, empty 1, full 0, nothing listed, nothing shared with another deque"),
          tr("cria_Deque must set every counter it keeps (malloc's block holds garbage), and the module must "
             "keep no state outside the block."),
-         Tipo::Comportamento, 5},
+         Tipo::Comportamento, 5, Registros::Mostra},
         {"null-handle", tr("Every operation refuses a null handle"),
          tr("Test dq == NULL first in every operation: -1 from tamanho_Deque, Deque_cheio and Deque_vazia, 0 "
             "from the others, and nothing done."),
-         Tipo::Comportamento, 5},
+         Tipo::Comportamento, 5, Registros::Pede},
         {"full", tr("Full at ten: the eleventh insertion is refused at either end and changes nothing"),
          tr("Test qtd == 10 before writing anything; a refused insertion must not move an index or a count."),
          Tipo::Comportamento, 8},
         {"empty", tr("Empty: removal and consultation are refused and the caller's record is untouched"),
          tr("Test qtd == 0 before reading or moving anything, and write to *al only when returning 1."),
-         Tipo::Comportamento, 8},
+         Tipo::Comportamento, 8, Registros::Pede},
         {"order",
          tr("Insertions at both ends, in every mix, keep their order across the wrap past either end"),
          tr("Step backwards from slot 0 to the last slot and forwards from the last slot to 0; the last "
             "record sits one step behind final."),
-         Tipo::Comportamento, 10},
+         Tipo::Comportamento, 10, Registros::Mostra},
         {"copies", tr("Records go in and come out whole and by copy; consultations change nothing"),
          tr("Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
             "removes nor keeps a pointer."),
-         Tipo::Comportamento, 6},
+         Tipo::Comportamento, 6, Registros::Mostra},
         {"listing",
          tr("The listing's exact format on an empty, a one-record, a full, a wrapped and a drained deque, "
             "and a "
@@ -91,23 +101,50 @@ inline const std::vector<Verificacao>& verificacoes() {
             "contract's result"),
          tr("Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
             "told by its result alone."),
-         Tipo::Comportamento, 5},
+         Tipo::Comportamento, 5, Registros::Pede},
         {"memory", tr("One allocation per deque, released by libera_Deque, no leak"),
          tr("Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
             "libera_Deque, and allocate nothing elsewhere."),
-         Tipo::Comportamento, 8},
+         Tipo::Comportamento, 8, Registros::Pede},
         {"sanitizers",
          tr("The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer "
             "and UBSan"),
          tr("The report names the operation and the line: an index outside the array, a read past the block, "
             "or arithmetic that overflows."),
-         Tipo::Sanitizadores, 6},
+         Tipo::Sanitizadores, 6, Registros::Pede},
         {"model", tr("Agrees with the model of the contract over a long random sequence"),
          tr("Replay the calls shown on a fresh deque by hand: it is the shortest sequence found that shows "
             "the difference."),
          Tipo::Comportamento, 6},
     };
     return todas;
+}
+
+// Why the module is not seen to keep and give back records, from the
+// verdicts of fresh, order and copies (passou(id): whether check id
+// passed); empty when it is, as then the checks that ask for it count.
+template <typename Passou>
+std::string sem_Registros(const Passou& passou) {
+    const bool fresca = passou("fresh");
+    const bool guarda = passou("order") || passou("copies");
+    if (fresca && guarda) {
+        return {};
+    }
+    return !fresca && !guarda ? tr("fresh did not pass, nor order or copies")
+           : !fresca          ? tr("fresh did not pass")
+                              : tr("neither order nor copies passed");
+}
+
+// A check that passed but does not count, as sem_Registros says why.
+inline Falha nao_Conta(const std::string& motivo) {
+    return {
+        tr("the module keeps the records it is given and gives them back (fresh passes, and order or "
+           "copies): only then does this check count"),
+        trf("passed, but does not count: {1}, and a module that stores no record passes this check by "
+            "doing little",
+            {motivo}),
+        tr("Make fresh pass, and order or copies: this check counts once the module keeps each record it is "
+           "given and gives it back.")};
 }
 
 inline const Verificacao* procura_Verificacao(const std::string& id) {
