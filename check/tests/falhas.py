@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Tests deque-check against faults: correct modules in every style pass,
 each broken module of the table fails the check named for its fault with its
-message, hostile modules forge nothing, leak nothing, harm nothing and leave
-nothing running, and the reports validate against their schemas.
+message, modules that implement little get their scores, hostile modules
+forge nothing, leak nothing, harm nothing and leave nothing running, and the
+reports validate against their schemas.
 
-Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|hostile|hostile-unprivileged|usage
+Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|points|hostile|hostile-unprivileged|usage
 
 Each run names its processes and secrets with a token of its own, so that
 two runs of the suite on one machine see only their own.
@@ -213,6 +214,41 @@ def quebrados():
         falha("the JUnit file does not tell the learner's test program left out")
     if impressao(pasta) != antes:
         falha("the submissions' files changed")
+
+
+def pouco():
+    """Modules that implement nothing, or little: each gets its score, fails
+    the checks it must, and a check it passes without keeping a record says
+    why it does not count."""
+    pasta = os.path.join(trabalho, "points")
+    os.makedirs(pasta)
+    casos = modulos.fazem_Pouco(fonte)
+    for nome, (arquivos, *_) in casos.items():
+        escreve(pasta, {f"{nome}/{relativo}": texto for relativo, texto in arquivos.items()})
+    r = roda(["--json", "--steps", "4000", "--no-similarity", pasta])
+    rel = relatorio(r)
+    por_Aprendiz = {s["learner"]: s for s in rel["submissions"]}
+    for nome, (_, nota, falham, esperadas) in casos.items():
+        s = por_Aprendiz[nome]
+        checks = checks_De(s)
+        print(f"{nome}: {s['score']}: " + "; ".join(f"{i}: {c['got']}" for i, c in checks.items() if c["got"]))
+        if s["score"] != nota:
+            falha(f"{nome}: score {s['score']}, expected {nota}")
+        vereditos = {i: c["verdict"] for i, c in checks.items()}
+        if vereditos != {i: "fail" if i in falham else "pass" for i in modulos.CHECKS}:
+            falha(f"{nome}: verdicts {vereditos}, expected {sorted(falham)} to fail and the rest to pass")
+        for id_, padrao in esperadas.items():
+            confere(nome, checks, id_, padrao)
+    # Asked for alone, such a check is judged the same: the checks it counts
+    # on run, unreported.
+    r = roda(["--json", "--only", "null-handle,sanitizers", "--no-similarity", os.path.join(pasta, "counter"),
+              os.path.join(fonte, "src", "DequeEstatico.cpp")])
+    so = {s["file"].split("/")[-1]: checks_De(s) for s in relatorio(r)["submissions"]}
+    for aprendiz, veredito in (("counter", "fail"), ("DequeEstatico.cpp", "pass")):
+        checks = so.get(aprendiz, {})
+        if [(i, c["verdict"]) for i, c in checks.items()] != [("null-handle", veredito), ("sanitizers", veredito)]:
+            falha(f"--only null-handle,sanitizers on {aprendiz}: {[(i, c['verdict']) for i, c in checks.items()]}")
+    confere("counter with --only", so.get("counter", {}), "null-handle", modulos.NAO_CONTA)
 
 
 def processos_Com(marca):
@@ -607,7 +643,7 @@ def uso():
         falha(f"one submission without bubblewrap: exit {r.returncode}, {r.stdout[:300]!r}")
 
 
-{"correct": correto, "broken": quebrados, "hostile": hostis, "hostile-unprivileged": sem_Privilegios,
+{"correct": correto, "broken": quebrados, "points": pouco, "hostile": hostis, "hostile-unprivileged": sem_Privilegios,
  "usage": uso}[modo]()
 if falhas:
     sys.exit(f"{len(falhas)} failures")

@@ -162,6 +162,72 @@ QUEBRADOS = {
     ),
 }
 
+def so_Respostas(corpos):
+    """A C module whose every operation is the body corpos gives it (by the
+    operation's name), or an empty one."""
+    assinaturas = [("Deque* cria_Deque(void)", "cria_Deque"), ("void libera_Deque(Deque* dq)", "libera_Deque"),
+                   ("int tamanho_Deque(Deque* dq)", "tamanho_Deque"), ("int Deque_cheio(Deque* dq)", "Deque_cheio"),
+                   ("int Deque_vazia(Deque* dq)", "Deque_vazia"),
+                   ("int consultaInicio_Deque(Deque* dq, aluno* al)", "consultaInicio_Deque"),
+                   ("int consultaFinal_Deque(Deque* dq, aluno* al)", "consultaFinal_Deque"),
+                   ("int insereFinal_Deque(Deque* dq, aluno al)", "insereFinal_Deque"),
+                   ("int insereInicio_Deque(Deque* dq, aluno al)", "insereInicio_Deque"),
+                   ("int removeInicio_Deque(Deque* dq)", "removeInicio_Deque"),
+                   ("int removeFinal_Deque(Deque* dq)", "removeFinal_Deque"), ("void imprime_Deque(Deque* dq)", "imprime_Deque")]
+    texto = '#include "DequeEstatico.h"\n#include <stdlib.h>\nstruct Deque { int qtd; };\n'
+    return texto + "".join(f"{a} {{\n    {corpos[n]}\n}}\n" if n in corpos else f"{a} {{}}\n" for a, n in assinaturas)
+
+
+# The null handle's answers, given to every deque.
+RESPOSTAS_FIXAS = {n: "return -1;" for n in ("tamanho_Deque", "Deque_cheio", "Deque_vazia")} | {
+    n: "return 0;" for n in ("cria_Deque", "consultaInicio_Deque", "consultaFinal_Deque", "insereFinal_Deque",
+                             "insereInicio_Deque", "removeInicio_Deque", "removeFinal_Deque")}
+UM_BLOCO = {"cria_Deque": "return malloc(sizeof(Deque));", "libera_Deque": "free(dq);"}
+CONTADOR = {
+    "cria_Deque": "Deque* dq = malloc(sizeof(Deque));\n    if (dq != NULL) {\n        dq->qtd = 0;\n    }\n    return dq;",
+    "libera_Deque": "free(dq);",
+    "tamanho_Deque": "return dq == NULL ? -1 : dq->qtd;",
+    "Deque_cheio": "return dq == NULL ? -1 : dq->qtd == 10;",
+    "Deque_vazia": "return dq == NULL ? -1 : dq->qtd == 0;",
+    **{n: "return dq != NULL && al != NULL && dq->qtd > 0;" for n in ("consultaInicio_Deque", "consultaFinal_Deque")},
+    **{n: "if (dq == NULL || dq->qtd == 10) {\n        return 0;\n    }\n    ++dq->qtd;\n    return 1;"
+       for n in ("insereFinal_Deque", "insereInicio_Deque")},
+    **{n: "if (dq == NULL || dq->qtd == 0) {\n        return 0;\n    }\n    --dq->qtd;\n    return 1;"
+       for n in ("removeInicio_Deque", "removeFinal_Deque")},
+}
+# What a check a module passes without keeping a record says when it does
+# not count.
+NAO_CONTA = r"^passed, but does not count: fresh did not pass, nor order or copies, and a module that stores no record"
+CHECKS = ["compiles", "operations", "transcript", "fresh", "null-handle", "full", "empty", "order", "copies",
+          "listing", "silence", "memory", "sanitizers", "model"]
+
+
+def fazem_Pouco(fonte):
+    """Modules that implement nothing, or little, by name: their files, the
+    score they get, the checks they fail, and {check: regular expression of
+    got} for some of those."""
+    nada = set(CHECKS) - {"compiles", "operations"}
+    return {
+        # Every body empty: each result is what the register held.
+        "empty-bodies": ({"empty-bodies.c": so_Respostas({})}, 10, nada,
+                         {"sanitizers": r"^no behavioural check passed without the sanitizers"}),
+        "fixed-answers": ({"fixed-answers.c": so_Respostas(RESPOSTAS_FIXAS)}, 10, nada,
+                          {"null-handle": r"^passed, but does not count: fresh did not pass, nor order or copies",
+                           "silence": r"^making a deque, cria_Deque gave a null handle$"}),
+        "fixed-answers-one-block": ({"fixed-answers-one-block.c": so_Respostas({**RESPOSTAS_FIXAS, **UM_BLOCO})}, 10,
+                                    nada, {"null-handle": NAO_CONTA, "memory": NAO_CONTA,
+                                           "silence": r"^on an empty deque, tamanho_Deque gave -1, the contract says 0$"}),
+        "counter": ({"counter.c": so_Respostas(CONTADOR)}, 10, nada,
+                    {"fresh": r"on the first deque: consultaInicio_Deque gave 1 but left the caller's record as it was$",
+                     **{id_: NAO_CONTA for id_ in ("null-handle", "empty", "silence", "memory", "sanitizers")}}),
+        "listing-silent-when-full": (
+            {"listing-silent-when-full.cpp": quebrado(do_Projeto(fonte), [(
+                "    int32_t i = dq->inicio;\n", "    if (dq->qtd == CAPACIDADE_DEQUE) {\n        return;\n    }\n"
+                "    int32_t i = dq->inicio;\n")])}, 86, {"listing", "model"},
+            {"listing": r"^after insereFinal x10, imprime_Deque line 1 \(nothing\), the contract says \"Matricula: 1\"$"}),
+    }
+
+
 def turma(fonte):
     """A class laid out one folder per learner, as a course platform exports
     it: each learner's files, and what their report must say: "pass" with
