@@ -109,7 +109,10 @@ inline Falhas fresca(Modulo& m, const Parametros&) {
         if (r != 1) {
             deu = difere(op, r, 1, &indicio);
         } else if (intacto(al)) {
-            indicio = pista_De(op, 0, 0, Pista::Tipo::Bytes);
+            indicio.dica =
+                trf("{1} gave 1 and wrote nothing to *al: keep each record inserted (dados[i] = al) "
+                    "and copy the one asked for to the caller's (*al = dados[i]).",
+                    {op});
             deu = trf("{1} gave 1 but left the caller's record as it was", {op});
         } else if (al.matricula != c.matricula) {
             indicio = pista_De(op, al.matricula, c.matricula, Pista::Tipo::Registro);
