@@ -145,6 +145,35 @@ INSTANTIATE_TEST_SUITE_P(Contract, ModuleThatDoesLittleTest, ::testing::ValuesIn
                              return c.param.nome;
                          });
 
+// Which passed of fresh, order and copies, and why the checks that ask for
+// records do not count (empty when they do).
+TEST(Contract, ChecksAskingForRecordsCountOnlyWhenFreshAndOrderOrCopiesPass) {
+    const struct {
+        std::vector<std::string> passaram;
+        const char* motivo;
+    } casos[] = {
+        {{"fresh", "order", "copies"}, ""},
+        {{"fresh", "order"}, ""},
+        {{"fresh", "copies"}, ""},
+        {{"fresh", "silence", "memory"}, "neither order nor copies passed"},
+        {{"order", "copies"}, "fresh did not pass"},
+        {{"null-handle", "silence"}, "fresh did not pass, nor order or copies"},
+    };
+    for (const auto& caso : casos) {
+        const std::string motivo = sem_Registros([&](const char* id) {
+            return std::find(caso.passaram.begin(), caso.passaram.end(), id) != caso.passaram.end();
+        });
+        EXPECT_EQ(motivo, caso.motivo) << testing::PrintToString(caso.passaram);
+    }
+    std::vector<std::string> pedem;
+    for (const Verificacao& v : verificacoes()) {
+        if (v.registros == Registros::Pede) {
+            pedem.push_back(v.id);
+        }
+    }
+    EXPECT_EQ(pedem, (std::vector<std::string>{"null-handle", "empty", "silence", "memory", "sanitizers"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Contract, ContractTest, ::testing::ValuesIn(do_Contrato()),
                          [](const ::testing::TestParamInfo<const Verificacao*>& v) {
                              std::string nome = v.param->id;

@@ -226,6 +226,8 @@ def pouco():
     for nome, (arquivos, *_) in casos.items():
         escreve(pasta, {f"{nome}/{relativo}": texto for relativo, texto in arquivos.items()})
     r = roda(["--json", "--steps", "4000", "--no-similarity", pasta])
+    if r.returncode != 1:
+        falha(f"modules that implement little: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
     rel = relatorio(r)
     por_Aprendiz = {s["learner"]: s for s in rel["submissions"]}
     for nome, (_, nota, falham, esperadas) in casos.items():
