@@ -38,8 +38,8 @@ for velho in os.listdir(trabalho):
     shutil.rmtree(caminho) if os.path.isdir(caminho) and not os.path.islink(caminho) else os.unlink(caminho)
 
 falhas = []
-COMPORTAMENTO = ["transcript", "fresh", "null-handle", "full", "empty", "order", "copies", "listing", "memory",
-                 "model"]
+COMPORTAMENTO = ["transcript", "fresh", "null-handle", "full", "empty", "order", "copies", "listing", "silence",
+                 "memory", "sanitizers", "model"]
 
 
 def falha(texto):
