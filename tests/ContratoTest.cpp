@@ -1,11 +1,15 @@
 // The contract's checks, the very ones deque-check runs on a learner's
-// module, on this project's module and on the model they are written from.
+// module, on this project's module and on the model they are written from,
+// which pass them, and on the model with one fault of a module that does
+// little, which fails the check it would once have passed.
 #include "direto.h"
 #include "modelo.h"
 #include "verificacoes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
