@@ -360,7 +360,8 @@ Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
         return resultado(
             "sanitizers", Veredito::Falhou,
             {{tr("the behavioural checks that pass without the sanitizers pass under them"),
-              tr("no behavioural check passed without the sanitizers, so none could run under them")}});
+              tr("no behavioural check passed without the sanitizers, so none could run under them"),
+              tr("Make fresh pass first: the sanitizers run again the checks that pass without them.")}});
     }
     // The long random run is the slow part under the sanitizers: a quarter
     // of it.
