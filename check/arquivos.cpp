@@ -251,6 +251,8 @@ Achado Procura::do_Arquivo(const std::string& arquivo, std::string& erro) {
     return a;
 }
 
+bool Procura::primeira_Leitura(const Fonte& f) { return lidos_.insert({f.dispositivo, f.inode}).second; }
+
 std::optional<std::string> le(const std::string& caminho) {
     std::ifstream f(caminho, std::ios::binary);
     std::ostringstream s;

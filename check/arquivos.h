@@ -56,6 +56,9 @@ public:
     // another one given), and holds nothing new.
     std::vector<Achado> na_Pasta(const std::string& pasta, std::string& erro, bool& repetida);
     Achado do_Arquivo(const std::string& arquivo, std::string& erro);
+    // Whether the file is read for the first time in the run: a file that
+    // two paths reach counts once, in the first submission that read it.
+    bool primeira_Leitura(const Fonte& f);
 
 private:
     // A folder's entries: its sources and headers by path, its folders by
@@ -68,7 +71,8 @@ private:
     Lida le_Pasta(int fd, const std::string& nome, std::string& erro);
     Achado do_Aluno(int fd, const std::string& nome, std::string& erro);
 
-    std::set<std::pair<dev_t, ino_t>> vistos_;
+    std::set<std::pair<dev_t, ino_t>> vistos_; // the walk's: each entry taken once
+    std::set<std::pair<dev_t, ino_t>> lidos_;  // the files read
     size_t entradas_ = 0;
 };
 

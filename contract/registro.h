@@ -6,6 +6,7 @@
 
 #include "traducao.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ struct Falha {
     std::string dica = {};
 };
 using Falhas = std::vector<Falha>; // a check's, empty when it passes
+
+// What a check is run with.
+struct Parametros {
+    uint64_t semente = 1; // of the model check's random sequence
+    int passos = 20000;   // its length
+    uint64_t turma = 1;   // of the roster the program's script is played on
+};
 
 // What runs a check: the compiler, the link with the checks, the program
 // (main.cpp) and the module's calls, the module's calls alone (these two

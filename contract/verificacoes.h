@@ -24,12 +24,6 @@
 #include <utility>
 #include <vector>
 
-struct Parametros {
-    uint64_t semente = 1; // of the model check's random sequence
-    int passos = 20000;   // its length
-    uint64_t turma = 1;   // of the roster the program's script is played on
-};
-
 namespace verificacao {
 
 // The matriculas that script leaves, by the model.
