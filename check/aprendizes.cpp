@@ -1,5 +1,6 @@
 #include "aprendizes.h"
 #include "arquivos.h"
+#include "erros.h"
 #include "traducao.h"
 
 #include <algorithm>

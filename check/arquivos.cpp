@@ -2,7 +2,10 @@
 #include "traducao.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -24,11 +27,6 @@ std::string extensao(const std::string& caminho) {
     return ponto == std::string::npos ? "" : nome.substr(ponto);
 }
 
-std::string minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 // "turma/" and "ana" make "turma/ana", as "turma" and "ana" do.
 std::string dentro(const std::string& pasta, const std::string& nome) {
     return !pasta.empty() && pasta.back() == '/' ? pasta + nome : pasta + "/" + nome;
@@ -43,6 +41,23 @@ int abre_Pasta(int em, const char* nome) {
 std::string base(const std::string& caminho) {
     const size_t barra = caminho.find_last_of('/');
     return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+}
+
+std::string minusculas(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string programa_Proprio() {
+    char caminho[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
+    return n > 0 ? std::string(caminho, static_cast<size_t>(n)) : "";
+}
+
+std::string real(const std::string& caminho) {
+    char r[PATH_MAX];
+    return realpath(caminho.c_str(), r) != nullptr ? r : caminho;
 }
 
 std::string pasta_De(const std::string& caminho) {

@@ -83,7 +83,13 @@ std::string linguagem(const std::string& caminho);
 bool e_Cabecalho(const std::string& caminho);
 
 std::string base(const std::string& caminho);
+// The folder a path is in: "." for a bare name, "/" for one at the root.
 std::string pasta_De(const std::string& caminho);
+// A path with every link resolved, or as given where it cannot be.
+std::string real(const std::string& caminho);
+std::string minusculas(std::string s);
+// This program's own file, or "" where the system does not say.
+std::string programa_Proprio();
 
 // deque-check's own files.
 std::optional<std::string> le(const std::string& caminho);

@@ -11,6 +11,7 @@
 #include "ambiente.h"
 #include "aprendizes.h"
 #include "arquivos.h"
+#include "erros.h"
 #include "idioma.h"
 #include "nota.h"
 #include "opcoes.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     }
     apaga_Tudo(a.scratch);
     if (!erro_Semelhanca.empty()) {
-        std::fprintf(stderr, "deque-check: %s\n", erro_Semelhanca.c_str());
+        aviso(erro_Semelhanca);
     }
 
     relatorio.versao = DEQUE_CHECK_VERSAO;

@@ -1,4 +1,5 @@
 #include "opcoes.h"
+#include "erros.h"
 #include "registro.h"
 #include "traducao.h"
 
@@ -36,11 +37,6 @@ int inteiro(const std::string& opcao, const char* texto, long minimo) {
 }
 
 } // namespace
-
-[[noreturn]] void erro_Fatal(const std::string& texto) {
-    std::fprintf(stderr, "deque-check: %s\n", texto.c_str());
-    std::exit(2);
-}
 
 Opcoes le_Opcoes(int argc, char** argv) {
     Opcoes o;

@@ -1,4 +1,5 @@
 #include "sessao.h"
+#include "ambiente.h"
 #include "construcao.h"
 #include "modelo.h"
 #include "protocolo.h"
@@ -9,7 +10,6 @@
 #include <deque>
 #include <poll.h>
 #include <sys/mman.h>
-#include <sys/random.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -105,19 +105,12 @@ std::string primeira_Linha(const std::string& texto) {
     return linha.size() > 200 ? linha.substr(0, 200) + "..." : linha;
 }
 
-uint64_t chave_Nova() {
-    uint64_t chave = 0;
-    while (getrandom(&chave, sizeof chave, 0) != static_cast<ssize_t>(sizeof chave)) {
-    }
-    return chave;
-}
-
 } // namespace
 
 class Modulo_Remoto::Sessao {
 public:
     Sessao(const Servidor& s, std::string& diagnostico, const Prazo& prazo)
-        : servidor_(s), caixa_(corrida(s)), chave_(chave_Nova()), diagnostico_(diagnostico) {
+        : servidor_(s), caixa_(corrida(s)), chave_(ao_Acaso()), diagnostico_(diagnostico) {
         if (!caixa_.iniciou()) {
             throw Fim_Interno{trf("could not start: {1}", {caixa_.erro_Ao_Iniciar()})};
         }

@@ -16,12 +16,6 @@ namespace {
 
 constexpr size_t MAXIMO_NOME = 100;
 
-std::string minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 // A learner's name as a file name, before collisions.
 std::string seguro(const std::string& aprendiz) {
     // limpo leaves only characters that print as themselves; of those, the
@@ -68,11 +62,6 @@ std::string sem_Caminho(std::string texto, const std::string& caminho) {
         }
     }
     return texto;
-}
-
-std::string real(const std::string& caminho) {
-    char r[PATH_MAX];
-    return realpath(caminho.c_str(), r) != nullptr ? r : caminho;
 }
 
 // Colours that keep a contrast of at least 4.5 to 1 on their backgrounds.
