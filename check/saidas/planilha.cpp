@@ -5,14 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-const char* palavra(Veredito v) {
-    return v == Veredito::Passou ? "pass" : v == Veredito::Falhou ? "fail" : "skip";
-}
-
-} // namespace
-
 std::string campo_Csv(const std::string& texto) {
     std::string r = "\"";
     if (!texto.empty() && std::strchr("=+-@\t\r", texto[0]) != nullptr) {

@@ -13,6 +13,11 @@
 
 enum class Veredito { Passou, Falhou, Pulou };
 
+// A verdict's word where a program reads it (the JSON, the gradebook, the
+// feedback's styles), and its label where a person does.
+const char* palavra(Veredito v);
+const char* rotulo(Veredito v);
+
 struct Resultado_Verificacao {
     const Verificacao* verificacao = nullptr;
     Veredito veredito = Veredito::Pulou;

@@ -84,14 +84,6 @@ const char* const ESTILO =
     "ul{padding-left:1.25rem}li{overflow-wrap:anywhere}"
     "footer{margin-top:1.5rem;font-size:.875rem;color:#4a4a4a}";
 
-const char* classe(Veredito v) {
-    return v == Veredito::Passou ? "pass" : v == Veredito::Falhou ? "fail" : "skip";
-}
-
-const char* rotulo(Veredito v) {
-    return v == Veredito::Passou ? tr("PASS") : v == Veredito::Falhou ? tr("FAIL") : tr("SKIP");
-}
-
 } // namespace
 
 std::vector<std::string> nomes_De_Arquivo(const Relatorio& r) {
@@ -167,7 +159,7 @@ std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& ver
                     texto_Xml(trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, s.cabecalho})) +
                     "</p>\n<h2>" + texto_Xml(tr("Checks")) + "</h2>\n";
     for (const Resultado_Verificacao& v : s.resultados) {
-        h += "<section>\n<h3><span class=\"v " + std::string(classe(v.veredito)) + "\">" +
+        h += "<section>\n<h3><span class=\"v " + std::string(palavra(v.veredito)) + "\">" +
              rotulo(v.veredito) + "</span>" + texto_Xml(v.verificacao->titulo) + "</h3>\n<p>" +
              texto_Xml(trf("{1}: {2} of {3} points",
                            {v.verificacao->id, em_Numero(v.pontos), em_Numero(v.maximo)})) +
