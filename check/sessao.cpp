@@ -1,6 +1,7 @@
 #include "sessao.h"
 #include "ambiente.h"
 #include "construcao.h"
+#include "desfecho.h"
 #include "modelo.h"
 #include "protocolo.h"
 #include "traducao.h"
@@ -19,78 +20,6 @@ namespace {
 using Relogio = std::chrono::steady_clock;
 using namespace protocolo;
 
-// The module's process ended, or answered wrongly, before a call returned:
-// the batch it was in is over.
-struct Fim_Interno {
-    std::string o_Que;
-    bool sem_Processos = false; // the box itself could not start for want of processes
-    std::string dica = {};      // where to look, when what happened tells
-};
-
-// The C library's words for a heap it found corrupted.
-const char* const DO_HEAP[] = {"double free",
-                               "free(): ",
-                               "malloc(): ",
-                               "realloc(): ",
-                               "munmap_chunk(): ",
-                               "corrupted size",
-                               "corrupted double-linked list",
-                               "malloc_consolidate(): "};
-
-// What a process that ended by a signal said of it on standard error (an
-// assertion, the C library's heap checks, std::terminate, the stack's
-// guard), and where to look; empty when it said none of these. funcao is
-// the call it ended in.
-Fim_Interno ultimas_Palavras(const std::string& erros, const std::string& funcao) {
-    std::vector<std::string> linhas;
-    for (size_t i = 0; i < erros.size();) {
-        const size_t fim = std::min(erros.find('\n', i), erros.size());
-        if (fim > i) {
-            linhas.push_back(erros.substr(i, std::min<size_t>(fim - i, 200)));
-        }
-        i = fim + 1;
-    }
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        const std::string& l = linhas[i];
-        if (const size_t a = l.find("Assertion `"); a != std::string::npos) {
-            // "verifica: x.c:12: removeFinal_Deque: Assertion `dq->qtd > 0' failed."
-            const size_t onde = l.find(": ");
-            return {trf("an assertion of the module failed: {1}",
-                        {l.substr(onde == std::string::npos ? 0 : onde + 2)}),
-                    false,
-                    trf("An assert in the module stopped it in {1}: what it rules out is a case the contract "
-                        "answers with a result (a null handle, a full or an empty deque is refused with 0 or "
-                        "-1, not an error).",
-                        {funcao})};
-        }
-        if (l.find("terminate called") != std::string::npos || l.find("pure virtual method called") == 0) {
-            const std::string depois =
-                i + 1 < linhas.size() && linhas[i + 1].find("what():") != std::string::npos
-                    ? "; " + linhas[i + 1].substr(linhas[i + 1].find_first_not_of(' '))
-                    : std::string();
-            return {trf("the C++ runtime ended it (std::terminate): {1}", {l + depois}), false,
-                    trf("An exception nothing caught, or one thrown where none may pass, ended the process "
-                        "in {1}: the module's operations throw nothing.",
-                        {funcao})};
-        }
-        if (l.find("stack smashing detected") != std::string::npos) {
-            return {trf("the stack's guard ended it: {1}", {l}), false,
-                    trf("{1} wrote past the end of a local array or record: look at its copies and loops.",
-                        {funcao})};
-        }
-        for (const char* h : DO_HEAP) {
-            if (l.find(h) != std::string::npos) {
-                return {trf("the C library found its heap corrupted: {1}", {l}), false,
-                        trf("The C library stopped the process while {1} ran, on a heap damaged earlier: a "
-                            "block released twice (only libera_Deque frees the deque's one block) or written "
-                            "past its end; the calls before it may be where the fault is.",
-                            {funcao})};
-            }
-        }
-    }
-    return {};
-}
-
 // The check asked for another call than it made on the model.
 struct Divergiu {};
 
@@ -99,11 +28,6 @@ constexpr size_t JANELA = 4096;
 // A deque the module made where the contract says it makes none: its number
 // for the check, which uses it nowhere else.
 constexpr Alca INESPERADA = 0xFFFFFFFFU;
-
-std::string primeira_Linha(const std::string& texto) {
-    const std::string linha = texto.substr(0, texto.find('\n'));
-    return linha.size() > 200 ? linha.substr(0, 200) + "..." : linha;
-}
 
 } // namespace
 
@@ -256,51 +180,11 @@ private:
         }
     }
 
-    // How the process ended, and where (" in insereFinal_Deque"), from
-    // what the box saw and what the process said on standard error during
-    // its last call; funcao is that call.
+    // How the process ended, and where (" in insereFinal_Deque"); funcao
+    // is the call it ended in.
     Fim_Interno como_Acabou(const std::string& onde, const std::string& funcao) const {
-        const Perfil& p = perfil(servidor_.uso);
-        if (caixa_.sem_Memoria()) {
-            return {trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), onde})};
-        }
-        const int sinal = caixa_.sinal();
-        if (sinal == SIGXCPU) {
-            return {trf("killed after {1} s{2}", {std::to_string(servidor_.segundos), onde})};
-        }
-        if (sinal == SIGXFSZ) {
-            return {trf("wrote more than {1} MiB{2}", {std::to_string(p.arquivo >> 20U), onde})};
-        }
-        const std::string disse = primeira_Linha(erros_Da_Morte_);
-        if (sinal != 0) {
-            Fim_Interno fim = ultimas_Palavras(erros_Da_Morte_, funcao);
-            if (!fim.o_Que.empty()) {
-                fim.o_Que = descreve_Sinal(sinal) + onde + ": " + fim.o_Que;
-                return fim;
-            }
-            if (sinal == SIGSEGV || sinal == SIGBUS) {
-                return {descreve_Sinal(sinal) + onde, false,
-                        trf("{1} reached memory it does not own: a handle used before the test for NULL, an "
-                            "index outside 0 to 9, or a deque used after libera_Deque.",
-                            {funcao})};
-            }
-            if (sinal == SIGABRT) {
-                return {descreve_Sinal(sinal) + onde + ": " +
-                            (disse.empty() ? tr("abort() with nothing on standard error")
-                                           : trf("standard error said {1}", {disse})),
-                        false,
-                        trf("The process called abort() in {1}: the module's operations refuse what they "
-                            "cannot do with a result, and never stop the program.",
-                            {funcao})};
-            }
-            return {descreve_Sinal(sinal) + onde + (disse.empty() ? "" : ": " + disse)};
-        }
-        return {disse.empty() ? trf("ended with exit status {1}{2}", {std::to_string(caixa_.codigo()), onde})
-                              : trf("ended with exit status {1}{2}: {3}",
-                                    {std::to_string(caixa_.codigo()), onde, disse}),
-                false,
-                trf("The process exited in {1}: the module's operations return, and never call exit().",
-                    {funcao})};
+        const Morte m{caixa_.sem_Memoria(), caixa_.sinal(), caixa_.codigo(), erros_Da_Morte_};
+        return ::como_Acabou(m, perfil(servidor_.uso), servidor_.segundos, onde, funcao);
     }
 
     // What the process left in its output files: the call it died in never
