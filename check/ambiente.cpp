@@ -216,6 +216,14 @@ void prepara_Ambiente(Ambiente& a, const Opcoes& o, size_t submissoes, bool prec
     faz_Scratch(a);
 }
 
+std::vector<std::string> pastas_Do_Host(const Ambiente& a) {
+    std::vector<std::string> pastas = {a.scratch};
+    for (const std::string& p : a.programas) {
+        pastas.push_back(pasta_De(p));
+    }
+    return pastas;
+}
+
 uint64_t ao_Acaso() {
     uint64_t n = 0;
     while (getrandom(&n, sizeof n, 0) != static_cast<ssize_t>(sizeof n)) {

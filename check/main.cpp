@@ -82,12 +82,7 @@ int main(int argc, char** argv) {
         relatorio.submissoes.push_back(std::move(rel));
     }
     escreve_Relatorio(c.opcoes, relatorio);
-    // The learners' files name no directory of this host: not this run's,
-    // nor the compilers'.
-    std::vector<std::string> sujos = {a.scratch};
-    for (const std::string& p : a.programas) {
-        sujos.push_back(pasta_De(p));
-    }
-    escreve_Para_A_Turma(c.opcoes, relatorio, sujos);
+    // The learners' files name no directory of this host.
+    escreve_Para_A_Turma(c.opcoes, relatorio, pastas_Do_Host(a));
     return todas_Passaram(relatorio) ? 0 : 1;
 }
