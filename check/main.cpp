@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     c.opcoes = le_Opcoes(argc, argv);
     c.parametros.semente = c.opcoes.semente;
     c.parametros.passos = c.opcoes.passos;
-    c.parametros.turma = ao_Acaso();
+    c.parametros.rol = ao_Acaso();
     Ambiente& a = c.ambiente;
     acha_Os_Dados(a);
     std::vector<std::unique_ptr<Submissao>> todas = submissoes(c.opcoes);

@@ -43,11 +43,11 @@ public:
             acaba(tr("could not start: no page to share with the server"));
         }
         curso_.p = static_cast<const volatile uint32_t*>(pagina);
-        Escrita(Tipo::Ola).u64(chave_).u32(VERSAO).em(a_Enviar_);
+        Escrita(Mensagem::Ola).u64(chave_).u32(VERSAO).em(a_Enviar_);
         std::string corpo;
         proximo_Quadro(prazo, corpo);
         Leitura l(corpo.data(), corpo.size());
-        if (static_cast<Tipo>(l.u8()) != Tipo::Pronto || l.u64() != chave_ || !l.acabou()) {
+        if (static_cast<Mensagem>(l.u8()) != Mensagem::Pronto || l.u64() != chave_ || !l.acabou()) {
             acaba(trf("wrote something else than the server's answers{1}", {em()}));
         }
     }
@@ -67,7 +67,7 @@ public:
         proximo_Quadro(prazo, corpo);
         Leitura l(corpo.data(), corpo.size());
         Resposta_Do_Servidor r;
-        if (static_cast<Tipo>(l.u8()) != Tipo::Resposta || !le_Resposta(l, r) || r.chave != chave_ ||
+        if (static_cast<Mensagem>(l.u8()) != Mensagem::Resposta || !le_Resposta(l, r) || r.chave != chave_ ||
             r.numero != respondidas_ + 1) {
             acaba(trf("wrote something else than the server's answers{1}", {em()}));
         }
@@ -86,11 +86,11 @@ public:
             if (lido_ < recebido_.size()) {
                 return tr("wrote on its answer channel out of turn, after its last answer");
             }
-            Escrita(Tipo::Fim).em(a_Enviar_);
+            Escrita(Mensagem::Fim).em(a_Enviar_);
             std::string corpo;
             proximo_Quadro(prazo, corpo);
             Leitura l(corpo.data(), corpo.size());
-            if (static_cast<Tipo>(l.u8()) != Tipo::Adeus || l.u64() != chave_ || !l.acabou()) {
+            if (static_cast<Mensagem>(l.u8()) != Mensagem::Adeus || l.u64() != chave_ || !l.acabou()) {
                 return tr("wrote something else than the server's answers after its last answer");
             }
             while (!fim_Respostas_ && Relogio::now() < prazo.quando) {

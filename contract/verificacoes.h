@@ -155,7 +155,7 @@ inline Falhas cheia(Modulo& m, const Parametros&) {
             if (r != 1) {
                 erro = difere(op, r, 1, &pista);
             } else if (al.matricula != esperada) {
-                pista = pista_De(op, al.matricula, esperada, Pista::Tipo::Registro);
+                pista = pista_De(op, al.matricula, esperada, Pista::Desvio::Registro);
                 erro = trf("{1} gave matricula {2}, the contract says {3}",
                            {op, valor(al.matricula), valor(esperada)});
             }
@@ -286,17 +286,17 @@ inline Falhas copias(Modulo& m, const Parametros&) {
                            trf("{1} gave {2}", {op, valor(r)}));
             }
             if (copia.matricula != original.matricula) {
-                return uma(trf("{1} gives matricula -7, as inserted", {op}),
-                           vez > 0
-                               ? trf("{1} gave matricula {2} (consulted again)", {op, valor(copia.matricula)})
-                               : trf("{1} gave matricula {2}", {op, valor(copia.matricula)}),
-                           dica_Da(pista_De(op, copia.matricula, original.matricula, Pista::Tipo::Registro)));
+                return uma(
+                    trf("{1} gives matricula -7, as inserted", {op}),
+                    vez > 0 ? trf("{1} gave matricula {2} (consulted again)", {op, valor(copia.matricula)})
+                            : trf("{1} gave matricula {2}", {op, valor(copia.matricula)}),
+                    dica_Da(pista_De(op, copia.matricula, original.matricula, Pista::Desvio::Registro)));
             }
             if (!mesmo_Registro(copia, original)) {
                 return uma(tr("the whole record is copied in and out: all 30 bytes of nome and the grades "
                               "bit for bit"),
                            trf("{1} gave other bytes in nome or the grades than were inserted", {op}),
-                           dica_Da(pista_De(op, 0, 0, Pista::Tipo::Bytes)));
+                           dica_Da(pista_De(op, 0, 0, Pista::Desvio::Bytes)));
             }
         }
         const std::string erro = confere_Estado(m, d, 2);
@@ -590,15 +590,14 @@ inline Falhas modelo(Modulo& m, const Parametros& p) {
 
 // Four students with distinct matriculas, names of a few syllables and
 // grades in tenths, from the seed.
-inline std::vector<aluno> turma_Sorteada(uint64_t semente) {
+inline std::vector<aluno> rol_Sorteado(uint64_t semente) {
     static const char* const silabas[] = {"ba", "ce", "di", "lo", "mu", "ra", "se", "ti",
                                           "vo", "na", "pe", "xa", "zu", "fe", "go", "ri"};
     Gerador g{semente};
-    std::vector<aluno> turma;
-    while (turma.size() < 4) {
+    std::vector<aluno> rol;
+    while (rol.size() < 4) {
         const auto matricula = static_cast<int32_t>(1 + g.ate(99999));
-        if (std::any_of(turma.begin(), turma.end(),
-                        [&](const aluno& a) { return a.matricula == matricula; })) {
+        if (std::any_of(rol.begin(), rol.end(), [&](const aluno& a) { return a.matricula == matricula; })) {
             continue;
         }
         std::string nome;
@@ -610,9 +609,9 @@ inline std::vector<aluno> turma_Sorteada(uint64_t semente) {
         const float n1 = nota();
         const float n2 = nota();
         const float n3 = nota();
-        turma.push_back(registro(matricula, nome.c_str(), n1, n2, n3));
+        rol.push_back(registro(matricula, nome.c_str(), n1, n2, n3));
     }
-    return turma;
+    return rol;
 }
 
 // The program's script played on a module: each call compared with the
@@ -665,7 +664,7 @@ private:
             if (!mesmo_Registro(al, a[i])) {
                 pista_ =
                     pista_De(consultou, al.matricula, a[i].matricula,
-                             al.matricula != a[i].matricula ? Pista::Tipo::Registro : Pista::Tipo::Bytes);
+                             al.matricula != a[i].matricula ? Pista::Desvio::Registro : Pista::Desvio::Bytes);
                 const char* fim = std::find(al.nome, al.nome + sizeof al.nome, '\0');
                 erro_ = trf("{1} gave matricula {2} {3}, the contract says {4} {5}",
                             {consultou, std::to_string(al.matricula),
@@ -696,7 +695,7 @@ private:
 };
 
 inline Falhas roteiro(Modulo& m, const Parametros& p) {
-    const std::vector<aluno> a = turma_Sorteada(p.turma);
+    const std::vector<aluno> a = rol_Sorteado(p.rol);
     std::string matriculas;
     for (const aluno& al : a) {
         matriculas += (matriculas.empty() ? "" : ", ") + std::to_string(al.matricula);

@@ -14,14 +14,14 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
             linguagem(s.obra.fontes[i]) == "C"
                 ? trf("{1} compiles as C with {2}, without errors", {nome, c.ambiente.compiladores.cc[0]})
                 : trf("{1} compiles as C++ with {2}, without errors", {nome, c.ambiente.compiladores.cxx[0]});
-        para(c, s, resultado("compiles", Veredito::Falhou, {{como, s.erros_Simples[i]}}),
+        para(c, s, avaliacao("compiles", Veredito::Falhou, {{como, s.erros_Simples[i]}}),
              tr("not run: the module does not compile"));
         return;
     }
-    junta(s, resultado("compiles", Veredito::Passou));
+    junta(s, avaliacao("compiles", Veredito::Passou));
     if (!s.erro_Assinaturas.empty() || !s.erro_Nomes.empty()) {
         para(c, s,
-             resultado(
+             avaliacao(
                  "operations", Veredito::Falhou,
                  {{tr("the header declares the twelve operations and the record as the contract has them"),
                    !s.erro_Assinaturas.empty() ? s.erro_Assinaturas : s.erro_Nomes}}),

@@ -112,7 +112,7 @@ std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao
         if (!c.escolhida(v.id) || corre_Da(v) == nullptr) {
             continue;
         }
-        if (v.tipo == Tipo::Programa) {
+        if (v.etapa == Etapa::Programa) {
             tarefas.emplace_back([&c, &s, &v] {
                 Falhas r = s.erro_Programa.empty()
                                ? transcricao(c, s)
@@ -120,15 +120,15 @@ std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao
                 if (r.empty()) {
                     r = roda(c, s, v);
                 }
-                junta(s, de_Resultado(v, std::move(r)));
+                junta(s, avaliacao_De(v, std::move(r)));
             });
         } else if (std::strcmp(v.id, "memory") == 0 && !s.contornos.empty()) {
             junta(s,
-                  de_Resultado(v, {{tr("every allocation through the heap (malloc, calloc, realloc, free, "
+                  avaliacao_De(v, {{tr("every allocation through the heap (malloc, calloc, realloc, free, "
                                        "new, delete), which the checks count"),
                                     trf("the module calls {1}, which goes around it", {s.contornos[0]})}}));
         } else {
-            tarefas.emplace_back([&c, &s, &v] { junta(s, de_Resultado(v, roda(c, s, v))); });
+            tarefas.emplace_back([&c, &s, &v] { junta(s, avaliacao_De(v, roda(c, s, v))); });
         }
     }
     return tarefas;

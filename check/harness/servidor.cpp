@@ -158,14 +158,14 @@ bool ha_Mais_Para_Ler() {
 // frame the protocol does not allow.
 bool atende(const std::string& corpo, uint64_t& chave, std::string& saida) {
     Leitura l(corpo.data(), corpo.size());
-    const auto tipo = static_cast<Tipo>(l.u8());
-    if (tipo == Tipo::Ola) {
+    const auto mensagem = static_cast<Mensagem>(l.u8());
+    if (mensagem == Mensagem::Ola) {
         chave = l.u64();
         if (l.u32() != VERSAO) {
             return false;
         }
-        Escrita(Tipo::Pronto).u64(chave).em(saida);
-    } else if (tipo == Tipo::Pedido) {
+        Escrita(Mensagem::Pronto).u64(chave).em(saida);
+    } else if (mensagem == Mensagem::Pedido) {
         Resposta_Do_Servidor r;
         Chamada c;
         if (!le_Pedido(l, r.numero, c)) {
@@ -174,8 +174,8 @@ bool atende(const std::string& corpo, uint64_t& chave, std::string& saida) {
         r.chave = chave;
         serve(c, r);
         resposta(saida, r);
-    } else if (tipo == Tipo::Fim) {
-        Escrita(Tipo::Adeus).u64(chave).em(saida);
+    } else if (mensagem == Mensagem::Fim) {
+        Escrita(Mensagem::Adeus).u64(chave).em(saida);
         escreve_Tudo(saida);
         // The module's own destructors and atexit handlers run here,
         // while deque-check still watches.

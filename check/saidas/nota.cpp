@@ -48,17 +48,17 @@ bool le_Pesos(const std::string& texto, Pesos& pesos, std::string& erro) {
 }
 
 void pontua(Relatorio_Submissao& s, const Pesos& pesos) {
-    auto peso = [&](const Resultado_Verificacao& r) {
+    auto peso = [&](const Avaliacao& r) {
         const auto p = pesos.find(r.verificacao->id);
         return p == pesos.end() ? 0 : p->second;
     };
     long total = 0;
     long ganho = 0;
-    for (const Resultado_Verificacao& r : s.resultados) {
+    for (const Avaliacao& r : s.avaliacoes) {
         total += peso(r);
         ganho += r.veredito == Veredito::Passou ? peso(r) : 0;
     }
-    for (Resultado_Verificacao& r : s.resultados) {
+    for (Avaliacao& r : s.avaliacoes) {
         r.maximo = total == 0 ? 0 : centesimos(100.0 * peso(r) / static_cast<double>(total));
         r.pontos = r.veredito == Veredito::Passou ? r.maximo : 0;
     }

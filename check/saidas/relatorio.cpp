@@ -59,7 +59,7 @@ bool escondido(uint32_t c) {
 
 int conta(const Relatorio_Submissao& s, Veredito v) {
     int n = 0;
-    for (const Resultado_Verificacao& r : s.resultados) {
+    for (const Avaliacao& r : s.avaliacoes) {
         n += r.veredito == v ? 1 : 0;
     }
     return n;
@@ -133,7 +133,7 @@ const char* rotulo(Veredito v) {
     return v == Veredito::Passou ? tr("PASS") : v == Veredito::Falhou ? tr("FAIL") : tr("SKIP");
 }
 
-std::string dica(const Resultado_Verificacao& v) {
+std::string dica(const Avaliacao& v) {
     return !v.falhas.empty() && !v.falhas[0].dica.empty() ? v.falhas[0].dica : v.verificacao->dica;
 }
 
@@ -212,7 +212,7 @@ std::string texto_Xml(const std::string& s, size_t maximo) {
     return r;
 }
 
-std::string falhas_Em_Texto(const Resultado_Verificacao& v) {
+std::string falhas_Em_Texto(const Avaliacao& v) {
     if (v.veredito == Veredito::Pulou) {
         return v.falhas.empty() ? "" : limpo(v.falhas[0].obtido);
     }
@@ -249,7 +249,7 @@ Rotulos rotulos() {
     return r;
 }
 
-std::string texto_Da_Verificacao(const Resultado_Verificacao& v, const Rotulos& r) {
+std::string texto_Da_Verificacao(const Avaliacao& v, const Rotulos& r) {
     const std::string& rotulo = v.veredito == Veredito::Passou   ? r.veredito[0]
                                 : v.veredito == Veredito::Falhou ? r.veredito[1]
                                                                  : r.veredito[2];
@@ -293,7 +293,7 @@ std::string texto_Da_Submissao(const Relatorio_Submissao& s, bool varias, const 
     for (const Ignorado& i : s.ignorados) {
         t += "  " + trf("skipped {1}: {2}", {limpo(i.arquivo, false, 400), limpo(i.motivo, false)}) + "\n";
     }
-    for (const Resultado_Verificacao& v : s.resultados) {
+    for (const Avaliacao& v : s.avaliacoes) {
         if (!varias || v.veredito == Veredito::Falhou) {
             t += texto_Da_Verificacao(v, r);
         }
@@ -322,13 +322,13 @@ std::string resumo_Da_Turma(const Relatorio& r) {
     int aprovadas = 0;
     for (const Relatorio_Submissao& s : r.submissoes) {
         std::string falhas;
-        for (const Resultado_Verificacao& v : s.resultados) {
+        for (const Avaliacao& v : s.avaliacoes) {
             if (v.veredito == Veredito::Falhou) {
                 falhas += (falhas.empty() ? "" : " ") + std::string(v.verificacao->id);
             }
         }
         const std::string placar =
-            std::to_string(conta(s, Veredito::Passou)) + "/" + std::to_string(s.resultados.size());
+            std::to_string(conta(s, Veredito::Passou)) + "/" + std::to_string(s.avaliacoes.size());
         t += coluna(nome_Do_Arquivo(s), n) + "  " + coluna(placar, largura_Placar) + "  " +
              coluna(em_Numero(s.nota), n_Nota) + "  " + (falhas.empty() ? "-" : falhas) + "\n";
         aprovadas += passou(s) ? 1 : 0;
@@ -339,7 +339,7 @@ std::string resumo_Da_Turma(const Relatorio& r) {
            "\n";
 }
 
-std::string json_Da_Verificacao(const Resultado_Verificacao& v) {
+std::string json_Da_Verificacao(const Avaliacao& v) {
     const bool falhou = v.veredito == Veredito::Falhou;
     std::string j = "\n        {\"id\": " + texto_Json(v.verificacao->id) +
                     ", \"title\": " + texto_Json(v.verificacao->titulo) + ", \"verdict\": \"" +
@@ -377,8 +377,8 @@ std::string json_Da_Submissao(const Relatorio_Submissao& s) {
                     ",\n      \"skipped\": " + std::to_string(conta(s, Veredito::Pulou)) +
                     ",\n      \"score\": " + em_Numero(s.nota) +
                     ",\n      \"seconds\": " + numero(s.segundos) + ",\n      \"checks\": [";
-    for (size_t k = 0; k < s.resultados.size(); ++k) {
-        j += std::string(k == 0 ? "" : ",") + json_Da_Verificacao(s.resultados[k]);
+    for (size_t k = 0; k < s.avaliacoes.size(); ++k) {
+        j += std::string(k == 0 ? "" : ",") + json_Da_Verificacao(s.avaliacoes[k]);
     }
     return j + "\n      ]\n    }";
 }
@@ -437,7 +437,7 @@ std::string em_Junit(const Relatorio& r) {
     double tempo = 0;
     std::string corpo;
     for (const Relatorio_Submissao& s : r.submissoes) {
-        const int n = static_cast<int>(s.resultados.size());
+        const int n = static_cast<int>(s.avaliacoes.size());
         const int f = conta(s, Veredito::Falhou);
         const int p = conta(s, Veredito::Pulou);
         testes += n;
@@ -451,7 +451,7 @@ std::string em_Junit(const Relatorio& r) {
                  texto_Xml(nome_Do_Aprendiz(s)) + "\"/>\n      <property name=\"score\" value=\"" +
                  em_Numero(s.nota) +
                  "\"/>\n      <property name=\"max_score\" value=\"100\"/>\n    </properties>\n";
-        for (const Resultado_Verificacao& v : s.resultados) {
+        for (const Avaliacao& v : s.avaliacoes) {
             corpo += "    <testcase classname=\"" + nome + "\" name=\"" + texto_Xml(v.verificacao->id) +
                      ": " + texto_Xml(v.verificacao->titulo) + "\"";
             if (v.veredito == Veredito::Passou) {

@@ -128,7 +128,7 @@ Relatorio_Submissao para_O_Aprendiz(const Relatorio_Submissao& s, const std::vec
         }
         return texto;
     };
-    for (Resultado_Verificacao& v : a.resultados) {
+    for (Avaliacao& v : a.avaliacoes) {
         for (Falha& f : v.falhas) {
             f.esperado = limpa(f.esperado);
             f.obtido = limpa(f.obtido);
@@ -158,7 +158,7 @@ std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& ver
                     "</h1>\n<p class=\"nota\">" + texto_Xml(trf("Score: {1} of 100", {nota})) + "</p>\n<p>" +
                     texto_Xml(trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, s.cabecalho})) +
                     "</p>\n<h2>" + texto_Xml(tr("Checks")) + "</h2>\n";
-    for (const Resultado_Verificacao& v : s.resultados) {
+    for (const Avaliacao& v : s.avaliacoes) {
         h += "<section>\n<h3><span class=\"v " + std::string(palavra(v.veredito)) + "\">" +
              rotulo(v.veredito) + "</span>" + texto_Xml(v.verificacao->titulo) + "</h3>\n<p>" +
              texto_Xml(trf("{1}: {2} of {3} points",
