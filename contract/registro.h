@@ -32,6 +32,15 @@ struct Parametros {
 // behavioural check again on the module built with the sanitizers.
 enum class Etapa { Compilacao, Ligacao, Programa, Comportamento, Sanitizadores };
 
+// The ids of the checks the pipeline names itself: the build's, and those
+// it runs in its own way.
+namespace ids {
+constexpr const char COMPILA[] = "compiles";
+constexpr const char OPERACOES[] = "operations";
+constexpr const char MEMORIA[] = "memory";
+constexpr const char SANITIZADORES[] = "sanitizers";
+} // namespace ids
+
 struct Verificacao {
     const char* id;
     const char* titulo;
@@ -48,11 +57,11 @@ struct Verificacao {
 // Every check, in the order they are reported.
 inline const std::vector<Verificacao>& verificacoes() {
     static const std::vector<Verificacao> todas = {
-        {"compiles", tr("Compiles as C or C++"),
+        {ids::COMPILA, tr("Compiles as C or C++"),
          tr("Fix the first error the compiler shows: the module must compile on its own, with "
             "DequeEstatico.h beside it."),
          Etapa::Compilacao, 5},
-        {"operations", tr("The twelve operations are there with the header's signatures"),
+        {ids::OPERACOES, tr("The twelve operations are there with the header's signatures"),
          tr("Define every function the header declares, with its exact name, parameters and result; keep the "
             "aluno record as the header has it."),
          Etapa::Ligacao, 5},
@@ -94,11 +103,11 @@ inline const std::vector<Verificacao>& verificacoes() {
          tr("Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
             "told by its result alone."),
          Etapa::Comportamento, 5},
-        {"memory", tr("One allocation per deque, released by libera_Deque, no leak"),
+        {ids::MEMORIA, tr("One allocation per deque, released by libera_Deque, no leak"),
          tr("Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
             "libera_Deque, and allocate nothing elsewhere."),
          Etapa::Comportamento, 8},
-        {"sanitizers",
+        {ids::SANITIZADORES,
          tr("The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer "
             "and UBSan"),
          tr("The report names the operation and the line: an index outside the array, a read past the block, "

@@ -726,9 +726,9 @@ using Corre = Falhas (*)(Modulo&, const Parametros&);
 inline Corre corre_Da(const Verificacao& v) {
     using namespace verificacao;
     static const std::pair<const char*, Corre> corridas[] = {
-        {"transcript", roteiro}, {"fresh", fresca},   {"null-handle", nula}, {"full", cheia},
-        {"empty", vazia},        {"order", ordem},    {"copies", copias},    {"listing", listagem},
-        {"silence", silencio},   {"memory", memoria}, {"model", modelo},
+        {"transcript", roteiro}, {"fresh", fresca},       {"null-handle", nula}, {"full", cheia},
+        {"empty", vazia},        {"order", ordem},        {"copies", copias},    {"listing", listagem},
+        {"silence", silencio},   {ids::MEMORIA, memoria}, {"model", modelo},
     };
     for (const auto& c : corridas) {
         if (std::strcmp(c.first, v.id) == 0) {

@@ -24,7 +24,7 @@ std::vector<std::function<void()>> ligacoes(const Contexto& c, Submissao& s) {
                         liga_Servidor(cc, false, objetos_Do_Modulo(s, false), s.ligacao.opcoes));
         });
     }
-    if (c.escolhida("sanitizers") && s.erro_Sanitizado.empty()) {
+    if (c.escolhida(ids::SANITIZADORES) && s.erro_Sanitizado.empty()) {
         tarefas.emplace_back([&s, &cc] {
             s.erro_Servidor_Sanitizado =
                 compila(s.obra, Uso::Compilacao,
@@ -45,7 +45,7 @@ std::vector<std::function<void()>> ligacoes(const Contexto& c, Submissao& s) {
 void liga(Contexto& c, Submissao& s) {
     if (!c.erro_Harness.empty()) {
         para(c, s,
-             avaliacao("operations", Veredito::Falhou,
+             avaliacao(ids::OPERACOES, Veredito::Falhou,
                        {{tr("the checks' own server builds with this compiler"), c.erro_Harness}}),
              tr("not run: the checks could not be built"));
         return;
@@ -55,12 +55,12 @@ void liga(Contexto& c, Submissao& s) {
         // there as the checks need them (a main of its own, say).
         if (!s.erro_Servidor.empty()) {
             para(c, s,
-                 avaliacao("operations", Veredito::Falhou,
+                 avaliacao(ids::OPERACOES, Veredito::Falhou,
                            {{tr("the module links with the checks' server"), s.erro_Servidor}}),
                  tr("not run: the module does not link with the checks"));
             return;
         }
-        junta(s, avaliacao("operations", Veredito::Passou));
+        junta(s, avaliacao(ids::OPERACOES, Veredito::Passou));
         verifica(c, s);
     });
 }

@@ -34,12 +34,13 @@ Avaliacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
         const Falhas r = roda(*v, m, p);
         const std::string achado = achado_Dos_Sanitizadores(m.diagnostico().substr(antes), s.obra.fontes);
         if (!achado.empty()) {
-            return avaliacao("sanitizers", Veredito::Falhou, {{tr("no finding of the sanitizers"), achado}});
+            return avaliacao(ids::SANITIZADORES, Veredito::Falhou,
+                             {{tr("no finding of the sanitizers"), achado}});
         }
         if (!r.empty()) {
             const bool sem_Eles = rodadas.count(v) != 0;
             return avaliacao(
-                "sanitizers", Veredito::Falhou,
+                ids::SANITIZADORES, Veredito::Falhou,
                 {{sem_Eles ? tr("the same verdicts with and without the sanitizers")
                            : tr("every check passes under them"),
                   sem_Eles ? trf("{1} fails under the sanitizers only: {2}", {v->id, r[0].obtido})
@@ -48,12 +49,12 @@ Avaliacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
     }
     if (const std::string depois = m.encerra(); !depois.empty()) {
         const std::string achado = achado_Dos_Sanitizadores(m.diagnostico(), s.obra.fontes);
-        return avaliacao("sanitizers", Veredito::Falhou,
+        return avaliacao(ids::SANITIZADORES, Veredito::Falhou,
                          {{achado.empty() ? tr("the module's process ends quietly after its last call")
                                           : tr("no finding of the sanitizers"),
                            achado.empty() ? depois : achado}});
     }
-    return avaliacao("sanitizers", Veredito::Passou);
+    return avaliacao(ids::SANITIZADORES, Veredito::Passou);
 }
 
 // The sanitizers' verdict where it is known without running them: they
@@ -61,7 +62,7 @@ Avaliacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
 // link with them.
 std::optional<Avaliacao> sem_Rodar(const Submissao& s) {
     if (!s.erro_Sanitizado.empty()) {
-        return avaliacao("sanitizers", Veredito::Pulou,
+        return avaliacao(ids::SANITIZADORES, Veredito::Pulou,
                          {{"", trf("not run: the compiler cannot build with the sanitizers: {1}",
                                    {s.erro_Sanitizado.substr(0, s.erro_Sanitizado.find('\n'))})}});
     }
@@ -71,11 +72,11 @@ std::optional<Avaliacao> sem_Rodar(const Submissao& s) {
             diferenca = difere_Com_Sanitizadores(s.previos_Simples[i], s.previos_Sanitizados[i]);
         }
         return avaliacao(
-            "sanitizers", Veredito::Falhou,
+            ids::SANITIZADORES, Veredito::Falhou,
             {{tr("the module compiles to the same code with and without the sanitizers"), diferenca}});
     }
     if (!s.erro_Servidor_Sanitizado.empty()) {
-        return avaliacao("sanitizers", Veredito::Falhou,
+        return avaliacao(ids::SANITIZADORES, Veredito::Falhou,
                          {{tr("the module links with the sanitizers"), s.erro_Servidor_Sanitizado}});
     }
     return std::nullopt;
@@ -84,7 +85,7 @@ std::optional<Avaliacao> sem_Rodar(const Submissao& s) {
 } // namespace
 
 void sanitizadores(Contexto& c, Submissao& s) {
-    if (!c.escolhida("sanitizers")) {
+    if (!c.escolhida(ids::SANITIZADORES)) {
         para(c, s, std::nullopt, tr("not run"));
         return;
     }

@@ -1,6 +1,5 @@
 #include "submissao.h"
 #include "arquivos.h"
-#include "semelhanca.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -70,7 +69,7 @@ void para(Contexto& c, Submissao& s, std::optional<Avaliacao> ultimo, const std:
         const std::string id = r.verificacao->id;
         // A failed build is always told, as it explains the rest.
         if (c.escolhida(r.verificacao->id) ||
-            ((id == "compiles" || id == "operations") && r.veredito == Veredito::Falhou)) {
+            ((id == ids::COMPILA || id == ids::OPERACOES) && r.veredito == Veredito::Falhou)) {
             rel.avaliacoes.push_back(std::move(r));
         }
     }
@@ -97,29 +96,4 @@ std::string nome_Na_Submissao(const Submissao& s, const std::string& caminho) {
                    caminho[s.arquivo.size()] == '/'
                ? caminho.substr(s.arquivo.size() + 1)
                : base(caminho);
-}
-
-namespace {
-
-std::string texto_Do_Modulo(const Submissao& s) {
-    if (!s.erro_Leitura.empty()) {
-        return {};
-    }
-    std::string texto;
-    for (size_t i = 0; i < s.fontes.size(); ++i) {
-        const bool usada = std::find(s.usadas.begin(), s.usadas.end(), i) != s.usadas.end();
-        texto += usada || s.usadas.empty() ? s.fontes[i].texto + "\n" : "";
-    }
-    return texto;
-}
-
-} // namespace
-
-bool compara_Modulos(const std::vector<std::unique_ptr<Submissao>>& todas, const Ambiente& a,
-                     std::vector<Par_Semelhante>& pares, std::string& erro) {
-    std::vector<std::string> modulos;
-    for (const std::unique_ptr<Submissao>& s : todas) {
-        modulos.push_back(texto_Do_Modulo(*s));
-    }
-    return compara(modulos, a.semelhanca, a.scratch + "/similar", pares, erro);
 }

@@ -5,7 +5,8 @@
 // liga links it with the checks and the program, verifica runs the checks
 // and sanitizadores runs them again under the sanitizers. A step that
 // cannot go on ends the submission through para(), which says why the
-// rest is skipped.
+// rest is skipped. Once every submission is done, compara compares their
+// modules with each other.
 #ifndef SUBMISSAO_H
 #define SUBMISSAO_H
 

@@ -122,7 +122,7 @@ std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao
                 }
                 junta(s, avaliacao_De(v, std::move(r)));
             });
-        } else if (std::strcmp(v.id, "memory") == 0 && !s.contornos.empty()) {
+        } else if (std::strcmp(v.id, ids::MEMORIA) == 0 && !s.contornos.empty()) {
             junta(s,
                   avaliacao_De(v, {{tr("every allocation through the heap (malloc, calloc, realloc, free, "
                                        "new, delete), which the checks count"),
