@@ -1,5 +1,4 @@
 #include "gradescope.h"
-#include "nota.h"
 
 std::string em_Gradescope(const Relatorio_Submissao& s) {
     std::string j = "{\n  \"score\": " + em_Numero(s.nota) + ",\n  \"tests\": [";

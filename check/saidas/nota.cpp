@@ -4,16 +4,9 @@
 #include "traducao.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-
-namespace {
-
-double centesimos(double x) { return std::round(x * 100) / 100; }
-
-} // namespace
 
 Pesos pesos_Padrao_Do_Registro() {
     Pesos p;
@@ -63,17 +56,4 @@ void pontua(Relatorio_Submissao& s, const Pesos& pesos) {
         r.pontos = r.veredito == Veredito::Passou ? r.maximo : 0;
     }
     s.nota = total == 0 ? 0 : centesimos(100.0 * static_cast<double>(ganho) / static_cast<double>(total));
-}
-
-std::string em_Numero(double pontos) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.2f", centesimos(pontos));
-    std::string r = b;
-    while (r.back() == '0') {
-        r.pop_back();
-    }
-    if (r.back() == '.') {
-        r.pop_back();
-    }
-    return r == "-0" ? "0" : r;
 }

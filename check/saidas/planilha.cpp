@@ -1,5 +1,4 @@
 #include "planilha.h"
-#include "nota.h"
 #include "traducao.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "relatorio.h"
-#include "nota.h"
 #include "traducao.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -124,6 +124,21 @@ std::string semelhantes(const Relatorio& r) {
 }
 
 } // namespace
+
+double centesimos(double x) { return std::round(x * 100) / 100; }
+
+std::string em_Numero(double pontos) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", centesimos(pontos));
+    std::string r = b;
+    while (r.back() == '0') {
+        r.pop_back();
+    }
+    if (r.back() == '.') {
+        r.pop_back();
+    }
+    return r == "-0" ? "0" : r;
+}
 
 const char* palavra(Veredito v) {
     return v == Veredito::Passou ? "pass" : v == Veredito::Falhou ? "fail" : "skip";

@@ -18,6 +18,12 @@ enum class Veredito { Passou, Falhou, Pulou };
 const char* palavra(Veredito v);
 const char* rotulo(Veredito v);
 
+// A figure rounded to hundredths, as the score and the points are kept.
+double centesimos(double x);
+// A score or points as every report writes them: at most two decimals,
+// with no trailing zeros ("92.5", "100").
+std::string em_Numero(double pontos);
+
 // A check's verdict on one module, with what it found and the points.
 struct Avaliacao {
     const Verificacao* verificacao = nullptr;

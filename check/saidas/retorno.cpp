@@ -1,6 +1,5 @@
 #include "retorno.h"
 #include "arquivos.h"
-#include "nota.h"
 #include "traducao.h"
 
 #include <algorithm>
