@@ -2,6 +2,7 @@
 #include "ambiente.h"
 #include "construcao.h"
 #include "desfecho.h"
+#include "ligacao.h"
 #include "modelo.h"
 #include "protocolo.h"
 #include "traducao.h"

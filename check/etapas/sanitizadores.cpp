@@ -1,3 +1,4 @@
+#include "sanitizacao.h"
 #include "sessao.h"
 #include "submissao.h"
 #include "traducao.h"

@@ -14,6 +14,7 @@
 #include "caixa.h"
 #include "construcao.h"
 #include "fila.h"
+#include "ligacao.h"
 #include "opcoes.h"
 #include "registro.h"
 #include "relatorio.h"
