@@ -1,5 +1,6 @@
 #include "construcao.h"
 #include "arquivos.h"
+#include "desfecho.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -42,20 +43,8 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
     const Perfil& p = perfil(uso);
     if (!r.iniciou) {
         texto = trf("could not start {1}: {2}", {comando[0], texto});
-    } else if (r.expirou) {
-        texto += "\n" + trf("({1} was stopped after {2} s of real time)",
-                            {tr(p.nome), std::to_string(segundos_Reais(p.segundos))});
-    } else if (r.sem_Memoria) {
-        texto += "\n" + trf("({1} ran out of its {2} MiB of memory)",
-                            {tr(p.nome), std::to_string(p.memoria >> 20U)});
-    } else if (r.transbordou) {
-        texto += "\n" + trf("({1} printed more than {2} MiB and was stopped)",
-                            {tr(p.nome), std::to_string(p.saida >> 20U)});
-    } else if (r.sinal == SIGXFSZ) {
-        texto += "\n" + trf("({1} wrote a file of more than {2} MiB and was stopped)",
-                            {tr(p.nome), std::to_string(p.arquivo >> 20U)});
-    } else if (r.sinal != 0) {
-        texto += "\n" + trf("({1} was killed by {2})", {tr(p.nome), descreve_Sinal(r.sinal)});
+    } else if (const std::string parou = parada(r, p); !parou.empty()) {
+        texto += "\n(" + parou + ")";
     }
     // The first 40 lines tell the story.
     size_t corte = 0;

@@ -79,14 +79,48 @@ std::string primeira_Linha(const std::string& texto) {
 
 } // namespace
 
+std::string parada(const Execucao& r, const Perfil& p) {
+    if (r.expirou) {
+        return trf("{1} was stopped after {2} s of real time",
+                   {tr(p.nome), std::to_string(segundos_Reais(p.segundos))});
+    }
+    if (r.sem_Memoria) {
+        return trf("{1} ran out of its {2} MiB of memory", {tr(p.nome), std::to_string(p.memoria >> 20U)});
+    }
+    if (r.transbordou) {
+        return trf("{1} printed more than {2} MiB and was stopped",
+                   {tr(p.nome), std::to_string(p.saida >> 20U)});
+    }
+    if (r.sinal == SIGXFSZ) {
+        return trf("{1} wrote a file of more than {2} MiB and was stopped",
+                   {tr(p.nome), std::to_string(p.arquivo >> 20U)});
+    }
+    if (r.sinal != 0) {
+        return trf("{1} was killed by {2}", {tr(p.nome), descreve_Sinal(r.sinal)});
+    }
+    return {};
+}
+
+std::string fim_Por_Tempo_Real(int segundos, const std::string& onde) {
+    return trf("killed after {1} s of real time{2}", {std::to_string(segundos), onde});
+}
+
+std::string fim_Por_Processador(int segundos, const std::string& onde) {
+    return trf("killed after {1} s{2}", {std::to_string(segundos), onde});
+}
+
+std::string fim_Por_Memoria(const Perfil& p, const std::string& onde) {
+    return trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), onde});
+}
+
 Fim_Interno como_Acabou(const Morte& m, const Perfil& p, int segundos, const std::string& onde,
                         const std::string& funcao) {
     if (m.sem_Memoria) {
-        return {trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), onde})};
+        return {fim_Por_Memoria(p, onde)};
     }
     const int sinal = m.sinal;
     if (sinal == SIGXCPU) {
-        return {trf("killed after {1} s{2}", {std::to_string(segundos), onde})};
+        return {fim_Por_Processador(segundos, onde)};
     }
     if (sinal == SIGXFSZ) {
         return {trf("wrote more than {1} MiB{2}", {std::to_string(p.arquivo >> 20U), onde})};

@@ -175,7 +175,7 @@ private:
                 throw fim;
             }
             if (Relogio::now() >= prazo.quando) {
-                acaba(trf("killed after {1} s of real time{2}", {std::to_string(prazo.segundos), em()}));
+                acaba(fim_Por_Tempo_Real(prazo.segundos, em()));
             }
             bombeia(prazo);
         }

@@ -1,3 +1,4 @@
+#include "desfecho.h"
 #include "sessao.h"
 #include "submissao.h"
 #include "traducao.h"
@@ -74,14 +75,13 @@ Falhas transcricao(const Contexto& c, const Submissao& s) {
     if (!r.iniciou) {
         morte = trf("could not start: {1}", {r.erros});
     } else if (r.expirou) {
-        morte = trf("killed after {1} s of real time{2}",
-                    {std::to_string(segundos_Reais(c.opcoes.segundos)), ""});
+        morte = fim_Por_Tempo_Real(segundos_Reais(c.opcoes.segundos), "");
     } else if (r.transbordou) {
         morte = trf("printed more than {1} MiB; killed", {std::to_string(p.saida >> 20U)});
     } else if (r.sem_Memoria) {
-        morte = trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), ""});
+        morte = fim_Por_Memoria(p, "");
     } else if (r.sinal == SIGXCPU) {
-        morte = trf("killed after {1} s{2}", {std::to_string(c.opcoes.segundos), ""});
+        morte = fim_Por_Processador(c.opcoes.segundos, "");
     } else if (r.sinal != 0) {
         morte = descreve_Sinal(r.sinal);
     }

@@ -1,6 +1,7 @@
 #include "semelhanca.h"
 #include "arquivos.h"
 #include "caixa.h"
+#include "desfecho.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -114,13 +115,8 @@ bool compara(const std::vector<std::string>& fontes, const std::string& programa
     }
     const Execucao r = executa(corrida);
     apaga_Tudo(pasta);
-    if (r.expirou) {
-        erro = trf("the similarity tester was stopped after {1} s of real time",
-                   {std::to_string(segundos_Reais(perfil(Uso::Semelhanca).segundos))});
-        return false;
-    }
-    if (r.sinal != 0) {
-        erro = trf("the similarity tester was killed by {1}", {descreve_Sinal(r.sinal)});
+    if (const std::string parou = parada(r, perfil(Uso::Semelhanca)); !parou.empty()) {
+        erro = parou;
         return false;
     }
     if (!r.saiu || r.codigo != 0) {
