@@ -83,12 +83,10 @@ void escolhe(int argc, char** argv) {
         std::setlocale(LC_MESSAGES, "C.UTF-8");
     }
     setenv("LANGUAGE", "pt", 1);
-    char caminho[4096];
-    const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
-    if (n <= 0) {
+    const std::string caminho = programa_Proprio();
+    if (caminho.empty()) {
         return;
     }
-    caminho[n] = '\0';
     const std::string catalogos = pasta_De(caminho) + "/" DEQUE_CHECK_LOCALE;
     bindtextdomain(DOMINIO, catalogos.c_str());
     bind_textdomain_codeset(DOMINIO, "UTF-8");

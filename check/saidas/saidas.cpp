@@ -1,13 +1,25 @@
 #include "saidas.h"
 #include "arquivos.h"
+#include "erros.h"
 #include "gradescope.h"
 #include "planilha.h"
 #include "retorno.h"
 #include "traducao.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+
+void escreve_Relatorio(const Opcoes& o, const Relatorio& r) {
+    const std::string texto = o.json ? em_Json(r) : em_Texto(r);
+    if (std::fputs(texto.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        erro_Fatal(trf("cannot write the report: {1}", {std::strerror(errno)}));
+    }
+    if (!o.junit.empty() && !grava(o.junit, em_Junit(r))) {
+        erro_Fatal(trf("cannot write {1}", {o.junit}));
+    }
+}
 
 void escreve_Para_A_Turma(const Opcoes& o, const Relatorio& r, const std::vector<std::string>& sujos) {
     if (!o.csv.empty() && !grava(o.csv, em_Csv(r))) {

@@ -1,17 +1,8 @@
 #include "planilha.h"
-#include "nota.h"
 #include "traducao.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-const char* palavra(Veredito v) {
-    return v == Veredito::Passou ? "pass" : v == Veredito::Falhou ? "fail" : "skip";
-}
-
-} // namespace
 
 std::string campo_Csv(const std::string& texto) {
     std::string r = "\"";
@@ -33,8 +24,8 @@ std::string em_Csv(const Relatorio& r) {
     for (const Verificacao& v : verificacoes()) {
         const bool tem =
             std::any_of(r.submissoes.begin(), r.submissoes.end(), [&](const Relatorio_Submissao& s) {
-                return std::any_of(s.resultados.begin(), s.resultados.end(),
-                                   [&](const Resultado_Verificacao& x) { return x.verificacao == &v; });
+                return std::any_of(s.avaliacoes.begin(), s.avaliacoes.end(),
+                                   [&](const Avaliacao& x) { return x.verificacao == &v; });
             });
         if (tem) {
             colunas.push_back(&v);
@@ -55,11 +46,10 @@ std::string em_Csv(const Relatorio& r) {
         t += campo_Csv(nome_Do_Aprendiz(s)) + "," + em_Numero(s.nota);
         std::string primeira;
         for (const Verificacao* v : colunas) {
-            const auto achado =
-                std::find_if(s.resultados.begin(), s.resultados.end(),
-                             [&](const Resultado_Verificacao& x) { return x.verificacao == v; });
-            t += "," + campo_Csv(achado == s.resultados.end() ? "" : palavra(achado->veredito));
-            if (achado != s.resultados.end() && achado->veredito == Veredito::Falhou && primeira.empty()) {
+            const auto achado = std::find_if(s.avaliacoes.begin(), s.avaliacoes.end(),
+                                             [&](const Avaliacao& x) { return x.verificacao == v; });
+            t += "," + campo_Csv(achado == s.avaliacoes.end() ? "" : palavra(achado->veredito));
+            if (achado != s.avaliacoes.end() && achado->veredito == Veredito::Falhou && primeira.empty()) {
                 // Its first line: a cell of the gradebook, not the report.
                 const std::string obtido = achado->falhas.empty() ? "" : achado->falhas[0].obtido;
                 primeira = trf("{1}: {2}", {v->id, obtido.substr(0, obtido.find('\n'))});

@@ -1,0 +1,128 @@
+#include "arquivos.h"
+#include "submissao.h"
+#include "traducao.h"
+
+namespace {
+
+std::string lista(const std::vector<std::string>& nomes) {
+    std::string r;
+    for (const std::string& n : nomes) {
+        r += (r.empty() ? "" : ", ") + n;
+    }
+    return r;
+}
+
+// The module is the sources that do not define main: a learner's own test
+// program is left out, found by its symbols whatever its file's name, and so
+// is a copy of the program's pause beside it; a file with main and the
+// operations in it is the module, and cannot link.
+// A failure with nothing in it when the module's objects are settled, else
+// why they cannot be.
+Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& simbolos) {
+    const Simbolos vazio;
+    auto de = [&](size_t i) -> const Simbolos& {
+        const auto achou = simbolos.find(objeto_Da_Fonte(i, false));
+        return achou != simbolos.end() ? achou->second : vazio;
+    };
+    const std::string esperado = tr("the module's operations in files without main, each defined once");
+    std::vector<std::string> com_Main;
+    for (size_t i = 0; i < s.fontes.size(); ++i) {
+        const std::string nome = nome_Na_Submissao(s, s.fontes[i].caminho);
+        if (define_Pausa(de(i)) && !define_Main(de(i)) && !define_Operacao(de(i))) {
+            s.relatorio.ignorados.push_back({nome, tr("defines the program's pausa_Programa")});
+        } else if (!define_Main(de(i))) {
+            s.usadas.push_back(i);
+        } else if (define_Operacao(de(i))) {
+            return {esperado, trf("{1} defines main beside the module's operations", {nome}),
+                    trf("Move main out of {1} into a file of its own, which the checks leave out: they and "
+                        "the program bring their own main.",
+                        {nome})};
+        } else {
+            com_Main.push_back(nome);
+            s.relatorio.ignorados.push_back({nome, tr("defines main")});
+        }
+    }
+    if (s.usadas.empty()) {
+        return {esperado, trf("every file defines main ({1}): none is the module", {lista(com_Main)}),
+                tr("Submit the module's own file, the one that defines the twelve operations, beside your "
+                   "test program.")};
+    }
+    // A name two of the module's files define.
+    std::map<std::string, std::string> donos;
+    for (const size_t i : s.usadas) {
+        const std::string nome = nome_Na_Submissao(s, s.fontes[i].caminho);
+        for (const std::string& f : de(i).fortes) {
+            const auto [dono, novo] = donos.emplace(f, nome);
+            if (!novo) {
+                return {esperado,
+                        trf("{1} is defined twice, in {2} and in {3}", {legivel(f), dono->second, nome}),
+                        trf("Keep one definition of {1}: remove the other file, or the copy in it. (A "
+                            "folder's files make one submission: give each learner a folder of their own.)",
+                            {legivel(f)})};
+            }
+        }
+    }
+    return {};
+}
+
+// The module's symbols, all its files' together: how its operations link,
+// and what goes around the heap; false, the submission ended, when an
+// operation is missing.
+bool liga_As_Operacoes(Contexto& c, Submissao& s, const std::map<std::string, Simbolos>& simbolos) {
+    Simbolos modulo;
+    for (const size_t i : s.usadas) {
+        const auto achou = simbolos.find(objeto_Da_Fonte(i, false));
+        if (achou != simbolos.end()) {
+            modulo.definidos.insert(achou->second.definidos.begin(), achou->second.definidos.end());
+            modulo.usados.insert(achou->second.usados.begin(), achou->second.usados.end());
+        }
+    }
+    const auto nomes = simbolos.find("nomes.o");
+    s.ligacao = liga_Operacoes(modulo, nomes != simbolos.end() ? &nomes->second : nullptr);
+    s.contornos = contorna_O_Heap(modulo);
+    if (!s.ligacao.falta.empty()) {
+        para(
+            c, s,
+            avaliacao(ids::OPERACOES, Veredito::Falhou,
+                      {{tr("the twelve operations, defined with the header's signatures"),
+                        trf("not defined: {1}", {s.ligacao.falta}),
+                        trf("Define {1} in the module, with the name, parameters and result the header gives "
+                            "it.",
+                            {s.ligacao.falta})}}),
+            tr("not run: the module does not define the contract's operations"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The symbols: which files are the module, how the operations link, and
+// what goes around the heap.
+void confere_Simbolos(Contexto& c, Submissao& s) {
+    std::vector<std::string> objetos;
+    for (size_t i = 0; i < s.fontes.size(); ++i) {
+        objetos.push_back(objeto_Da_Fonte(i, false));
+    }
+    if (s.ling == "C++") {
+        objetos.push_back("nomes.o");
+    }
+    const std::map<std::string, Simbolos> simbolos =
+        le_Simbolos(c.ambiente.compiladores, s.obra, objetos, s.erro_Simbolos);
+    if (!s.erro_Simbolos.empty()) {
+        para(c, s,
+             avaliacao(ids::OPERACOES, Veredito::Falhou,
+                       {{tr("the module's symbols can be read"), s.erro_Simbolos}}),
+             tr("not run: the module's symbols could not be read"));
+        return;
+    }
+    Falha separados = separa_Os_Programas(s, simbolos);
+    if (!separados.obtido.empty()) {
+        para(c, s, avaliacao(ids::OPERACOES, Veredito::Falhou, {std::move(separados)}),
+             tr("not run: the module does not link"));
+        return;
+    }
+    if (liga_As_Operacoes(c, s, simbolos)) {
+        c.com_Harness([&c, &s] { liga(c, s); });
+    }
+}

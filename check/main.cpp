@@ -1,0 +1,88 @@
+// deque-check: holds a learner's own deque module to this module's
+// contract. It never runs the learner's code itself: it builds the module
+// in a box with the checks' server and with the program's own main.cpp,
+// and runs each check's calls in a box of its own (caixa.h), one call at a
+// time over a protocol (protocolo.h), keeping the model, the expected
+// values and every verdict in its own process.
+//
+// Every compile, link and check of every submission is a task of one queue
+// (fila.h), run by as many workers as -j says, the first submissions'
+// first; each submission goes through the steps of etapas/ in turn.
+#include "ambiente.h"
+#include "aprendizes.h"
+#include "arquivos.h"
+#include "erros.h"
+#include "idioma.h"
+#include "nota.h"
+#include "opcoes.h"
+#include "relatorio.h"
+#include "saidas.h"
+#include "semelhanca.h"
+#include "submissao.h"
+#include "traducao.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+#ifndef DEQUE_CHECK_VERSAO
+#define DEQUE_CHECK_VERSAO "0"
+#endif
+
+int main(int argc, char** argv) {
+    idioma::escolhe(argc, argv);
+    prepara_O_Processo();
+    Contexto c;
+    c.opcoes = le_Opcoes(argc, argv);
+    c.parametros.semente = c.opcoes.semente;
+    c.parametros.passos = c.opcoes.passos;
+    c.parametros.rol = ao_Acaso();
+    Ambiente& a = c.ambiente;
+    acha_Os_Dados(a);
+    std::vector<std::unique_ptr<Submissao>> todas = submissoes(c.opcoes);
+    const bool precisa_C =
+        std::any_of(todas.begin(), todas.end(), [](const auto& s) { return s->ling == "C"; });
+    prepara_Ambiente(a, c.opcoes, todas.size(), precisa_C);
+
+    c.total = todas.size();
+    c.progresso = todas.size() > 1 && isatty(STDERR_FILENO) != 0;
+    {
+        Fila fila(a.simultaneas);
+        c.fila = &fila;
+        constroi_Harness(c);
+        for (const std::unique_ptr<Submissao>& s : todas) {
+            Submissao* sub = s.get();
+            fila.empurra(prioridade(*sub), [&c, sub] { prepara(c, *sub); });
+        }
+        fila.espera();
+    }
+    // The modules are compared once each is built, so that a learner's own
+    // test program is not part of theirs.
+    Relatorio relatorio;
+    std::string erro_Semelhanca;
+    if (!a.semelhanca.empty()) {
+        relatorio.comparadas = compara_Modulos(todas, a, relatorio.semelhantes, erro_Semelhanca);
+    }
+    if (c.progresso) {
+        std::fprintf(stderr, "\r\033[K");
+    }
+    apaga_Tudo(a.scratch);
+    if (!erro_Semelhanca.empty()) {
+        aviso(erro_Semelhanca);
+    }
+
+    relatorio.versao = DEQUE_CHECK_VERSAO;
+    relatorio.isolamento = isolamento().descricao;
+    relatorio.garantias = isolamento().garantias;
+    for (const std::unique_ptr<Submissao>& s : todas) {
+        Relatorio_Submissao& rel = s->relatorio;
+        rel.aprendiz = aprendiz_De(s->arquivo);
+        pontua(rel, c.opcoes.pesos);
+        relatorio.submissoes.push_back(std::move(rel));
+    }
+    escreve_Relatorio(c.opcoes, relatorio);
+    // The learners' files name no directory of this host.
+    escreve_Para_A_Turma(c.opcoes, relatorio, pastas_Do_Host(a));
+    return todas_Passaram(relatorio) ? 0 : 1;
+}
