@@ -46,10 +46,11 @@ struct Achado {
 };
 
 // Finds submissions, each directory and file once over every path asked for.
-// A directory with sources in it is one submission; a directory of folders
-// holds one per folder, a folder with no source but one folder inside
-// standing for what is inside it; a file is one, with the headers beside
-// it.
+// A directory with sources in it, or laid out as a project (a src/,
+// include/ or tests/ folder in it), is one submission, with the files under
+// its project folders; a directory of folders holds one per folder, a
+// folder with no source but one other folder inside standing for what is
+// inside it; a file is one, with the headers beside it.
 class Procura {
 public:
     // repetida: the directory was already taken (given twice, or inside
@@ -70,6 +71,11 @@ private:
     };
     Lida le_Pasta(int fd, const std::string& nome, std::string& erro);
     Achado do_Aluno(int fd, const std::string& nome, std::string& erro);
+    // The learner nome's files: those at the top of pasta, read as l, and
+    // every file under its project folders (src/, include/, tests/, ...).
+    Achado do_Projeto(const std::string& nome, const std::string& pasta, Lida l, std::string& erro);
+    void junta_Arvore(int fd, const std::string& pasta, const std::string& relativo, Achado& a, int nivel,
+                      std::string& erro);
 
     std::set<std::pair<dev_t, ino_t>> vistos_; // the walk's: each entry taken once
     std::set<std::pair<dev_t, ino_t>> lidos_;  // the files read

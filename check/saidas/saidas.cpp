@@ -34,8 +34,10 @@ void escreve_Para_A_Turma(const Opcoes& o, const Relatorio& r, const std::vector
     if (o.gradescope.empty()) {
         return;
     }
-    if (r.submissoes.size() == 1) {
-        if (!grava(o.gradescope, em_Gradescope(para_O_Aprendiz(r.submissoes[0], sujos)))) {
+    // One learner's results go to the file named, unless it names a
+    // directory; a class's, a file each in that directory.
+    if (r.submissoes.size() == 1 && !e_Pasta(o.gradescope)) {
+        if (!grava(o.gradescope, em_Gradescope(para_O_Aprendiz(r.submissoes[0], sujos), o.ocultas))) {
             erro_Fatal(trf("cannot write {1}: {2}", {o.gradescope, std::strerror(errno)}));
         }
         return;
@@ -46,7 +48,7 @@ void escreve_Para_A_Turma(const Opcoes& o, const Relatorio& r, const std::vector
     const std::vector<std::string> nomes = nomes_De_Arquivo(r);
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         const std::string caminho = o.gradescope + "/" + nomes[i] + ".json";
-        if (!grava(caminho, em_Gradescope(para_O_Aprendiz(r.submissoes[i], sujos)))) {
+        if (!grava(caminho, em_Gradescope(para_O_Aprendiz(r.submissoes[i], sujos), o.ocultas))) {
             erro_Fatal(trf("cannot write {1}: {2}", {caminho, std::strerror(errno)}));
         }
     }
