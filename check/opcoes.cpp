@@ -74,7 +74,8 @@ bool com_Valor(const std::string& a, const std::function<const char*()>& valor, 
     if (a == "--junit") {
         o.junit = valor();
     } else if (a == "--only") {
-        o.so = ids(valor());
+        const std::vector<std::string> lidos = ids(valor());
+        o.so.insert(o.so.end(), lidos.begin(), lidos.end());
     } else if (a == "--timeout") {
         o.segundos = inteiro(a, valor(), 1);
     } else if (a == "--seed") {
@@ -101,7 +102,8 @@ bool com_Valor(const std::string& a, const std::function<const char*()>& valor, 
     } else if (a == "--gradescope") {
         o.gradescope = valor();
     } else if (a == "--hidden") {
-        o.ocultas = ids(valor());
+        const std::vector<std::string> lidos = ids(valor());
+        o.ocultas.insert(o.ocultas.end(), lidos.begin(), lidos.end());
     } else {
         return false;
     }
