@@ -18,6 +18,7 @@ Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page
 Each run works in its own directory and names its learners with a token of
 its own, so that two runs of the suite on one machine see only their own.
 """
+import base64
 import csv
 import io
 import json
@@ -285,7 +286,8 @@ def fluxo():
     open(os.path.join(repositorio, "DequeEstatico.cpp"), "w").write(modulos.quebrado(modulos.do_Projeto(fonte), trocas))
     resumo = os.path.join(trabalho, "summary.md")
     env = {**os.environ, "PATH": os.path.dirname(deque_check) + os.pathsep + os.environ["PATH"],
-           "GITHUB_STEP_SUMMARY": resumo, "GITHUB_WORKSPACE": area, "RUNNER_TEMP": trabalho, "CI": "true"}
+           "GITHUB_STEP_SUMMARY": resumo, "GITHUB_WORKSPACE": area, "RUNNER_TEMP": trabalho, "CI": "true",
+           "GITHUB_OUTPUT": os.path.join(trabalho, "output")}
     codigos = []
     for p in nossos:
         r = subprocess.run(["bash", "-e", "-c", p["run"]], cwd=area, env=env, capture_output=True, text=True)
@@ -302,6 +304,14 @@ def fluxo():
     falhou = next(iter(esperadas))
     if not re.search(r"score [\d.]+ of 100", texto) or not re.search(rf"\| {falhou}: [^|]*\| FAIL \|", texto):
         falha(f"the summary does not show the score and the failed check {falhou}:\n{texto}")
+    # The classroom's reporter reads a step's result: the checks, base64.
+    saida = open(env["GITHUB_OUTPUT"], encoding="utf-8").read() if os.path.exists(env["GITHUB_OUTPUT"]) else ""
+    m = re.search(r"^result=(\S+)$", saida, re.M)
+    sala = json.loads(base64.b64decode(m[1])) if m else {}
+    pontos = sum(t["score"] for t in sala.get("tests", []))
+    if sala.get("max_score") != 100 or sala.get("status") != "fail" or not 0 < pontos < 100 or \
+            not any(t["status"] == "fail" and t["name"].startswith(falhou + ":") for t in sala["tests"]):
+        falha(f"the classroom's result is not the score with {falhou} failed: {saida[:500]!r}")
     retorno = os.path.join(area, "feedback")
     if not os.path.isdir(retorno) or not any(n.endswith(".html") for n in os.listdir(retorno)):
         falha("the workflow kept no feedback page")
