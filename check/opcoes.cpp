@@ -21,8 +21,8 @@ const char* uso() {
     return tr(
         "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
         "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE] [--feedback DIR]\n"
-        "                   [--gradescope FILE] [--hidden ID[,ID...]] [--no-similarity] [--lang pt|en]\n"
-        "                   FILE|DIRECTORY...\n"
+        "                   [--class-report FILE] [--gradescope FILE] [--hidden ID[,ID...]] [--no-similarity]\n"
+        "                   [--lang pt|en] FILE|DIRECTORY...\n"
         "       deque-check --list | --help | --version\n");
     // clang-format on
 }
@@ -99,6 +99,8 @@ bool com_Valor(const std::string& a, const std::function<const char*()>& valor, 
         o.csv = valor();
     } else if (a == "--feedback") {
         o.retorno = valor();
+    } else if (a == "--class-report") {
+        o.turma = valor();
     } else if (a == "--gradescope") {
         o.gradescope = valor();
     } else if (a == "--hidden") {

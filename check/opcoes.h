@@ -20,6 +20,7 @@ struct Opcoes {
     Pesos pesos;                      // each check's weight in the score
     std::string csv;                  // the gradebook's file, if asked for
     std::string retorno;              // the directory of the learners' feedback files, if asked for
+    std::string turma;                // the class's page, if asked for
     std::string gradescope;           // Gradescope's results.json, if asked for
     std::vector<std::string> ocultas; // the checks Gradescope shows only after the due date
     bool sem_Semelhanca = false;

@@ -1,6 +1,7 @@
 #include "relatorio.h"
 #include "nota.h"
 #include "traducao.h"
+#include "turma.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -427,7 +428,8 @@ std::string em_Json(const Relatorio& r) {
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         j += std::string(i == 0 ? "" : ",") + json_Da_Submissao(r.submissoes[i]);
     }
-    return j + "\n  ],\n  \"similar\": " + json_Semelhantes(r) + "\n}\n";
+    return j + "\n  ],\n  \"similar\": " + json_Semelhantes(r) + ",\n  \"class\": " + turma_Em_Json(r) +
+           "\n}\n";
 }
 
 std::string em_Junit(const Relatorio& r) {

@@ -64,8 +64,10 @@ std::string sem_Caminho(std::string texto, const std::string& caminho) {
     return texto;
 }
 
+} // namespace
+
 // Colours that keep a contrast of at least 4.5 to 1 on their backgrounds.
-const char* const ESTILO =
+const char* const ESTILO_HTML =
     "body{margin:0;font:1rem/1.5 system-ui,sans-serif;color:#1a1a1a;background:#fff}"
     "main{max-width:48rem;margin:0 auto;padding:1rem}"
     "h1{font-size:1.5rem;margin:0 0 .25rem;overflow-wrap:anywhere}"
@@ -84,11 +86,10 @@ const char* const ESTILO =
     "ul{padding-left:1.25rem}li{overflow-wrap:anywhere}"
     "footer{margin-top:1.5rem;font-size:.875rem;color:#4a4a4a}";
 
-} // namespace
-
 std::vector<std::string> nomes_De_Arquivo(const Relatorio& r) {
     std::vector<std::string> nomes;
-    std::set<std::string> usados;
+    // index.html is the class's page, beside the learners'.
+    std::set<std::string> usados = {"index"};
     for (const Relatorio_Submissao& s : r.submissoes) {
         const std::string base_Do_Nome = seguro(s.aprendiz.empty() ? s.arquivo : s.aprendiz);
         std::string nome = base_Do_Nome;
@@ -154,7 +155,7 @@ std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& ver
                     "\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
                     texto_Xml(trf("{1}: score {2} of 100", {nome_Do_Aprendiz(s), nota})) +
-                    "</title>\n<style>" + ESTILO + "</style>\n</head>\n<body>\n<main>\n<h1>" + nome +
+                    "</title>\n<style>" + ESTILO_HTML + "</style>\n</head>\n<body>\n<main>\n<h1>" + nome +
                     "</h1>\n<p class=\"nota\">" + texto_Xml(trf("Score: {1} of 100", {nota})) + "</p>\n<p>" +
                     texto_Xml(trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, s.cabecalho})) +
                     "</p>\n<h2>" + texto_Xml(tr("Checks")) + "</h2>\n";

@@ -5,6 +5,7 @@
 #include "planilha.h"
 #include "retorno.h"
 #include "traducao.h"
+#include "turma.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,6 +30,21 @@ void escreve_Para_A_Turma(const Opcoes& o, const Relatorio& r, const std::vector
         std::string erro;
         if (!grava_Retornos(r, o.retorno, sujos, erro)) {
             erro_Fatal(erro);
+        }
+    }
+    if (!o.turma.empty() || !o.retorno.empty()) {
+        // The class's page links each learner's feedback page where there
+        // is one beside it.
+        std::vector<std::string> paginas = nomes_De_Arquivo(r);
+        for (std::string& p : paginas) {
+            p = o.retorno.empty() ? "" : p + ".html";
+        }
+        const std::string indice = o.retorno.empty() ? "" : o.retorno + "/index.html";
+        for (const std::string& caminho : {o.turma, indice}) {
+            if (!caminho.empty() &&
+                !grava(caminho, turma_Em_Html(r, caminho == indice ? paginas : std::vector<std::string>{}))) {
+                erro_Fatal(trf("cannot write {1}: {2}", {caminho, std::strerror(errno)}));
+            }
         }
     }
     if (o.gradescope.empty()) {

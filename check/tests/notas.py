@@ -28,6 +28,7 @@ import secrets
 import shutil
 import subprocess
 import sys
+import urllib.parse
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -171,7 +172,7 @@ def classe():
     # Gradescope and the feedback files: one of each per learner, by a safe
     # name, the same score, and nothing of another learner's.
     nomes = sorted(os.listdir(saidas["gradescope"]))
-    retornos = sorted(os.listdir(saidas["retorno"]))
+    retornos = sorted(n for n in os.listdir(saidas["retorno"]) if n != "index.html")
     for n in nomes + retornos:
         if n.startswith(".") or any(c in n for c in "/\\<>:\"|?*") or any(ord(c) < 32 for c in n):
             falha(f"an unsafe file name: {n!r}")
@@ -214,7 +215,21 @@ def classe():
         if n.endswith(".html") and ("<script" in texto or "<i>" in texto or "http" in texto.lower()):
             falha(f"{n}: holds a script, an unescaped name or a link out")
 
-    # Similar pairs: the copies, and not the module written apart.
+    # The class's page and figures: the scores' bands, and each learner's
+    # page linked from it.
+    figuras = rel["class"]
+    if figuras["learners"] != 8 or figuras["histogram"][0] != 3 or figuras["histogram"][10] != 4 or \
+            sum(figuras["histogram"]) != 8 or not any(sorted(f["learners"]) == ["x:y", "x?y", f"zé-{token}"] for f in figuras["faults"]):
+        falha(f"the class's figures: {figuras}")
+    indice = open(os.path.join(saidas["retorno"], "index.html"), encoding="utf-8").read()
+    for n in retornos:
+        if n.endswith(".html") and f'href="{urllib.parse.quote(n, safe="")}"' not in indice:
+            falha(f"the class's page does not link {n}")
+
+    # Similar pairs: the copies, and not the module written apart; as a
+    # group, the three of them.
+    if not any({"ana", "bruno", "carla"} <= set(g) and "joão" not in g for g in figuras["groups"] or []):
+        falha(f"the copies are not one group: {figuras['groups']}")
     pares = {frozenset(p["learners"]): p["likeness"] for p in rel["similar"] or []}
     for a, b in (("ana", "carla"), ("ana", "bruno"), ("bruno", "carla")):
         if pares.get(frozenset((a, b)), 0) < 70:
