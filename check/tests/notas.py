@@ -214,6 +214,12 @@ def classe():
                 falha(f"{n}: names another learner, {outro}")
         if n.endswith(".html") and ("<script" in texto or "<i>" in texto or "http" in texto.lower()):
             falha(f"{n}: holds a script, an unescaped name or a link out")
+        # A page starts with what failed, and folds what passed.
+        if n.endswith(".html") and ('class="v fail"' in texto and not
+                                    texto.find("What to fix") < texto.find("<h2>Checks</h2>") < texto.find('class="v fail"')
+                                    or 'class="v pass"' in texto and not
+                                    -1 < texto.find("<details>") < texto.find('class="v pass"')):
+            falha(f"{n}: does not start with what failed, or does not fold what passed")
 
     # The class's page and figures: the scores' bands, and each learner's
     # page linked from it.
