@@ -22,7 +22,7 @@ const char* uso() {
         "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
         "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE] [--feedback DIR]\n"
         "                   [--class-report FILE] [--gradescope FILE] [--hidden ID[,ID...]] [--no-similarity]\n"
-        "                   [--lang pt|en] FILE|DIRECTORY...\n"
+        "                   [--starter PATH] [--lang pt|en] FILE|DIRECTORY...\n"
         "       deque-check --list | --help | --version\n");
     // clang-format on
 }
@@ -99,6 +99,8 @@ bool com_Valor(const std::string& a, const std::function<const char*()>& valor, 
         o.csv = valor();
     } else if (a == "--feedback") {
         o.retorno = valor();
+    } else if (a == "--starter") {
+        o.inicial = valor();
     } else if (a == "--class-report") {
         o.turma = valor();
     } else if (a == "--gradescope") {

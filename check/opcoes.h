@@ -24,6 +24,7 @@ struct Opcoes {
     std::string gradescope;           // Gradescope's results.json, if asked for
     std::vector<std::string> ocultas; // the checks Gradescope shows only after the due date
     bool sem_Semelhanca = false;
+    std::string inicial; // the code the class was handed, left out of the comparison
 };
 
 // The options, or exit: 0 after --help, --version or --list, 2 with one

@@ -150,6 +150,18 @@ std::string secao_Grupos(const Relatorio& r, const Figuras_Da_Turma& f) {
     if (!r.comparadas) {
         return h + "<p>" + texto_Xml(tr("The modules were not compared.")) + "</p>\n";
     }
+    for (const auto& [i, porque] : r.fora_Da_Comparacao) {
+        h += "<p>" +
+             texto_Xml(
+                 trf("Left out of the comparison: {1} ({2})", {nome_Do_Aprendiz(r.submissoes[i]), porque})) +
+             "</p>\n";
+    }
+    for (const Par_Semelhante& p : r.da_Referencia) {
+        h += "<p>" +
+             texto_Xml(trf("{1} % alike the project's own module: {2}",
+                           {std::to_string(p.quanto), nome_Do_Aprendiz(r.submissoes[p.a])})) +
+             "</p>\n";
+    }
     if (f.grupos.empty()) {
         return h + "<p>" + texto_Xml(tr("No two modules read alike.")) + "</p>\n";
     }

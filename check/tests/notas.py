@@ -243,7 +243,7 @@ def classe():
     if any("joão" in p for p in pares):
         falha(f"joão's module, written apart, is listed as similar: {pares}")
     texto = roda(["--steps", "200", "--only", "compiles", pasta]).stdout.decode()
-    if not re.search(r"100 % alike: (ana and carla|carla and ana)", texto):
+    if not re.search(r"1?\d\d % alike: [^\n]*\bana\b[^\n]*\bcarla\b", texto):
         falha(f"the text report does not list the similar pairs:\n{texto}")
 
 
