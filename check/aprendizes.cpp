@@ -30,6 +30,13 @@ int abre_Pasta(int em, const char* nome) {
     return openat(em, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// The folders a project is laid out in: a learner's, not a class's.
+bool de_Projeto(const std::string& pasta) {
+    static const std::set<std::string> nomes = {"src", "source", "sources", "include",
+                                                "inc", "lib",    "test",    "tests"};
+    return nomes.count(minusculas(pasta)) != 0;
+}
+
 // What a submission is made of, as found: the name it is shown by (its
 // folder, or the file given), its C and C++ sources and the headers beside
 // them, each a path, and what in its folder was left out, and why.
@@ -41,10 +48,11 @@ struct Achado {
 };
 
 // Finds submissions, each directory and file once over every path asked for.
-// A directory with sources in it is one submission; a directory of folders
-// holds one per folder, a folder with no source but one folder inside
-// standing for what is inside it; a file is one, with the headers beside
-// it.
+// A directory with sources in it, or laid out as a project (a src/,
+// include/ or tests/ folder in it), is one submission, with the files under
+// its project folders; a directory of folders holds one per folder, a
+// folder with no source but one other folder inside standing for what is
+// inside it; a file is one, with the headers beside it.
 class Procura {
 public:
     // repetida: the directory was already taken (given twice, or inside
@@ -65,6 +73,11 @@ private:
     };
     Lida le_Pasta(int fd, const std::string& nome, std::string& erro);
     Achado do_Aprendiz(int fd, const std::string& nome, std::string& erro);
+    // The learner nome's files: those at the top of pasta, read as l, and
+    // every file under its project folders (src/, include/, tests/, ...).
+    Achado do_Projeto(const std::string& nome, const std::string& pasta, Lida l, std::string& erro);
+    void junta_Arvore(int fd, const std::string& pasta, const std::string& relativo, Achado& a, int nivel,
+                      std::string& erro);
 
     std::set<std::pair<dev_t, ino_t>> vistos_; // the walk's: each entry taken once
     std::set<std::pair<dev_t, ino_t>> lidos_;  // the files read
@@ -117,27 +130,57 @@ Procura::Lida Procura::le_Pasta(int fd, const std::string& nome, std::string& er
 }
 
 Achado Procura::do_Aprendiz(int fd, const std::string& nome, std::string& erro) {
-    Achado a;
-    a.nome = nome;
     std::string pasta = nome;
     for (int nivel = 0;; ++nivel) {
         Lida l = le_Pasta(fd, pasta, erro);
         // A folder that only wraps another, as an archive's often does.
-        fd = l.fontes.empty() && l.cabecalhos.empty() && l.pastas.size() == 1 && nivel < PROFUNDIDADE &&
-                     erro.empty()
+        fd = l.fontes.empty() && l.cabecalhos.empty() && l.pastas.size() == 1 && !de_Projeto(l.pastas[0]) &&
+                     nivel < PROFUNDIDADE && erro.empty()
                  ? abre_Pasta(l.fd, l.pastas[0].c_str())
                  : -1;
-        if (l.fd >= 0) {
-            close(l.fd);
-        }
         if (fd >= 0) {
+            close(l.fd);
             pasta = dentro(pasta, l.pastas[0]);
             continue;
         }
-        a.fontes = std::move(l.fontes);
-        a.cabecalhos = std::move(l.cabecalhos);
-        a.deixados = std::move(l.deixados);
-        return a;
+        return do_Projeto(nome, pasta, std::move(l), erro);
+    }
+}
+
+Achado Procura::do_Projeto(const std::string& nome, const std::string& pasta, Lida l, std::string& erro) {
+    Achado a;
+    a.nome = nome;
+    a.fontes = std::move(l.fontes);
+    a.cabecalhos = std::move(l.cabecalhos);
+    a.deixados = std::move(l.deixados);
+    for (const std::string& p : l.pastas) {
+        const int s = de_Projeto(p) && erro.empty() ? abre_Pasta(l.fd, p.c_str()) : -1;
+        if (s >= 0) {
+            junta_Arvore(s, pasta, p, a, 1, erro);
+        }
+    }
+    if (l.fd >= 0) {
+        close(l.fd);
+    }
+    return a;
+}
+
+void Procura::junta_Arvore(int fd, const std::string& pasta, const std::string& relativo, Achado& a,
+                           int nivel, std::string& erro) {
+    Lida l = le_Pasta(fd, dentro(pasta, relativo), erro);
+    a.fontes.insert(a.fontes.end(), l.fontes.begin(), l.fontes.end());
+    a.cabecalhos.insert(a.cabecalhos.end(), l.cabecalhos.begin(), l.cabecalhos.end());
+    for (auto& [n, porque] : l.deixados) {
+        a.deixados.emplace_back(dentro(relativo, n), std::move(porque));
+    }
+    for (const std::string& p : l.pastas) {
+        const int s = nivel < PROFUNDIDADE && erro.empty() ? abre_Pasta(l.fd, p.c_str()) : -1;
+        if (s >= 0) {
+            junta_Arvore(s, pasta, dentro(relativo, p), a, nivel + 1, erro);
+        }
+    }
+    if (l.fd >= 0) {
+        close(l.fd);
     }
 }
 
@@ -159,16 +202,13 @@ std::vector<Achado> Procura::na_Pasta(const std::string& pasta, std::string& err
         return achados;
     }
     Lida l = le_Pasta(fd, pasta, erro);
-    if (!l.fontes.empty()) {
-        Achado a;
-        a.nome = pasta;
-        a.fontes = l.fontes;
-        a.cabecalhos = std::move(l.cabecalhos);
-        a.deixados = std::move(l.deixados);
-        achados.push_back(std::move(a));
+    // A learner's own folder, laid out as a project (src/, tests/, ...) or
+    // with its sources at the top; else its folders are the learners.
+    if (!l.fontes.empty() || std::any_of(l.pastas.begin(), l.pastas.end(), de_Projeto)) {
+        achados.push_back(do_Projeto(pasta, pasta, std::move(l), erro));
+        return achados;
     }
-    // Its folders are learners when it has no source of its own.
-    for (size_t i = 0; l.fontes.empty() && i < l.pastas.size() && erro.empty(); ++i) {
+    for (size_t i = 0; i < l.pastas.size() && erro.empty(); ++i) {
         const int s = abre_Pasta(l.fd, l.pastas[i].c_str());
         if (s >= 0) {
             achados.push_back(do_Aprendiz(s, dentro(pasta, l.pastas[i]), erro));

@@ -41,6 +41,14 @@ int main(int argc, char** argv) {
     Ambiente& a = c.ambiente;
     acha_Os_Dados(a);
     std::vector<std::unique_ptr<Submissao>> todas = submissoes(c.opcoes);
+    std::string inicial;
+    if (!c.opcoes.inicial.empty()) {
+        std::string erro;
+        inicial = le_Inicial(c.opcoes.inicial, erro);
+        if (!erro.empty()) {
+            erro_Fatal(trf("--starter: {1}", {erro}));
+        }
+    }
     const bool precisa_C =
         std::any_of(todas.begin(), todas.end(), [](const auto& s) { return s->ling == "C"; });
     prepara_Ambiente(a, c.opcoes, todas.size(), precisa_C);
@@ -62,7 +70,11 @@ int main(int argc, char** argv) {
     Relatorio relatorio;
     std::string erro_Semelhanca;
     if (!a.semelhanca.empty()) {
-        relatorio.comparadas = compara_Modulos(todas, a, relatorio.semelhantes, erro_Semelhanca);
+        Comparacao comparacao;
+        relatorio.comparadas = compara_Modulos(todas, a, inicial, comparacao, erro_Semelhanca);
+        relatorio.semelhantes = std::move(comparacao.pares);
+        relatorio.da_Referencia = std::move(comparacao.da_Referencia);
+        relatorio.fora_Da_Comparacao = std::move(comparacao.deixados);
     }
     if (c.progresso) {
         std::fprintf(stderr, "\r\033[K");

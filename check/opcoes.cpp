@@ -21,7 +21,8 @@ const char* uso() {
     return tr(
         "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
         "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE] [--feedback DIR]\n"
-        "                   [--gradescope FILE] [--no-similarity] [--lang pt|en] FILE|DIRECTORY...\n"
+        "                   [--class-report FILE] [--gradescope FILE] [--hidden ID[,ID...]] [--no-similarity]\n"
+        "                   [--starter PATH] [--lang pt|en] FILE|DIRECTORY...\n"
         "       deque-check --list | --help | --version\n");
     // clang-format on
 }
@@ -35,6 +36,19 @@ int inteiro(const std::string& opcao, const char* texto, long minimo) {
             trf("{1} takes a number of at least {2}, not '{3}'", {opcao, std::to_string(minimo), texto}));
     }
     return static_cast<int>(n);
+}
+
+// A list of check ids, each one the registry has.
+std::vector<std::string> ids(const char* texto) {
+    std::vector<std::string> lidos;
+    std::stringstream lista(texto);
+    for (std::string id; std::getline(lista, id, ',');) {
+        if (procura_Verificacao(id) == nullptr) {
+            erro_Fatal(trf("no check '{1}' (deque-check --list names them)", {id}));
+        }
+        lidos.push_back(id);
+    }
+    return lidos;
 }
 
 // --help, --version and --list print and exit; any other option is left.
@@ -60,13 +74,8 @@ bool com_Valor(const std::string& a, const std::function<const char*()>& valor, 
     if (a == "--junit") {
         o.junit = valor();
     } else if (a == "--only") {
-        std::stringstream lista(valor());
-        for (std::string id; std::getline(lista, id, ',');) {
-            if (procura_Verificacao(id) == nullptr) {
-                erro_Fatal(trf("no check '{1}' (deque-check --list names them)", {id}));
-            }
-            o.so.push_back(id);
-        }
+        const std::vector<std::string> lidos = ids(valor());
+        o.so.insert(o.so.end(), lidos.begin(), lidos.end());
     } else if (a == "--timeout") {
         o.segundos = inteiro(a, valor(), 1);
     } else if (a == "--seed") {
@@ -90,8 +99,15 @@ bool com_Valor(const std::string& a, const std::function<const char*()>& valor, 
         o.csv = valor();
     } else if (a == "--feedback") {
         o.retorno = valor();
+    } else if (a == "--starter") {
+        o.inicial = valor();
+    } else if (a == "--class-report") {
+        o.turma = valor();
     } else if (a == "--gradescope") {
         o.gradescope = valor();
+    } else if (a == "--hidden") {
+        const std::vector<std::string> lidos = ids(valor());
+        o.ocultas.insert(o.ocultas.end(), lidos.begin(), lidos.end());
     } else {
         return false;
     }

@@ -17,11 +17,14 @@ struct Opcoes {
     int passos = 20000;
     unsigned tarefas = 0; // 0: the processors this process may run on
     bool sem_Caixa = false;
-    Pesos pesos;            // each check's weight in the score
-    std::string csv;        // the gradebook's file, if asked for
-    std::string retorno;    // the directory of the learners' feedback files, if asked for
-    std::string gradescope; // Gradescope's results.json, if asked for
+    Pesos pesos;                      // each check's weight in the score
+    std::string csv;                  // the gradebook's file, if asked for
+    std::string retorno;              // the directory of the learners' feedback files, if asked for
+    std::string turma;                // the class's page, if asked for
+    std::string gradescope;           // Gradescope's results.json, if asked for
+    std::vector<std::string> ocultas; // the checks Gradescope shows only after the due date
     bool sem_Semelhanca = false;
+    std::string inicial; // the code the class was handed, left out of the comparison
 };
 
 // The options, or exit: 0 after --help, --version or --list, 2 with one

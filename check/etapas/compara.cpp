@@ -1,3 +1,4 @@
+#include "arquivos.h"
 #include "semelhanca.h"
 #include "submissao.h"
 
@@ -20,10 +21,11 @@ std::string texto_Do_Modulo(const Submissao& s) {
 } // namespace
 
 bool compara_Modulos(const std::vector<std::unique_ptr<Submissao>>& todas, const Ambiente& a,
-                     std::vector<Par_Semelhante>& pares, std::string& erro) {
+                     const std::string& inicial, Comparacao& c, std::string& erro) {
     std::vector<std::string> modulos;
     for (const std::unique_ptr<Submissao>& s : todas) {
         modulos.push_back(texto_Do_Modulo(*s));
     }
-    return compara(modulos, a.semelhanca, a.scratch + "/similar", pares, erro);
+    const std::string referencia = le(a.dados + "/reference/DequeEstatico.cpp").value_or("");
+    return compara_Turma(modulos, referencia, inicial, a.semelhanca, a.scratch + "/similar", c, erro);
 }

@@ -18,6 +18,7 @@
 #include "opcoes.h"
 #include "registro.h"
 #include "relatorio.h"
+#include "semelhanca.h"
 #include "sessao.h"
 
 #include <atomic>
@@ -108,10 +109,11 @@ void para(Contexto& c, Submissao& s, std::optional<Avaliacao> ultimo, const std:
 // submission.
 std::string nome_Na_Submissao(const Submissao& s, const std::string& caminho);
 
-// The modules compared with each other (semelhanca.h), each by its
-// sources but a learner's own test program.
+// The modules compared with each other and with the project's own
+// (semelhanca.h), each by its sources but a learner's own test program,
+// without the lines of inicial, the code the class was handed.
 bool compara_Modulos(const std::vector<std::unique_ptr<Submissao>>& todas, const Ambiente& a,
-                     std::vector<Par_Semelhante>& pares, std::string& erro);
+                     const std::string& inicial, Comparacao& c, std::string& erro);
 
 // The box of a check's server, with the module built with the sanitizers
 // or without.

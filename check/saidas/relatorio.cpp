@@ -1,5 +1,6 @@
 #include "relatorio.h"
 #include "traducao.h"
+#include "turma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,22 +104,49 @@ std::string numero(double s) {
 bool passou(const Relatorio_Submissao& s) { return conta(s, Veredito::Falhou) == 0; }
 
 // The pairs found alike, most alike first, for the text report.
+// Names as a sentence lists them: "ana, bruno and carla".
+std::string lista(const std::vector<std::string>& nomes) {
+    std::string t;
+    for (size_t k = 0; k + 1 < nomes.size(); ++k) {
+        t += (k == 0 ? "" : ", ") + nomes[k];
+    }
+    return nomes.size() < 2 ? t + (nomes.empty() ? "" : nomes[0]) : trf("{1} and {2}", {t, nomes.back()});
+}
+
+// The groups of near-copies, each with its most alike pair's figure; the
+// modules like the project's own; those left out.
 std::string semelhantes(const Relatorio& r) {
     if (!r.comparadas) {
         return {};
     }
-    if (r.semelhantes.empty()) {
-        return "\n" + std::string(tr("No two submissions read alike.")) + "\n";
+    std::string t;
+    for (const auto& [i, porque] : r.fora_Da_Comparacao) {
+        t += "\n" + trf("Left out of the comparison: {1} ({2})", {nome_Do_Aprendiz(r.submissoes[i]), porque});
     }
-    std::string t = "\n" +
-                    std::string(tr("Submissions that read alike once comments, layout and names are set "
-                                   "aside (a prompt to read them side by side, not a verdict):")) +
-                    "\n";
-    for (const Par_Semelhante& p : r.semelhantes) {
-        t += "  " +
-             trf("{1} % alike: {2} and {3}", {std::to_string(p.quanto), nome_Do_Aprendiz(r.submissoes[p.a]),
-                                              nome_Do_Aprendiz(r.submissoes[p.b])}) +
-             "\n";
+    t += t.empty() ? "" : "\n";
+    for (const Par_Semelhante& p : r.da_Referencia) {
+        t += "\n" + trf("{1} % alike the project's own module: {2}",
+                        {std::to_string(p.quanto), nome_Do_Aprendiz(r.submissoes[p.a])});
+    }
+    t += r.da_Referencia.empty() ? "" : "\n";
+    const std::vector<std::vector<size_t>> grupos = figuras_Da_Turma(r).grupos;
+    if (grupos.empty()) {
+        return t + "\n" + std::string(tr("No two submissions read alike.")) + "\n";
+    }
+    t += "\n" +
+         std::string(tr("Submissions that read alike once comments, layout and names are set "
+                        "aside (a prompt to read them side by side, not a verdict):")) +
+         "\n";
+    for (const std::vector<size_t>& g : grupos) {
+        int maior = 0;
+        std::vector<std::string> nomes;
+        for (const Par_Semelhante& p : r.semelhantes) {
+            maior = std::find(g.begin(), g.end(), p.a) != g.end() ? std::max(maior, p.quanto) : maior;
+        }
+        for (const size_t i : g) {
+            nomes.push_back(nome_Do_Aprendiz(r.submissoes[i]));
+        }
+        t += "  " + trf("{1} % alike: {2}", {std::to_string(maior), lista(nomes)}) + "\n";
     }
     return t;
 }
@@ -398,6 +426,34 @@ std::string json_Da_Submissao(const Relatorio_Submissao& s) {
     return j + "\n      ]\n    }";
 }
 
+// The learners whose module reads like the project's own, or null where
+// they were not compared.
+std::string json_Referencia(const Relatorio& r) {
+    if (!r.comparadas) {
+        return "null";
+    }
+    std::string j = "[";
+    for (size_t i = 0; i < r.da_Referencia.size(); ++i) {
+        const Par_Semelhante& p = r.da_Referencia[i];
+        j += std::string(i == 0 ? "" : ", ") +
+             "{\"learner\": " + texto_Json(nome_Do_Aprendiz(r.submissoes[p.a])) +
+             ", \"likeness\": " + std::to_string(p.quanto) + "}";
+    }
+    return j + "]";
+}
+
+// The learners left out of the comparison, with why.
+std::string json_Deixados(const Relatorio& r) {
+    std::string j = "[";
+    for (size_t i = 0; i < r.fora_Da_Comparacao.size(); ++i) {
+        const auto& [k, porque] = r.fora_Da_Comparacao[i];
+        j += std::string(i == 0 ? "" : ", ") +
+             "{\"learner\": " + texto_Json(nome_Do_Aprendiz(r.submissoes[k])) +
+             ", \"why\": " + texto_Json(porque) + "}";
+    }
+    return j + "]";
+}
+
 // The pairs of similar modules, or null where they were not compared.
 std::string json_Semelhantes(const Relatorio& r) {
     if (!r.comparadas) {
@@ -442,7 +498,8 @@ std::string em_Json(const Relatorio& r) {
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         j += std::string(i == 0 ? "" : ",") + json_Da_Submissao(r.submissoes[i]);
     }
-    return j + "\n  ],\n  \"similar\": " + json_Semelhantes(r) + "\n}\n";
+    return j + "\n  ],\n  \"similar\": " + json_Semelhantes(r) + ",\n  \"reference\": " + json_Referencia(r) +
+           ",\n  \"not_compared\": " + json_Deixados(r) + ",\n  \"class\": " + turma_Em_Json(r) + "\n}\n";
 }
 
 std::string em_Junit(const Relatorio& r) {

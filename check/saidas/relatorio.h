@@ -9,6 +9,7 @@
 #include "registro.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class Veredito { Passou, Falhou, Pulou };
@@ -66,6 +67,10 @@ struct Relatorio {
     std::vector<Relatorio_Submissao> submissoes;
     bool comparadas = false; // whether the submissions were compared with each other
     std::vector<Par_Semelhante> semelhantes;
+    // The learners whose modules read like the project's own (a is the
+    // learner, b unused), and those left out of the comparison, with why.
+    std::vector<Par_Semelhante> da_Referencia;
+    std::vector<std::pair<size_t, std::string>> fora_Da_Comparacao;
 };
 
 bool todas_Passaram(const Relatorio& r);

@@ -63,8 +63,10 @@ std::string sem_Caminho(std::string texto, const std::string& caminho) {
     return texto;
 }
 
+} // namespace
+
 // Colours that keep a contrast of at least 4.5 to 1 on their backgrounds.
-const char* const ESTILO =
+const char* const ESTILO_HTML =
     "body{margin:0;font:1rem/1.5 system-ui,sans-serif;color:#1a1a1a;background:#fff}"
     "main{max-width:48rem;margin:0 auto;padding:1rem}"
     "h1{font-size:1.5rem;margin:0 0 .25rem;overflow-wrap:anywhere}"
@@ -81,13 +83,15 @@ const char* const ESTILO =
     "pre{margin:0;padding:.5rem;background:#f4f4f4;white-space:pre-wrap;overflow-wrap:anywhere;"
     "font:.9rem/1.4 ui-monospace,monospace}"
     "ul{padding-left:1.25rem}li{overflow-wrap:anywhere}"
+    ".resumo li{margin-bottom:.5rem}code{font:.9rem ui-monospace,monospace;background:#f4f4f4;"
+    "overflow-wrap:anywhere}"
+    "summary{cursor:pointer;font-weight:bold;margin:.5rem 0;padding:.5rem 0}"
     "footer{margin-top:1.5rem;font-size:.875rem;color:#4a4a4a}";
-
-} // namespace
 
 std::vector<std::string> nomes_De_Arquivo(const Relatorio& r) {
     std::vector<std::string> nomes;
-    std::set<std::string> usados;
+    // index.html is the class's page, beside the learners'.
+    std::set<std::string> usados = {"index"};
     for (const Relatorio_Submissao& s : r.submissoes) {
         const std::string base_Do_Nome = seguro(s.aprendiz.empty() ? s.arquivo : s.aprendiz);
         std::string nome = base_Do_Nome;
@@ -145,6 +149,54 @@ std::string retorno_Em_Texto(const Relatorio& r, const Relatorio_Submissao& s) {
     return em_Texto(so);
 }
 
+namespace {
+
+// A check as a box: its verdict and title, its points, and for a failure
+// each expected and got with the hint.
+std::string caixa_Da_Verificacao(const Avaliacao& v) {
+    std::string h = "<section>\n<h3><span class=\"v " + std::string(palavra(v.veredito)) + "\">" +
+                    rotulo(v.veredito) + "</span>" + texto_Xml(v.verificacao->titulo) + "</h3>\n<p>" +
+                    texto_Xml(trf("{1}: {2} of {3} points",
+                                  {v.verificacao->id, em_Numero(v.pontos), em_Numero(v.maximo)})) +
+                    "</p>\n";
+    if (v.veredito == Veredito::Pulou) {
+        if (!v.falhas.empty()) {
+            h += "<p>" + texto_Xml(v.falhas[0].obtido) + "</p>\n";
+        }
+    } else if (v.veredito == Veredito::Falhou) {
+        h += "<dl>\n";
+        for (const Falha& f : v.falhas) {
+            h += "<dt>" + texto_Xml(tr("Expected")) + "</dt><dd><pre>" + texto_Xml(f.esperado) +
+                 "</pre></dd>\n<dt>" + texto_Xml(tr("Got")) + "</dt><dd><pre>" + texto_Xml(f.obtido) +
+                 "</pre></dd>\n";
+        }
+        h += "<dt>" + texto_Xml(tr("Hint")) + "</dt><dd>" + texto_Xml(dica(v)) + "</dd>\n</dl>\n";
+    }
+    return h + "</section>\n";
+}
+
+// What went wrong first, a line per check that did not pass, each with the
+// command that runs it again: what a learner reads before anything else.
+std::string resumo_Do_Retorno(const Relatorio_Submissao& s) {
+    std::string itens;
+    for (const Avaliacao& v : s.avaliacoes) {
+        if (v.veredito == Veredito::Passou) {
+            continue;
+        }
+        const std::string obtido = v.falhas.empty() ? "" : v.falhas[0].obtido;
+        itens += "<li><strong>" + texto_Xml(v.verificacao->id) +
+                 "</strong>: " + texto_Xml(obtido.substr(0, obtido.find('\n')), 600) + "<br>" +
+                 texto_Xml(tr("Run it yourself:")) + " <code>deque-check --only " +
+                 texto_Xml(v.verificacao->id) + " " + texto_Xml(s.arquivo) + "</code></li>\n";
+    }
+    if (itens.empty()) {
+        return "<p>" + texto_Xml(tr("Every check passed.")) + "</p>\n";
+    }
+    return "<h2>" + texto_Xml(tr("What to fix")) + "</h2>\n<ul class=\"resumo\">\n" + itens + "</ul>\n";
+}
+
+} // namespace
+
 std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& versao) {
     const std::string nome = texto_Xml(nome_Do_Aprendiz(s));
     const std::string nota = em_Numero(s.nota);
@@ -153,30 +205,27 @@ std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& ver
                     "\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
                     texto_Xml(trf("{1}: score {2} of 100", {nome_Do_Aprendiz(s), nota})) +
-                    "</title>\n<style>" + ESTILO + "</style>\n</head>\n<body>\n<main>\n<h1>" + nome +
-                    "</h1>\n<p class=\"nota\">" + texto_Xml(trf("Score: {1} of 100", {nota})) + "</p>\n<p>" +
+                    "</title>\n<style>" + ESTILO_HTML + "</style>\n</head>\n<body>\n<main>\n<h1>" + nome +
+                    "</h1>\n<p class=\"nota\">" + texto_Xml(trf("Score: {1} of 100", {nota})) + "</p>\n" +
+                    resumo_Do_Retorno(s) + "<p>" +
                     texto_Xml(trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, s.cabecalho})) +
                     "</p>\n<h2>" + texto_Xml(tr("Checks")) + "</h2>\n";
+    // The checks that did not pass in full; those that did, folded.
+    std::string passaram;
+    size_t n_Passaram = 0;
     for (const Avaliacao& v : s.avaliacoes) {
-        h += "<section>\n<h3><span class=\"v " + std::string(palavra(v.veredito)) + "\">" +
-             rotulo(v.veredito) + "</span>" + texto_Xml(v.verificacao->titulo) + "</h3>\n<p>" +
-             texto_Xml(trf("{1}: {2} of {3} points",
-                           {v.verificacao->id, em_Numero(v.pontos), em_Numero(v.maximo)})) +
-             "</p>\n";
-        if (v.veredito == Veredito::Pulou) {
-            if (!v.falhas.empty()) {
-                h += "<p>" + texto_Xml(v.falhas[0].obtido) + "</p>\n";
-            }
-        } else if (v.veredito == Veredito::Falhou) {
-            h += "<dl>\n";
-            for (const Falha& f : v.falhas) {
-                h += "<dt>" + texto_Xml(tr("Expected")) + "</dt><dd><pre>" + texto_Xml(f.esperado) +
-                     "</pre></dd>\n<dt>" + texto_Xml(tr("Got")) + "</dt><dd><pre>" + texto_Xml(f.obtido) +
-                     "</pre></dd>\n";
-            }
-            h += "<dt>" + texto_Xml(tr("Hint")) + "</dt><dd>" + texto_Xml(dica(v)) + "</dd>\n</dl>\n";
+        if (v.veredito == Veredito::Passou) {
+            passaram += caixa_Da_Verificacao(v);
+            ++n_Passaram;
+        } else {
+            h += caixa_Da_Verificacao(v);
         }
-        h += "</section>\n";
+    }
+    if (n_Passaram > 0) {
+        h += "<details>\n<summary>" +
+             texto_Xml(trf("Passed: {1} of {2} checks",
+                           {std::to_string(n_Passaram), std::to_string(s.avaliacoes.size())})) +
+             "</summary>\n" + passaram + "</details>\n";
     }
     return h + "<footer>" + texto_Xml(trf("Checked by deque-check {1}.", {versao})) +
            "</footer>\n</main>\n</body>\n</html>\n";

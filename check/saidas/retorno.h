@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+// The feedback pages' style, which the class's page shares.
+extern const char* const ESTILO_HTML;
+
 // One file name per submission, from its learner's name: no '/', no '\',
 // no control or invisible character, none of the characters or names
 // Windows refuses, not starting with '.' (so never "." or ".."), at most
 // 100 bytes; two learners whose names would give the same file (in any
-// case) get "-2", "-3", ... after the second's.
+// case) get "-2", "-3", ... after the second's, and "index", the class's
+// page, is no learner's.
 std::vector<std::string> nomes_De_Arquivo(const Relatorio& r);
 
 // The submission as its learner may see it: the module by its path inside

@@ -5,6 +5,7 @@
 #include "planilha.h"
 #include "retorno.h"
 #include "traducao.h"
+#include "turma.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,11 +32,28 @@ void escreve_Para_A_Turma(const Opcoes& o, const Relatorio& r, const std::vector
             erro_Fatal(erro);
         }
     }
+    if (!o.turma.empty() || !o.retorno.empty()) {
+        // The class's page links each learner's feedback page where there
+        // is one beside it.
+        std::vector<std::string> paginas = nomes_De_Arquivo(r);
+        for (std::string& p : paginas) {
+            p = o.retorno.empty() ? "" : p + ".html";
+        }
+        const std::string indice = o.retorno.empty() ? "" : o.retorno + "/index.html";
+        for (const std::string& caminho : {o.turma, indice}) {
+            if (!caminho.empty() &&
+                !grava(caminho, turma_Em_Html(r, caminho == indice ? paginas : std::vector<std::string>{}))) {
+                erro_Fatal(trf("cannot write {1}: {2}", {caminho, std::strerror(errno)}));
+            }
+        }
+    }
     if (o.gradescope.empty()) {
         return;
     }
-    if (r.submissoes.size() == 1) {
-        if (!grava(o.gradescope, em_Gradescope(para_O_Aprendiz(r.submissoes[0], sujos)))) {
+    // One learner's results go to the file named, unless it names a
+    // directory; a class's, a file each in that directory.
+    if (r.submissoes.size() == 1 && !e_Pasta(o.gradescope)) {
+        if (!grava(o.gradescope, em_Gradescope(para_O_Aprendiz(r.submissoes[0], sujos), o.ocultas))) {
             erro_Fatal(trf("cannot write {1}: {2}", {o.gradescope, std::strerror(errno)}));
         }
         return;
@@ -46,7 +64,7 @@ void escreve_Para_A_Turma(const Opcoes& o, const Relatorio& r, const std::vector
     const std::vector<std::string> nomes = nomes_De_Arquivo(r);
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         const std::string caminho = o.gradescope + "/" + nomes[i] + ".json";
-        if (!grava(caminho, em_Gradescope(para_O_Aprendiz(r.submissoes[i], sujos)))) {
+        if (!grava(caminho, em_Gradescope(para_O_Aprendiz(r.submissoes[i], sujos), o.ocultas))) {
             erro_Fatal(trf("cannot write {1}: {2}", {caminho, std::strerror(errno)}));
         }
     }

@@ -6,7 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <iterator>
 #include <map>
+#include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,7 +79,110 @@ std::vector<Par_Semelhante> pares_Da_Saida(const std::string& saida, size_t n) {
     return pares;
 }
 
+// A line as it is compared with the handout's: without its spaces.
+std::string normal(const std::string& linha) {
+    std::string n;
+    std::copy_if(linha.begin(), linha.end(), std::back_inserter(n),
+                 [](unsigned char c) { return std::isspace(c) == 0; });
+    return n;
+}
+
+// texto without the lines the handout has.
+std::string sem_Linhas(const std::string& texto, const std::set<std::string>& dadas) {
+    std::string fica;
+    std::istringstream linhas(texto);
+    for (std::string l; std::getline(linhas, l);) {
+        if (dadas.count(normal(l)) == 0) {
+            fica += l + "\n";
+        }
+    }
+    return fica;
+}
+
 } // namespace
+
+bool compara_Turma(std::vector<std::string> fontes, std::string referencia, const std::string& inicial,
+                   const std::string& programa, const std::string& pasta, Comparacao& c, std::string& erro) {
+    c = {};
+    if (!inicial.empty()) {
+        std::set<std::string> dadas;
+        std::istringstream linhas(inicial);
+        for (std::string l; std::getline(linhas, l);) {
+            if (!normal(l).empty()) {
+                dadas.insert(normal(l));
+            }
+        }
+        for (std::string& f : fontes) {
+            f = sem_Linhas(f, dadas);
+        }
+        referencia = sem_Linhas(referencia, dadas);
+    }
+    for (size_t i = 0; i < fontes.size(); ++i) {
+        if (fontes[i].size() > MAXIMO_COMPARADO) {
+            c.deixados.emplace_back(i, trf("larger than {1} KiB", {std::to_string(MAXIMO_COMPARADO >> 10U)}));
+            fontes[i].clear();
+        }
+    }
+    const size_t n = fontes.size();
+    std::vector<std::string> todas = fontes;
+    todas.push_back(referencia);
+    std::vector<Par_Semelhante> pares;
+    if (!compara(todas, programa, pasta, pares, erro)) {
+        // Each alone with the reference: whichever the tester cannot take
+        // is left out, and the rest compared again.
+        for (size_t i = 0; i < n; ++i) {
+            std::vector<Par_Semelhante> so;
+            std::string porque;
+            if (!fontes[i].empty() && !compara({fontes[i], referencia}, programa, pasta, so, porque)) {
+                c.deixados.emplace_back(i, porque);
+                todas[i].clear();
+            }
+        }
+        erro.clear();
+        if (!compara(todas, programa, pasta, pares, erro)) {
+            return false;
+        }
+    }
+    for (const Par_Semelhante& p : pares) {
+        (p.b == n ? c.da_Referencia : c.pares).push_back(p.b == n ? Par_Semelhante{p.a, p.a, p.quanto} : p);
+    }
+    std::sort(c.deixados.begin(), c.deixados.end());
+    return true;
+}
+
+std::string le_Inicial(const std::string& caminho, std::string& erro) {
+    if (!e_Pasta(caminho)) {
+        const Fonte f = le_Fonte(caminho, true);
+        erro = f.erro.empty() ? "" : caminho + ": " + f.erro;
+        return f.texto;
+    }
+    DIR* d = opendir(caminho.c_str());
+    if (d == nullptr) {
+        erro = caminho + ": " + std::strerror(errno);
+        return {};
+    }
+    std::vector<std::string> nomes;
+    while (const dirent* e = readdir(d)) {
+        nomes.emplace_back(e->d_name);
+    }
+    closedir(d);
+    std::sort(nomes.begin(), nomes.end());
+    std::string texto;
+    for (const std::string& n : nomes) {
+        const std::string dentro = caminho + "/" + n;
+        struct stat st {};
+        if (n[0] == '.' || lstat(dentro.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) {
+            continue;
+        }
+        if (S_ISDIR(st.st_mode) || !linguagem(n).empty() || e_Cabecalho(n)) {
+            texto += le_Inicial(dentro, erro);
+        }
+        if (!erro.empty()) {
+            return {};
+        }
+    }
+    return texto;
+}
 
 std::string programa_Semelhanca() {
     const std::string sim = procura_No_Path("sim_c");
@@ -90,7 +199,8 @@ bool compara(const std::vector<std::string>& fontes, const std::string& programa
     corrida.uso = Uso::Semelhanca;
     corrida.pasta = pasta;
     corrida.usuario = &usuario;
-    corrida.comando = {programa, "-a", "-e", "-p", "-T", "-t", std::to_string(LIMIAR)};
+    corrida.comando = {
+        programa, "-a", "-e", "-p", "-T", "-r", std::to_string(FICHAS_MINIMAS), "-t", std::to_string(LIMIAR)};
     bool ok = mkdir(pasta.c_str(), 0700) == 0;
     size_t copias = 0;
     for (size_t i = 0; ok && i < fontes.size(); ++i) {

@@ -18,6 +18,7 @@ Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page
 Each run works in its own directory and names its learners with a token of
 its own, so that two runs of the suite on one machine see only their own.
 """
+import base64
 import csv
 import io
 import json
@@ -27,6 +28,7 @@ import secrets
 import shutil
 import subprocess
 import sys
+import urllib.parse
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -170,7 +172,7 @@ def classe():
     # Gradescope and the feedback files: one of each per learner, by a safe
     # name, the same score, and nothing of another learner's.
     nomes = sorted(os.listdir(saidas["gradescope"]))
-    retornos = sorted(os.listdir(saidas["retorno"]))
+    retornos = sorted(n for n in os.listdir(saidas["retorno"]) if n != "index.html")
     for n in nomes + retornos:
         if n.startswith(".") or any(c in n for c in "/\\<>:\"|?*") or any(ord(c) < 32 for c in n):
             falha(f"an unsafe file name: {n!r}")
@@ -212,8 +214,28 @@ def classe():
                 falha(f"{n}: names another learner, {outro}")
         if n.endswith(".html") and ("<script" in texto or "<i>" in texto or "http" in texto.lower()):
             falha(f"{n}: holds a script, an unescaped name or a link out")
+        # A page starts with what failed, and folds what passed.
+        if n.endswith(".html") and ('class="v fail"' in texto and not
+                                    texto.find("What to fix") < texto.find("<h2>Checks</h2>") < texto.find('class="v fail"')
+                                    or 'class="v pass"' in texto and not
+                                    -1 < texto.find("<details>") < texto.find('class="v pass"')):
+            falha(f"{n}: does not start with what failed, or does not fold what passed")
 
-    # Similar pairs: the copies, and not the module written apart.
+    # The class's page and figures: the scores' bands, and each learner's
+    # page linked from it.
+    figuras = rel["class"]
+    if figuras["learners"] != 8 or figuras["histogram"][0] != 3 or figuras["histogram"][10] != 4 or \
+            sum(figuras["histogram"]) != 8 or not any(sorted(f["learners"]) == ["x:y", "x?y", f"zé-{token}"] for f in figuras["faults"]):
+        falha(f"the class's figures: {figuras}")
+    indice = open(os.path.join(saidas["retorno"], "index.html"), encoding="utf-8").read()
+    for n in retornos:
+        if n.endswith(".html") and f'href="{urllib.parse.quote(n, safe="")}"' not in indice:
+            falha(f"the class's page does not link {n}")
+
+    # Similar pairs: the copies, and not the module written apart; as a
+    # group, the three of them.
+    if not any({"ana", "bruno", "carla"} <= set(g) and "joão" not in g for g in figuras["groups"] or []):
+        falha(f"the copies are not one group: {figuras['groups']}")
     pares = {frozenset(p["learners"]): p["likeness"] for p in rel["similar"] or []}
     for a, b in (("ana", "carla"), ("ana", "bruno"), ("bruno", "carla")):
         if pares.get(frozenset((a, b)), 0) < 70:
@@ -221,7 +243,7 @@ def classe():
     if any("joão" in p for p in pares):
         falha(f"joão's module, written apart, is listed as similar: {pares}")
     texto = roda(["--steps", "200", "--only", "compiles", pasta]).stdout.decode()
-    if not re.search(r"100 % alike: (ana and carla|carla and ana)", texto):
+    if not re.search(r"1?\d\d % alike: [^\n]*\bana\b[^\n]*\bcarla\b", texto):
         falha(f"the text report does not list the similar pairs:\n{texto}")
 
 
@@ -285,7 +307,8 @@ def fluxo():
     open(os.path.join(repositorio, "DequeEstatico.cpp"), "w").write(modulos.quebrado(modulos.do_Projeto(fonte), trocas))
     resumo = os.path.join(trabalho, "summary.md")
     env = {**os.environ, "PATH": os.path.dirname(deque_check) + os.pathsep + os.environ["PATH"],
-           "GITHUB_STEP_SUMMARY": resumo, "GITHUB_WORKSPACE": area, "RUNNER_TEMP": trabalho, "CI": "true"}
+           "GITHUB_STEP_SUMMARY": resumo, "GITHUB_WORKSPACE": area, "RUNNER_TEMP": trabalho, "CI": "true",
+           "GITHUB_OUTPUT": os.path.join(trabalho, "output")}
     codigos = []
     for p in nossos:
         r = subprocess.run(["bash", "-e", "-c", p["run"]], cwd=area, env=env, capture_output=True, text=True)
@@ -302,6 +325,14 @@ def fluxo():
     falhou = next(iter(esperadas))
     if not re.search(r"score [\d.]+ of 100", texto) or not re.search(rf"\| {falhou}: [^|]*\| FAIL \|", texto):
         falha(f"the summary does not show the score and the failed check {falhou}:\n{texto}")
+    # The classroom's reporter reads a step's result: the checks, base64.
+    saida = open(env["GITHUB_OUTPUT"], encoding="utf-8").read() if os.path.exists(env["GITHUB_OUTPUT"]) else ""
+    m = re.search(r"^result=(\S+)$", saida, re.M)
+    sala = json.loads(base64.b64decode(m[1])) if m else {}
+    pontos = sum(t["score"] for t in sala.get("tests", []))
+    if sala.get("max_score") != 100 or sala.get("status") != "fail" or not 0 < pontos < 100 or \
+            not any(t["status"] == "fail" and t["name"].startswith(falhou + ":") for t in sala["tests"]):
+        falha(f"the classroom's result is not the score with {falhou} failed: {saida[:500]!r}")
     retorno = os.path.join(area, "feedback")
     if not os.path.isdir(retorno) or not any(n.endswith(".html") for n in os.listdir(retorno)):
         falha("the workflow kept no feedback page")
