@@ -1,6 +1,7 @@
 #include "construcao.h"
 #include "arquivos.h"
 #include "desfecho.h"
+#include "operacoes.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -130,4 +131,63 @@ std::vector<std::string> liga_Servidor(const Compiladores& c, bool sanitizado,
 std::vector<std::string> liga_Programa(const Compiladores& c, const std::vector<std::string>& objetos,
                                        const std::vector<std::string>& nomes) {
     return mais(mais(mais(c.cxx, {"-o", "programa", objeto("main.o"), objeto("pausa.o")}), objetos), nomes);
+}
+
+namespace {
+
+// The probes' static assertions, in the words the harness gives them, each
+// with its translation.
+std::string assercao_Traduzida(const std::string& texto) {
+    const std::pair<const char*, const char*> registro[] = {
+        {"aluno.matricula must be a 32-bit int", tr("aluno.matricula must be a 32-bit int")},
+        {"aluno.nome must be char[30]", tr("aluno.nome must be char[30]")},
+        {"aluno.n1, n2 and n3 must be float", tr("aluno.n1, n2 and n3 must be float")},
+        {"aluno's fields must come in the order matricula, nome, n1, n2, n3",
+         tr("aluno's fields must come in the order matricula, nome, n1, n2, n3")},
+        {"aluno must be laid out as the contract's: its five fields and nothing else, not packed",
+         tr("aluno must be laid out as the contract's: its five fields and nothing else, not packed")},
+    };
+    for (const auto& [ingles, traduzido] : registro) {
+        if (texto == ingles) {
+            return traduzido;
+        }
+    }
+#define DEQUE_ASSERCAO(enumerador, nome, tipo, declaracao)                                                   \
+    if (texto == #nome " must be " declaracao) {                                                             \
+        return trf("{1} must be {2}", {#nome, declaracao});                                                  \
+    }
+    DEQUE_OPERACOES(DEQUE_ASSERCAO)
+#undef DEQUE_ASSERCAO
+    return texto;
+}
+
+} // namespace
+
+std::string primeiro_Erro(const std::string& saida) {
+    std::istringstream linhas(saida);
+    std::string primeira;
+    std::string erro;
+    std::string assercoes;
+    auto junta = [&](const std::string& texto) {
+        assercoes += (assercoes.empty() ? "" : "; ") + assercao_Traduzida(texto);
+    };
+    for (std::string l; std::getline(linhas, l);) {
+        // gcc: "static assertion failed: TEXT"; clang: "static_assert
+        // failed due to requirement '...' "TEXT"".
+        const std::string assercao = "static assertion failed: ";
+        const size_t fim = l.rfind('"');
+        const size_t inicio =
+            fim == std::string::npos || fim == 0 ? std::string::npos : l.rfind('"', fim - 1);
+        if (const size_t p = l.find(assercao); p != std::string::npos) {
+            junta(l.substr(p + assercao.size()));
+        } else if (l.find("static_assert failed") != std::string::npos && inicio != std::string::npos) {
+            junta(l.substr(inicio + 1, fim - inicio - 1));
+        } else if (erro.empty() && (l.find(": error: ") != std::string::npos ||
+                                    l.find(": fatal error: ") != std::string::npos ||
+                                    l.find(": Error: ") != std::string::npos)) {
+            erro = l;
+        }
+        primeira = primeira.empty() ? l : primeira;
+    }
+    return !assercoes.empty() ? assercoes : !erro.empty() ? erro : primeira;
 }

@@ -32,6 +32,12 @@ struct Obra {
 // compiler said, its first lines.
 std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& comando);
 
+// What a learner reads of a failed compile: its first error line
+// ("file:line: error: ..."), without the compiler's context lines, and the
+// header probes' static assertions ("aluno.nome must be char[30]") in the
+// learner's language.
+std::string primeiro_Erro(const std::string& saida);
+
 // deque-check's own objects, each compiled in the objects' directory
 // (Uso::Harness): the server, and main.cpp with the pause, against the
 // project's header.

@@ -116,6 +116,46 @@ inline const char* nome_Do_Passo(char op) {
     }
 }
 
+inline std::string curto(const char* op) {
+    static const std::string sufixo = "_Deque";
+    std::string s = op;
+    if (s.size() > sufixo.size() && s.compare(s.size() - sufixo.size(), sufixo.size(), sufixo) == 0) {
+        s.erase(s.size() - sufixo.size());
+    }
+    return s;
+}
+
+// "insereFinal x3, (insereFinal, removeInicio) x4, insereInicio": a
+// script in words, runs of one step or of a pair of steps counted.
+inline std::string descreve(const std::string& script) {
+    std::string texto;
+    auto junta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
+    for (size_t i = 0; i < script.size();) {
+        size_t j = i;
+        while (j < script.size() && script[j] == script[i]) {
+            ++j;
+        }
+        size_t pares = 0;
+        while (j == i + 1 && i + 2 * (pares + 1) <= script.size() &&
+               script.compare(i + 2 * pares, 2, script, i, 2) == 0) {
+            ++pares;
+        }
+        if (pares > 1) {
+            junta("(" + curto(nome_Do_Passo(script[i])) + ", " + curto(nome_Do_Passo(script[i + 1])) + ") x" +
+                  std::to_string(pares));
+            i += 2 * pares;
+            continue;
+        }
+        junta(curto(nome_Do_Passo(script[i])) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
+        i = j;
+    }
+    return texto.empty() ? tr("nothing") : texto;
+}
+
+inline std::string depois_De(const std::string& script) {
+    return script.empty() ? tr("on a fresh deque") : trf("after {1}", {descreve(script)});
+}
+
 // Plays a script: 'I' and 'F' insert the next matricula (proxima + 1, ...)
 // at the start or the end, 'i' and 'f' remove at the start or the end.
 // Every call must succeed; returns an empty string, or the call that was
@@ -136,8 +176,8 @@ inline std::string joga_Roteiro(Modulo& m, Alca dq, const std::string& script, i
             if (pista != nullptr) {
                 *pista = pista_De(nome_Do_Passo(op), feito, 1);
             }
-            return trf("{1} gave {2} at step {3} of {4}, the contract says 1",
-                       {nome_Do_Passo(op), std::to_string(feito), std::to_string(passo + 1), script});
+            return trf("{1} gave {2} {3}, the contract says 1",
+                       {nome_Do_Passo(op), std::to_string(feito), depois_De(script.substr(0, passo))});
         }
     }
     return {};

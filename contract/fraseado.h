@@ -31,46 +31,6 @@ inline std::string blocos(int n) {
     return n == 1 ? trf("{1} block", {valor(n)}) : trf("{1} blocks", {valor(n)});
 }
 
-inline std::string curto(const char* op) {
-    static const std::string sufixo = "_Deque";
-    std::string s = op;
-    if (s.size() > sufixo.size() && s.compare(s.size() - sufixo.size(), sufixo.size(), sufixo) == 0) {
-        s.erase(s.size() - sufixo.size());
-    }
-    return s;
-}
-
-// "insereFinal x3, (insereFinal, removeInicio) x4, insereInicio": a
-// script in words, runs of one step or of a pair of steps counted.
-inline std::string descreve(const std::string& script) {
-    std::string texto;
-    auto junta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
-    for (size_t i = 0; i < script.size();) {
-        size_t j = i;
-        while (j < script.size() && script[j] == script[i]) {
-            ++j;
-        }
-        size_t pares = 0;
-        while (j == i + 1 && i + 2 * (pares + 1) <= script.size() &&
-               script.compare(i + 2 * pares, 2, script, i, 2) == 0) {
-            ++pares;
-        }
-        if (pares > 1) {
-            junta("(" + curto(nome_Do_Passo(script[i])) + ", " + curto(nome_Do_Passo(script[i + 1])) + ") x" +
-                  std::to_string(pares));
-            i += 2 * pares;
-            continue;
-        }
-        junta(curto(nome_Do_Passo(script[i])) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
-        i = j;
-    }
-    return texto.empty() ? tr("nothing") : texto;
-}
-
-inline std::string depois_De(const std::string& script) {
-    return script.empty() ? tr("on a fresh deque") : trf("after {1}", {descreve(script)});
-}
-
 inline std::string lista_De(const std::vector<int>& numeros) {
     std::string texto;
     for (const int n : numeros) {

@@ -14,7 +14,7 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
             linguagem(s.obra.fontes[i]) == "C"
                 ? trf("{1} compiles as C with {2}, without errors", {nome, c.ambiente.compiladores.cc[0]})
                 : trf("{1} compiles as C++ with {2}, without errors", {nome, c.ambiente.compiladores.cxx[0]});
-        para(c, s, avaliacao(ids::COMPILA, Veredito::Falhou, {{como, s.erros_Simples[i]}}),
+        para(c, s, avaliacao(ids::COMPILA, Veredito::Falhou, {{como, primeiro_Erro(s.erros_Simples[i])}}),
              tr("not run: the module does not compile"));
         return;
     }
@@ -24,7 +24,7 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
              avaliacao(
                  ids::OPERACOES, Veredito::Falhou,
                  {{tr("the header declares the twelve operations and the record as the contract has them"),
-                   !s.erro_Assinaturas.empty() ? s.erro_Assinaturas : s.erro_Nomes}}),
+                   primeiro_Erro(!s.erro_Assinaturas.empty() ? s.erro_Assinaturas : s.erro_Nomes)}}),
              tr("not run: the header does not declare the contract's operations"));
         return;
     }
