@@ -107,11 +107,11 @@ def portugues(deque_check, fonte, trabalho):
     if r.returncode != 1:
         falha(f"LANG=pt_BR.UTF-8: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
     # With two submissions the report shows what failed, and the summary.
-    for palavra in ("(C++, com o DequeEstatico.h do projeto)", "FALHOU  full        Cheio com dez: a décima",
+    for palavra in ("(C++, com o DequeEstatico.h do projeto)", "NÃO PASSOU     full        Cheio com dez: a décima",
                     "esperado: cabem dez registros",
                     "obtido:   depois de insereFinal x10: Deque_cheio retornou 0, o contrato diz 1",
-                    "aprovadas: 1, reprovadas: 1, puladas: 0",
-                    "verificações que falharam", "passam em todas as verificações"):
+                    "passou em: 1, não passou em: 1, não executadas: 0",
+                    "não passou em", "passam em todas as verificações"):
         if palavra not in texto:
             falha(f"LANG=pt_BR.UTF-8: the report does not say {palavra!r}:\n{texto}")
     # The hint, the check's own or one from the fault found, in Portuguese too.
