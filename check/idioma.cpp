@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <libintl.h>
@@ -67,10 +68,33 @@ void escolhe(int argc, char** argv) {
             lingua = argv[++i];
         }
     }
+    const bool pedida = !lingua.empty();
     if (lingua.empty()) {
         lingua = do_Ambiente();
     }
     if (lingua != "pt") {
+        return;
+    }
+    char caminho[4096];
+    const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
+    caminho[n > 0 ? n : 0] = '\0';
+    const std::string catalogos = pasta_De(caminho) + "/" DEQUE_CHECK_LOCALE;
+    if (n <= 0 || access((catalogos + "/pt/LC_MESSAGES/deque-check.mo").c_str(), R_OK) != 0) {
+        // Asked for by name, Portuguese does not fall back to English in
+        // silence; chosen by the environment, it does, as gettext would.
+        if (pedida) {
+#ifdef DEQUE_CHECK_CATALOGOS
+            std::fprintf(
+                stderr,
+                "deque-check: --lang pt: speaking English, because the Portuguese catalog is not in %s "
+                "(it was not built or not installed there)\n",
+                catalogos.c_str());
+#else
+            std::fputs("deque-check: --lang pt: speaking English, because its catalogs were not built "
+                       "(gettext's msgfmt was missing when deque-check was built)\n",
+                       stderr);
+#endif
+        }
         return;
     }
     // gettext translates under a locale of messages the C library has, and
@@ -83,13 +107,6 @@ void escolhe(int argc, char** argv) {
         std::setlocale(LC_MESSAGES, "C.UTF-8");
     }
     setenv("LANGUAGE", "pt", 1);
-    char caminho[4096];
-    const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
-    if (n <= 0) {
-        return;
-    }
-    caminho[n] = '\0';
-    const std::string catalogos = pasta_De(caminho) + "/" DEQUE_CHECK_LOCALE;
     bindtextdomain(DOMINIO, catalogos.c_str());
     bind_textdomain_codeset(DOMINIO, "UTF-8");
     textdomain(DOMINIO);

@@ -11,7 +11,8 @@ same placeholders as the English.
 portuguese: a run chosen by LANG=pt_BR.UTF-8, and one by --lang pt where the
 C library has no Portuguese locale, speak Portuguese, a correct module's
 report and a broken one's alike, while the JSON keeps its keys, ids and
-verdicts; the other locales speak English.
+verdicts; the other locales speak English, and so does a copy of the
+program without its catalog, saying so when --lang pt asked for Portuguese.
 """
 import json
 import os
@@ -165,6 +166,20 @@ def portugues(deque_check, fonte, trabalho):
         visto = primeiro_Titulo(*argumentos, **env)
         if visto != esperado:
             falha(f"{' '.join(argumentos)} {env}: --list begins {visto!r}, expected {esperado!r}")
+    # A copy of the program with no catalog beside it, as a build without
+    # gettext has: --lang pt says in one line that it speaks English; the
+    # environment's choice falls back to English without a word.
+    sem_Catalogo = os.path.join(trabalho, "sem-catalogo", "bin", "deque-check")
+    os.makedirs(os.path.dirname(sem_Catalogo))
+    shutil.copy2(deque_check, sem_Catalogo)
+    for argumentos, env, avisa in ((["--lang", "pt"], {"LC_ALL": "C"}, True), ([], {"LANG": "pt_BR.UTF-8"}, False)):
+        r = subprocess.run([sem_Catalogo, *argumentos, "--list"], capture_output=True, env={**base, **env})
+        erro = r.stderr.decode("utf-8")
+        titulo = re.sub(r"^compiles\s+(\d+\s+)?", "", r.stdout.decode("utf-8").split("\n")[0])
+        disse = erro.startswith("deque-check: --lang pt: speaking English") and erro.count("\n") == 1
+        if r.returncode != 0 or titulo != ingles or not (disse if avisa else erro == ""):
+            falha(f"no catalog, {argumentos} {env}: exit {r.returncode}, --list begins {titulo!r}, stderr {erro!r}")
+
     r = roda(["--timeout", "x", turma], LANG="pt_BR.UTF-8")
     erro = r.stderr.decode("utf-8")
     if r.returncode != 2 or erro != "deque-check: --timeout aceita um número de pelo menos 1, não 'x'\n":
