@@ -63,10 +63,17 @@ namespace idioma {
 
 void escolhe(int argc, char** argv) {
     std::string lingua;
+    std::string planilha;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--lang") == 0) {
             lingua = argv[++i];
+        } else if (std::strcmp(argv[i], "--csv-for") == 0) {
+            planilha = argv[++i];
         }
+    }
+    // A gradebook for a spreadsheet in Portuguese is a Portuguese teacher's.
+    if (lingua.empty() && (planilha == "pt" || planilha == "en")) {
+        lingua = planilha;
     }
     const bool pedida = !lingua.empty();
     if (lingua.empty()) {

@@ -18,8 +18,8 @@ const char* uso() {
     // clang-format off
     return tr(
         "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
-        "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE] [--feedback DIR]\n"
-        "                   [--gradescope FILE] [--no-similarity] [--lang pt|en] FILE|DIRECTORY...\n"
+        "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE [--csv-for pt|en]]\n"
+        "                   [--feedback DIR] [--gradescope FILE] [--no-similarity] [--lang pt|en] FILE|DIRECTORY...\n"
         "       deque-check --list | --help | --version\n");
     // clang-format on
 }
@@ -101,6 +101,11 @@ Opcoes le_Opcoes(int argc, char** argv) {
             }
         } else if (a == "--csv") {
             o.csv = valor();
+        } else if (a == "--csv-for") {
+            o.csv_Para = valor();
+            if (o.csv_Para != "pt" && o.csv_Para != "en") {
+                erro_Fatal(trf("--csv-for takes pt or en, not '{1}'", {o.csv_Para}));
+            }
         } else if (a == "--feedback") {
             o.retorno = valor();
         } else if (a == "--gradescope") {
@@ -112,6 +117,9 @@ Opcoes le_Opcoes(int argc, char** argv) {
         } else {
             o.arquivos.push_back(a);
         }
+    }
+    if (!o.csv_Para.empty() && o.csv.empty()) {
+        erro_Fatal(tr("--csv-for says which spreadsheet the gradebook is for: give --csv FILE too"));
     }
     if (o.arquivos.empty()) {
         std::fputs(uso(), stderr);
