@@ -71,11 +71,12 @@ void escolhe(int argc, char** argv) {
             planilha = argv[++i];
         }
     }
+    const char* pedida = lingua.empty() ? nullptr : "--lang";
     // A gradebook for a spreadsheet in Portuguese is a Portuguese teacher's.
     if (lingua.empty() && (planilha == "pt" || planilha == "en")) {
         lingua = planilha;
+        pedida = "--csv-for";
     }
-    const bool pedida = !lingua.empty();
     if (lingua.empty()) {
         lingua = do_Ambiente();
     }
@@ -89,17 +90,17 @@ void escolhe(int argc, char** argv) {
     if (n <= 0 || access((catalogos + "/pt/LC_MESSAGES/deque-check.mo").c_str(), R_OK) != 0) {
         // Asked for by name, Portuguese does not fall back to English in
         // silence; chosen by the environment, it does, as gettext would.
-        if (pedida) {
+        if (pedida != nullptr) {
 #ifdef DEQUE_CHECK_CATALOGOS
-            std::fprintf(
-                stderr,
-                "deque-check: --lang pt: speaking English, because the Portuguese catalog is not in %s "
-                "(it was not built or not installed there)\n",
-                catalogos.c_str());
+            std::fprintf(stderr,
+                         "deque-check: %s pt: speaking English, because the Portuguese catalog is not in %s "
+                         "(it was not built or not installed there)\n",
+                         pedida, catalogos.c_str());
 #else
-            std::fputs("deque-check: --lang pt: speaking English, because its catalogs were not built "
-                       "(gettext's msgfmt was missing when deque-check was built)\n",
-                       stderr);
+            std::fprintf(stderr,
+                         "deque-check: %s pt: speaking English, because its catalogs were not built "
+                         "(gettext's msgfmt was missing when deque-check was built)\n",
+                         pedida);
 #endif
         }
         return;

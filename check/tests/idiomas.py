@@ -167,16 +167,17 @@ def portugues(deque_check, fonte, trabalho):
         if visto != esperado:
             falha(f"{' '.join(argumentos)} {env}: --list begins {visto!r}, expected {esperado!r}")
     # A copy of the program with no catalog beside it, as a build without
-    # gettext has: --lang pt says in one line that it speaks English; the
-    # environment's choice falls back to English without a word.
+    # gettext has: --lang pt (or --csv-for pt) says in one line that it
+    # speaks English; the environment's choice falls back without a word.
     sem_Catalogo = os.path.join(trabalho, "sem-catalogo", "bin", "deque-check")
     os.makedirs(os.path.dirname(sem_Catalogo))
     shutil.copy2(deque_check, sem_Catalogo)
-    for argumentos, env, avisa in ((["--lang", "pt"], {"LC_ALL": "C"}, True), ([], {"LANG": "pt_BR.UTF-8"}, False)):
+    for argumentos, env, avisa in ((["--lang", "pt"], {"LC_ALL": "C"}, True), (["--csv-for", "pt"], {}, True),
+                                   ([], {"LANG": "pt_BR.UTF-8"}, False)):
         r = subprocess.run([sem_Catalogo, *argumentos, "--list"], capture_output=True, env={**base, **env})
         erro = r.stderr.decode("utf-8")
         titulo = re.sub(r"^compiles\s+(\d+\s+)?", "", r.stdout.decode("utf-8").split("\n")[0])
-        disse = erro.startswith("deque-check: --lang pt: speaking English") and erro.count("\n") == 1
+        disse = erro.startswith(f"deque-check: {' '.join(argumentos)}: speaking English") and erro.count("\n") == 1
         if r.returncode != 0 or titulo != ingles or not (disse if avisa else erro == ""):
             falha(f"no catalog, {argumentos} {env}: exit {r.returncode}, --list begins {titulo!r}, stderr {erro!r}")
 

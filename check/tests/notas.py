@@ -370,12 +370,16 @@ def planilha_():
           "--weights", "compiles=1,operations=1,full=1"]
     cabeca = ["aluno", "nota", "compiles", "operations", "full", "primeira falha"]
     # --csv-for pt speaks Portuguese by itself; the default, in Portuguese
-    # too, keeps RFC 4180's comma, point and verdicts.
-    casos = (("notas-pt.csv", ["--csv-for", "pt"], ";", [["joão", "100", "passou", "passou", "passou", ""],
-                                                        ["zé", "66,67", "passou", "passou", "não passou"]]),
-             ("notas.csv", ["--lang", "pt"], ",", [["joão", "100", "pass", "pass", "pass", ""],
-                                                  ["zé", "66.67", "pass", "pass", "fail"]]))
-    for nome, argumentos, separador, esperadas in casos:
+    # too, keeps RFC 4180's comma, point and verdicts; --lang over
+    # --csv-for gives that language's words in the sheet's format.
+    ingles = ["learner", "score", *cabeca[2:5], "first failure"]
+    casos = (("notas-pt.csv", ["--csv-for", "pt"], ";", cabeca, [["joão", "100", "passou", "passou", "passou", ""],
+                                                                ["zé", "66,67", "passou", "passou", "não passou"]]),
+             ("notas.csv", ["--lang", "pt"], ",", cabeca, [["joão", "100", "pass", "pass", "pass", ""],
+                                                          ["zé", "66.67", "pass", "pass", "fail"]]),
+             ("grades-pt.csv", ["--lang", "en", "--csv-for", "pt"], ";", ingles,
+              [["joão", "100", "pass", "pass", "pass", ""], ["zé", "66,67", "pass", "pass", "fail"]]))
+    for nome, argumentos, separador, cabeca_, esperadas in casos:
         caminho = os.path.join(trabalho, nome)
         r = roda([*so, *argumentos, "--csv", caminho, pasta])
         bruto = open(caminho, "rb").read() if os.path.exists(caminho) else b""
@@ -385,8 +389,8 @@ def planilha_():
             continue
         linhas = list(csv.reader(io.StringIO(bruto.decode("utf-8-sig"), newline=""), delimiter=separador))
         vistas = [linhas[0]] + [l[:len(e)] for l, e in zip(linhas[1:], esperadas)]
-        if vistas != [cabeca, *esperadas] or not linhas[2][5].startswith("full: "):
-            falha(f"{argumentos}: the gradebook reads {linhas}, expected {[cabeca, *esperadas]}")
+        if vistas != [cabeca_, *esperadas] or not linhas[2][5].startswith("full: "):
+            falha(f"{argumentos}: the gradebook reads {linhas}, expected {[cabeca_, *esperadas]}")
     for argumentos, texto in ((["--csv-for", "de", "--csv", "x.csv"], "--csv-for takes pt or en, not 'de'"),
                               (["--csv-for", "en"], "give --csv FILE too")):
         r = roda([*argumentos, pasta], cwd=trabalho)
