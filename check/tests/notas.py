@@ -33,6 +33,7 @@ import secrets
 import shutil
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -406,21 +407,26 @@ def planilha_():
             sys.exit(77)
         return
     # LibreOffice under pt-BR (it takes its locale from LANG; the C library
-    # needs none), with a profile of its own beside any other run. Its
+    # needs none), with a profile of its own, so that it runs beside any
+    # other LibreOffice, another run of this test's included. Its
     # import without options reads any CSV file in a legacy Western
     # charset, byte order mark and all, split at commas; its import dialog
     # takes UTF-8 from the mark, and the teacher picks the semicolon, as the
     # README says.
+    proprio = tempfile.mkdtemp(prefix="deque-check-soffice-")
     env = {**os.environ, "LC_ALL": "pt_BR.UTF-8", "LANG": "pt_BR.UTF-8", "LANGUAGE": "pt_BR",
-           "HOME": os.path.join(trabalho, "casa")}
-    perfil = "-env:UserInstallation=" + pathlib.Path(trabalho, "perfil").as_uri()
+           "HOME": os.path.join(proprio, "casa")}
+    perfil = "-env:UserInstallation=" + pathlib.Path(proprio, "perfil").as_uri()
     saida = os.path.join(trabalho, "lida")
     planilha = os.path.join(trabalho, "notas-pt.csv")
     # Semicolon (59), quotes (34), UTF-8 (76), from line 1, the locale's language.
     filtro = "--infilter=Text - txt - csv (StarCalc):59,34,76,1"
-    r = subprocess.run([soffice, perfil, "--headless", "--norestore", filtro, "--convert-to", "fods",
-                        "--outdir", saida, planilha],
-                       env=env, capture_output=True, text=True, timeout=280)
+    try:
+        r = subprocess.run([soffice, perfil, "--headless", "--norestore", filtro, "--convert-to", "fods",
+                            "--outdir", saida, planilha],
+                           env=env, capture_output=True, text=True, timeout=280)
+    finally:
+        shutil.rmtree(proprio, ignore_errors=True)
     lida = os.path.join(saida, "notas-pt.fods")
     if not os.path.exists(lida):
         falha(f"soffice did not convert the gradebook (exit {r.returncode}): {r.stdout}{r.stderr}"[:3000])
