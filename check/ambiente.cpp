@@ -1,6 +1,7 @@
 #include "ambiente.h"
 #include "arquivos.h"
 #include "caixa.h"
+#include "erros.h"
 #include "semelhanca.h"
 #include "traducao.h"
 
@@ -41,12 +42,10 @@ std::vector<std::string> compilador(const char* variavel, const char* padrao) {
 // Where the harness, the header, main.cpp and the transcript are: at the
 // same place relative to the program installed and in the build.
 std::string pasta_Dos_Dados() {
-    char caminho[4096];
-    const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
-    if (n <= 0) {
+    const std::string caminho = programa_Proprio();
+    if (caminho.empty()) {
         erro_Fatal(tr("cannot find its own program file"));
     }
-    caminho[n] = '\0';
     const std::string dados = pasta_De(caminho) + "/" DEQUE_CHECK_DADOS;
     if (!existe(dados + "/harness/servidor.cpp") || !existe(dados + "/program/transcript")) {
         erro_Fatal(trf("its files are missing from {1}", {dados}));
@@ -198,9 +197,8 @@ void prepara_Ambiente(Ambiente& a, const Opcoes& o, size_t submissoes, bool prec
     if (submissoes > 1 && !o.sem_Semelhanca) {
         a.semelhanca = programa_Semelhanca();
         if (a.semelhanca.empty()) {
-            std::fprintf(stderr, "%s\n",
-                         tr("deque-check: no sim_c, so the submissions are not compared with each other "
-                            "(apt-get install similarity-tester, or give --no-similarity)"));
+            aviso(tr("no sim_c, so the submissions are not compared with each other "
+                     "(apt-get install similarity-tester, or give --no-similarity)"));
         } else {
             a.programas.push_back(a.semelhanca);
         }
@@ -216,6 +214,14 @@ void prepara_Ambiente(Ambiente& a, const Opcoes& o, size_t submissoes, bool prec
                        {isolado.descricao.substr(0, isolado.descricao.find(':'))}));
     }
     faz_Scratch(a);
+}
+
+std::vector<std::string> pastas_Do_Host(const Ambiente& a) {
+    std::vector<std::string> pastas = {a.scratch};
+    for (const std::string& p : a.programas) {
+        pastas.push_back(pasta_De(p));
+    }
+    return pastas;
 }
 
 uint64_t ao_Acaso() {

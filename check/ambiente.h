@@ -33,6 +33,10 @@ void acha_Os_Dados(Ambiente& a);
 // boxes, and the scratch directory with deque-check's files copied into it.
 void prepara_Ambiente(Ambiente& a, const Opcoes& o, size_t submissoes, bool precisa_C);
 
+// The directories of this host a report may name: this run's and the
+// compilers'.
+std::vector<std::string> pastas_Do_Host(const Ambiente& a);
+
 // A random number from the kernel: the run's roster, a session's key.
 uint64_t ao_Acaso();
 

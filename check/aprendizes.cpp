@@ -1,10 +1,209 @@
 #include "aprendizes.h"
 #include "arquivos.h"
+#include "erros.h"
 #include "traducao.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
+
+// A directory is walked without following links, to a bounded depth and
+// number of entries, so that no loop of links or huge tree keeps the walk
+// going.
+constexpr int PROFUNDIDADE = 16;
+constexpr size_t ENTRADAS = 100000;
+
+// "turma/" and "ana" make "turma/ana", as "turma" and "ana" do.
+std::string dentro(const std::string& pasta, const std::string& nome) {
+    return !pasta.empty() && pasta.back() == '/' ? pasta + nome : pasta + "/" + nome;
+}
+
+int abre_Pasta(int em, const char* nome) {
+    return openat(em, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// What a submission is made of, as found: the name it is shown by (its
+// folder, or the file given), its C and C++ sources and the headers beside
+// them, each a path, and what in its folder was left out, and why.
+struct Achado {
+    std::string nome;
+    std::vector<std::string> fontes;
+    std::vector<std::string> cabecalhos;
+    std::vector<std::pair<std::string, std::string>> deixados; // the file's name, why
+};
+
+// Finds submissions, each directory and file once over every path asked for.
+// A directory with sources in it is one submission; a directory of folders
+// holds one per folder, a folder with no source but one folder inside
+// standing for what is inside it; a file is one, with the headers beside
+// it.
+class Procura {
+public:
+    // repetida: the directory was already taken (given twice, or inside
+    // another one given), and holds nothing new.
+    std::vector<Achado> na_Pasta(const std::string& pasta, std::string& erro, bool& repetida);
+    Achado do_Arquivo(const std::string& arquivo, std::string& erro);
+    // Whether the file is read for the first time in the run: a file that
+    // two paths reach counts once, in the first submission that read it.
+    bool primeira_Leitura(const Fonte& f);
+
+private:
+    // A folder's entries: its sources and headers by path, its folders by
+    // name, to be opened from fd, the folder itself (the caller closes it).
+    struct Lida {
+        std::vector<std::string> fontes, cabecalhos, pastas;
+        std::vector<std::pair<std::string, std::string>> deixados;
+        int fd = -1;
+    };
+    Lida le_Pasta(int fd, const std::string& nome, std::string& erro);
+    Achado do_Aprendiz(int fd, const std::string& nome, std::string& erro);
+
+    std::set<std::pair<dev_t, ino_t>> vistos_; // the walk's: each entry taken once
+    std::set<std::pair<dev_t, ino_t>> lidos_;  // the files read
+    size_t entradas_ = 0;
+};
+
+Procura::Lida Procura::le_Pasta(int fd, const std::string& nome, std::string& erro) {
+    Lida l;
+    DIR* d = fdopendir(fd);
+    if (d == nullptr) {
+        close(fd);
+        erro = nome + ": " + std::strerror(errno);
+        return l;
+    }
+    l.fd = fcntl(dirfd(d), F_DUPFD_CLOEXEC, 0);
+    std::vector<std::string> nomes;
+    while (const dirent* e = readdir(d)) {
+        if (++entradas_ > ENTRADAS) {
+            erro = trf("{1}: more than {2} entries", {nome, std::to_string(ENTRADAS)});
+            break;
+        }
+        const std::string n = e->d_name;
+        if (n[0] != '.') {
+            nomes.push_back(n);
+        }
+    }
+    std::sort(nomes.begin(), nomes.end());
+    for (const std::string& n : nomes) {
+        // lstat: a link is neither followed nor taken.
+        struct stat st {};
+        if (!erro.empty() || fstatat(dirfd(d), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !vistos_.insert({st.st_dev, st.st_ino}).second) {
+            continue;
+        }
+        const std::string caminho = dentro(nome, n);
+        const bool fonte = !linguagem(n).empty();
+        if (S_ISDIR(st.st_mode)) {
+            l.pastas.emplace_back(n);
+        } else if ((fonte || e_Cabecalho(n)) && !S_ISREG(st.st_mode)) {
+            l.deixados.emplace_back(n, S_ISLNK(st.st_mode) ? tr("a symbolic link, which is not followed")
+                                                           : tr("not a regular file"));
+        } else if (fonte) {
+            l.fontes.push_back(caminho);
+        } else if (e_Cabecalho(n)) {
+            l.cabecalhos.push_back(caminho);
+        }
+    }
+    closedir(d);
+    return l;
+}
+
+Achado Procura::do_Aprendiz(int fd, const std::string& nome, std::string& erro) {
+    Achado a;
+    a.nome = nome;
+    std::string pasta = nome;
+    for (int nivel = 0;; ++nivel) {
+        Lida l = le_Pasta(fd, pasta, erro);
+        // A folder that only wraps another, as an archive's often does.
+        fd = l.fontes.empty() && l.cabecalhos.empty() && l.pastas.size() == 1 && nivel < PROFUNDIDADE &&
+                     erro.empty()
+                 ? abre_Pasta(l.fd, l.pastas[0].c_str())
+                 : -1;
+        if (l.fd >= 0) {
+            close(l.fd);
+        }
+        if (fd >= 0) {
+            pasta = dentro(pasta, l.pastas[0]);
+            continue;
+        }
+        a.fontes = std::move(l.fontes);
+        a.cabecalhos = std::move(l.cabecalhos);
+        a.deixados = std::move(l.deixados);
+        return a;
+    }
+}
+
+std::vector<Achado> Procura::na_Pasta(const std::string& pasta, std::string& erro, bool& repetida) {
+    std::vector<Achado> achados;
+    repetida = false;
+    const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        erro = pasta + ": " + std::strerror(errno);
+        if (fd >= 0) {
+            close(fd);
+        }
+        return achados;
+    }
+    if (!vistos_.insert({st.st_dev, st.st_ino}).second) {
+        close(fd);
+        repetida = true;
+        return achados;
+    }
+    Lida l = le_Pasta(fd, pasta, erro);
+    if (!l.fontes.empty()) {
+        Achado a;
+        a.nome = pasta;
+        a.fontes = l.fontes;
+        a.cabecalhos = std::move(l.cabecalhos);
+        a.deixados = std::move(l.deixados);
+        achados.push_back(std::move(a));
+    }
+    // Its folders are learners when it has no source of its own.
+    for (size_t i = 0; l.fontes.empty() && i < l.pastas.size() && erro.empty(); ++i) {
+        const int s = abre_Pasta(l.fd, l.pastas[i].c_str());
+        if (s >= 0) {
+            achados.push_back(do_Aprendiz(s, dentro(pasta, l.pastas[i]), erro));
+        }
+    }
+    if (l.fd >= 0) {
+        close(l.fd);
+    }
+    return achados;
+}
+
+Achado Procura::do_Arquivo(const std::string& arquivo, std::string& erro) {
+    Achado a;
+    a.nome = arquivo;
+    a.fontes.push_back(arquivo);
+    struct stat st {};
+    if (stat(arquivo.c_str(), &st) == 0) {
+        vistos_.insert({st.st_dev, st.st_ino});
+    }
+    const std::string pasta = pasta_De(arquivo);
+    const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        // Only its headers: the folder's other sources are not this file's.
+        std::set<std::pair<dev_t, ino_t>> antes = vistos_;
+        Lida l = le_Pasta(fd, pasta, erro);
+        a.cabecalhos = std::move(l.cabecalhos);
+        vistos_ = std::move(antes);
+        if (l.fd >= 0) {
+            close(l.fd);
+        }
+    }
+    return a;
+}
+
+bool Procura::primeira_Leitura(const Fonte& f) { return lidos_.insert({f.dispositivo, f.inode}).second; }
 
 // A submission from what was found, its files read; none where each of
 // its sources is already another's.

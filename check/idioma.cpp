@@ -83,11 +83,9 @@ void escolhe(int argc, char** argv) {
     if (lingua != "pt") {
         return;
     }
-    char caminho[4096];
-    const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
-    caminho[n > 0 ? n : 0] = '\0';
+    const std::string caminho = programa_Proprio();
     const std::string catalogos = pasta_De(caminho) + "/" DEQUE_CHECK_LOCALE;
-    if (n <= 0 || access((catalogos + "/pt/LC_MESSAGES/deque-check.mo").c_str(), R_OK) != 0) {
+    if (caminho.empty() || access((catalogos + "/pt/LC_MESSAGES/deque-check.mo").c_str(), R_OK) != 0) {
         // Asked for by name, Portuguese does not fall back to English in
         // silence; chosen by the environment, it does, as gettext would.
         if (pedida != nullptr) {

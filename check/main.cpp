@@ -11,6 +11,7 @@
 #include "ambiente.h"
 #include "aprendizes.h"
 #include "arquivos.h"
+#include "erros.h"
 #include "idioma.h"
 #include "nota.h"
 #include "opcoes.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     c.opcoes = le_Opcoes(argc, argv);
     c.parametros.semente = c.opcoes.semente;
     c.parametros.passos = c.opcoes.passos;
-    c.parametros.turma = ao_Acaso();
+    c.parametros.rol = ao_Acaso();
     Ambiente& a = c.ambiente;
     acha_Os_Dados(a);
     std::vector<std::unique_ptr<Submissao>> todas = submissoes(c.opcoes);
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     }
     apaga_Tudo(a.scratch);
     if (!erro_Semelhanca.empty()) {
-        std::fprintf(stderr, "deque-check: %s\n", erro_Semelhanca.c_str());
+        aviso(erro_Semelhanca);
     }
 
     relatorio.versao = DEQUE_CHECK_VERSAO;
@@ -81,12 +82,7 @@ int main(int argc, char** argv) {
         relatorio.submissoes.push_back(std::move(rel));
     }
     escreve_Relatorio(c.opcoes, relatorio);
-    // The learners' files name no directory of this host: not this run's,
-    // nor the compilers'.
-    std::vector<std::string> sujos = {a.scratch};
-    for (const std::string& p : a.programas) {
-        sujos.push_back(pasta_De(p));
-    }
-    escreve_Para_A_Turma(c.opcoes, relatorio, sujos);
+    // The learners' files name no directory of this host.
+    escreve_Para_A_Turma(c.opcoes, relatorio, pastas_Do_Host(a));
     return todas_Passaram(relatorio) ? 0 : 1;
 }

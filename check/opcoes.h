@@ -29,7 +29,4 @@ struct Opcoes {
 // line on standard error for a bad one.
 Opcoes le_Opcoes(int argc, char** argv);
 
-// Says it in one line on standard error and exits with status 2.
-[[noreturn]] void erro_Fatal(const std::string& texto);
-
 #endif // OPCOES_H

@@ -41,11 +41,11 @@ constexpr uint32_t VERSAO = 1;
 constexpr uint32_t MAXIMO_SAIDA = 64 * 1024;
 constexpr uint32_t MAXIMO_QUADRO = 2 * MAXIMO_SAIDA + 1024;
 
-enum class Tipo : uint8_t { Ola = 1, Pronto = 2, Pedido = 3, Resposta = 4, Fim = 5, Adeus = 6 };
+enum class Mensagem : uint8_t { Ola = 1, Pronto = 2, Pedido = 3, Resposta = 4, Fim = 5, Adeus = 6 };
 
 class Escrita {
 public:
-    explicit Escrita(Tipo tipo) { u8(static_cast<uint8_t>(tipo)); }
+    explicit Escrita(Mensagem m) { u8(static_cast<uint8_t>(m)); }
     Escrita& u8(uint8_t v) {
         corpo_ += static_cast<char>(v);
         return *this;
@@ -159,7 +159,7 @@ inline Corte corta(const std::string& entrada, size_t& inicio, std::string& corp
 // One call: its number in the session and the call. Cria's dq is the number
 // the new deque is known by from then on.
 inline void pedido(std::string& saida, uint32_t numero, const Chamada& c) {
-    Escrita(Tipo::Pedido)
+    Escrita(Mensagem::Pedido)
         .u32(numero)
         .u8(static_cast<uint8_t>(c.funcao))
         .u32(c.dq)
@@ -192,7 +192,7 @@ struct Resposta_Do_Servidor {
 };
 
 inline void resposta(std::string& saida, const Resposta_Do_Servidor& r) {
-    Escrita(Tipo::Resposta)
+    Escrita(Mensagem::Resposta)
         .u32(r.numero)
         .u64(r.chave)
         .i32(r.resposta.resultado)

@@ -81,14 +81,14 @@ inline std::string cita(const std::string& texto, size_t maximo = 120) {
 // The fault a difference shows, for a hint that names it: the operation,
 // what it did and what the contract says. An empty funcao knows nothing.
 struct Pista {
-    enum class Tipo {
-        Resultado, // it returned obtido, the contract says esperado
-        Registro,  // a consultation gave matricula obtido, the contract says esperado
-        Bytes,     // a consultation gave the record with other bytes
-        Escreveu,  // a refused consultation wrote to the caller's record
+    enum class Desvio {
+        Valor,    // it returned obtido, the contract says esperado
+        Registro, // a consultation gave matricula obtido, the contract says esperado
+        Bytes,    // a consultation gave the record with other bytes
+        Escreveu, // a refused consultation wrote to the caller's record
     };
     std::string funcao;
-    Tipo tipo = Tipo::Resultado;
+    Desvio desvio = Desvio::Valor;
     long obtido = 0;
     long esperado = 0;
     bool nula = false; // on a null handle
@@ -96,10 +96,10 @@ struct Pista {
 };
 
 inline Pista pista_De(const std::string& funcao, long obtido, long esperado,
-                      Pista::Tipo tipo = Pista::Tipo::Resultado) {
+                      Pista::Desvio desvio = Pista::Desvio::Valor) {
     Pista p;
     p.funcao = funcao;
-    p.tipo = tipo;
+    p.desvio = desvio;
     p.obtido = obtido;
     p.esperado = esperado;
     return p;

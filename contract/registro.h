@@ -23,20 +23,29 @@ using Falhas = std::vector<Falha>; // a check's, empty when it passes
 struct Parametros {
     uint64_t semente = 1; // of the model check's random sequence
     int passos = 20000;   // its length
-    uint64_t turma = 1;   // of the roster the program's script is played on
+    uint64_t rol = 1;     // of the roster the program's script is played on
 };
 
-// What runs a check: the compiler, the link with the checks, the program
-// (main.cpp) and the module's calls, the module's calls alone (these two
-// kinds by a function of verificacoes.h), or every behavioural check again
-// on the module built with the sanitizers.
-enum class Tipo { Compilacao, Ligacao, Programa, Comportamento, Sanitizadores };
+// The step of a submission that runs a check: the compiler, the link with
+// the checks, the program (main.cpp) and the module's calls, the module's
+// calls alone (these two by a function of verificacoes.h), or every
+// behavioural check again on the module built with the sanitizers.
+enum class Etapa { Compilacao, Ligacao, Programa, Comportamento, Sanitizadores };
+
+// The ids of the checks the pipeline names itself: the build's, and those
+// it runs in its own way.
+namespace ids {
+constexpr const char COMPILA[] = "compiles";
+constexpr const char OPERACOES[] = "operations";
+constexpr const char MEMORIA[] = "memory";
+constexpr const char SANITIZADORES[] = "sanitizers";
+} // namespace ids
 
 struct Verificacao {
     const char* id;
     const char* titulo;
     const char* dica;
-    Tipo tipo;
+    Etapa etapa;
     // What it counts towards a learner's score out of 100, unless
     // deque-check --weights says otherwise. The weights add up to 100, so
     // that each is the points its check is worth; behaviour the contract
@@ -48,66 +57,66 @@ struct Verificacao {
 // Every check, in the order they are reported.
 inline const std::vector<Verificacao>& verificacoes() {
     static const std::vector<Verificacao> todas = {
-        {"compiles", tr("Compiles as C or C++"),
+        {ids::COMPILA, tr("Compiles as C or C++"),
          tr("Fix the first error the compiler shows: the module must compile on its own, with "
             "DequeEstatico.h beside it."),
-         Tipo::Compilacao, 5},
-        {"operations", tr("The twelve operations are there with the header's signatures"),
+         Etapa::Compilacao, 5},
+        {ids::OPERACOES, tr("The twelve operations are there with the header's signatures"),
          tr("Define every function the header declares, with its exact name, parameters and result; keep the "
             "aluno record as the header has it."),
-         Tipo::Ligacao, 5},
+         Etapa::Ligacao, 5},
         {"transcript",
          tr("The program's own main.cpp linked with it prints the exact transcript, and its script works on "
             "any roster"),
          tr("Run the program and compare its output with the transcript line by line; the first differing "
             "line points at the operation to look at."),
-         Tipo::Programa, 15},
+         Etapa::Programa, 15},
         {"fresh",
          tr("A fresh deque: size 0, empty 1, full 0, nothing listed, nothing shared with another deque"),
          tr("cria_Deque must set every counter it keeps (malloc's block holds garbage), and the module must "
             "keep no state outside the block."),
-         Tipo::Comportamento, 5},
+         Etapa::Comportamento, 5},
         {"null-handle", tr("Every operation refuses a null handle"),
          tr("Test dq == NULL first in every operation: -1 from tamanho_Deque, Deque_cheio and Deque_vazia, 0 "
             "from the others, and nothing done."),
-         Tipo::Comportamento, 5},
+         Etapa::Comportamento, 5},
         {"full", tr("Full at ten: the eleventh insertion is refused at either end and changes nothing"),
          tr("Test qtd == 10 before writing anything; a refused insertion must not move an index or a count."),
-         Tipo::Comportamento, 8},
+         Etapa::Comportamento, 8},
         {"empty", tr("Empty: removal and consultation are refused and the caller's record is untouched"),
          tr("Test qtd == 0 before reading or moving anything, and write to *al only when returning 1."),
-         Tipo::Comportamento, 8},
+         Etapa::Comportamento, 8},
         {"order",
          tr("Insertions at both ends, in every mix, keep their order across the wrap past either end"),
          tr("Step backwards from slot 0 to the last slot and forwards from the last slot to 0; the last "
             "record sits one step behind final."),
-         Tipo::Comportamento, 10},
+         Etapa::Comportamento, 10},
         {"copies", tr("Records go in and come out whole and by copy; consultations change nothing"),
          tr("Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
             "removes nor keeps a pointer."),
-         Tipo::Comportamento, 6},
+         Etapa::Comportamento, 6},
         {"listing", tr("The listing's exact format, and a 30-byte name without a terminator never read past"),
          tr("Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
             "hyphens; bound the name to its 30 bytes."),
-         Tipo::Comportamento, 8},
+         Etapa::Comportamento, 8},
         {"silence", tr("Silent: no operation but the listing writes anything, and a refusal prints nothing"),
          tr("Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
             "told by its result alone."),
-         Tipo::Comportamento, 5},
-        {"memory", tr("One allocation per deque, released by libera_Deque, no leak"),
+         Etapa::Comportamento, 5},
+        {ids::MEMORIA, tr("One allocation per deque, released by libera_Deque, no leak"),
          tr("Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
             "libera_Deque, and allocate nothing elsewhere."),
-         Tipo::Comportamento, 8},
-        {"sanitizers",
+         Etapa::Comportamento, 8},
+        {ids::SANITIZADORES,
          tr("The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer "
             "and UBSan"),
          tr("The report names the operation and the line: an index outside the array, a read past the block, "
             "or arithmetic that overflows."),
-         Tipo::Sanitizadores, 6},
+         Etapa::Sanitizadores, 6},
         {"model", tr("Agrees with the model of the contract over a long random sequence"),
          tr("Replay the calls shown on a fresh deque by hand: it is the shortest sequence found that shows "
             "the difference."),
-         Tipo::Comportamento, 6},
+         Etapa::Comportamento, 6},
     };
     return todas;
 }

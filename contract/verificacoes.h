@@ -155,7 +155,7 @@ inline Falhas cheia(Modulo& m, const Parametros&) {
             if (r != 1) {
                 erro = difere(op, r, 1, &pista);
             } else if (al.matricula != esperada) {
-                pista = pista_De(op, al.matricula, esperada, Pista::Tipo::Registro);
+                pista = pista_De(op, al.matricula, esperada, Pista::Desvio::Registro);
                 erro = trf("{1} gave matricula {2}, the contract says {3}",
                            {op, valor(al.matricula), valor(esperada)});
             }
@@ -286,17 +286,17 @@ inline Falhas copias(Modulo& m, const Parametros&) {
                            trf("{1} gave {2}", {op, valor(r)}));
             }
             if (copia.matricula != original.matricula) {
-                return uma(trf("{1} gives matricula -7, as inserted", {op}),
-                           vez > 0
-                               ? trf("{1} gave matricula {2} (consulted again)", {op, valor(copia.matricula)})
-                               : trf("{1} gave matricula {2}", {op, valor(copia.matricula)}),
-                           dica_Da(pista_De(op, copia.matricula, original.matricula, Pista::Tipo::Registro)));
+                return uma(
+                    trf("{1} gives matricula -7, as inserted", {op}),
+                    vez > 0 ? trf("{1} gave matricula {2} (consulted again)", {op, valor(copia.matricula)})
+                            : trf("{1} gave matricula {2}", {op, valor(copia.matricula)}),
+                    dica_Da(pista_De(op, copia.matricula, original.matricula, Pista::Desvio::Registro)));
             }
             if (!mesmo_Registro(copia, original)) {
                 return uma(tr("the whole record is copied in and out: all 30 bytes of nome and the grades "
                               "bit for bit"),
                            trf("{1} gave other bytes in nome or the grades than were inserted", {op}),
-                           dica_Da(pista_De(op, 0, 0, Pista::Tipo::Bytes)));
+                           dica_Da(pista_De(op, 0, 0, Pista::Desvio::Bytes)));
             }
         }
         const std::string erro = confere_Estado(m, d, 2);
@@ -441,25 +441,15 @@ inline Falhas silencio(Modulo& m, const Parametros&) {
     return {};
 }
 
-inline Falhas memoria(Modulo& m, const Parametros&) {
-    Falhas falhas;
-    const Resposta criada = chama(m, Funcao::Cria, NULA);
-    if (criada.alca == NULA) {
-        return uma(tr("cria_Deque gives a deque"), tr("cria_Deque gave a null handle"));
-    }
-    if (criada.alocacoes != 1 || criada.liberacoes != 0) {
-        falhas.push_back({tr("cria_Deque allocates one block"),
-                          trf("cria_Deque made {1} and {2}",
-                              {alocacoes(criada.alocacoes), liberacoes(criada.liberacoes)})});
-    }
-    const Alca dq = criada.alca;
+// Every operation but cria and libera, at every size, allocates and
+// releases nothing: the first that does is a failure.
+inline void memoria_Das_Operacoes(Modulo& m, Alca dq, Falhas& falhas) {
     // One listing first, unmeasured: the first print may give standard
     // output its buffer, which is the C runtime's, not the module's.
     insereFinal(m, dq, registro(1));
     imprime(m, dq);
     removeFinal(m, dq);
-    // Every other operation, at every size, allocates and releases nothing:
-    // fill for the first half of the rounds, drain for the rest.
+    // Fill for the first half of the rounds, drain for the rest.
     const Funcao enchendo[] = {Funcao::InsereFinal,   Funcao::InsereInicio, Funcao::ConsultaInicio,
                                Funcao::ConsultaFinal, Funcao::Tamanho,      Funcao::Cheio,
                                Funcao::Vazia,         Funcao::Imprime};
@@ -479,15 +469,10 @@ inline Falhas memoria(Modulo& m, const Parametros&) {
             }
         }
     }
-    const Resposta liberada = chama(m, Funcao::Libera, dq);
-    if (liberada.liberacoes != 1 || liberada.alocacoes != 0) {
-        falhas.push_back({tr("libera_Deque releases the one block of the deque"),
-                          liberada.alocacoes != 0
-                              ? trf("libera_Deque released {1} and made {2}",
-                                    {blocos(liberada.liberacoes), alocacoes(liberada.alocacoes)})
-                              : trf("libera_Deque released {1}", {blocos(liberada.liberacoes)})});
-    }
-    // Many deques, each used and released: nothing is left.
+}
+
+// Many deques, each used and released: nothing is left.
+inline void memoria_De_Muitos(Modulo& m, Falhas& falhas) {
     int alocadas = 0;
     int liberadas = 0;
     auto soma = [&](const Resposta& r) {
@@ -510,6 +495,29 @@ inline Falhas memoria(Modulo& m, const Parametros&) {
         falhas.push_back({tr("50 deques created, used and released leave no block behind"),
                           trf("{1} and {2}", {alocacoes(alocadas), liberacoes(liberadas)})});
     }
+}
+
+inline Falhas memoria(Modulo& m, const Parametros&) {
+    Falhas falhas;
+    const Resposta criada = chama(m, Funcao::Cria, NULA);
+    if (criada.alca == NULA) {
+        return uma(tr("cria_Deque gives a deque"), tr("cria_Deque gave a null handle"));
+    }
+    if (criada.alocacoes != 1 || criada.liberacoes != 0) {
+        falhas.push_back({tr("cria_Deque allocates one block"),
+                          trf("cria_Deque made {1} and {2}",
+                              {alocacoes(criada.alocacoes), liberacoes(criada.liberacoes)})});
+    }
+    memoria_Das_Operacoes(m, criada.alca, falhas);
+    const Resposta liberada = chama(m, Funcao::Libera, criada.alca);
+    if (liberada.liberacoes != 1 || liberada.alocacoes != 0) {
+        falhas.push_back({tr("libera_Deque releases the one block of the deque"),
+                          liberada.alocacoes != 0
+                              ? trf("libera_Deque released {1} and made {2}",
+                                    {blocos(liberada.liberacoes), alocacoes(liberada.alocacoes)})
+                              : trf("libera_Deque released {1}", {blocos(liberada.liberacoes)})});
+    }
+    memoria_De_Muitos(m, falhas);
     // Out of memory, cria_Deque says so with a null handle.
     Chamada sem;
     sem.funcao = Funcao::Cria;
@@ -582,15 +590,14 @@ inline Falhas modelo(Modulo& m, const Parametros& p) {
 
 // Four students with distinct matriculas, names of a few syllables and
 // grades in tenths, from the seed.
-inline std::vector<aluno> turma_Sorteada(uint64_t semente) {
+inline std::vector<aluno> rol_Sorteado(uint64_t semente) {
     static const char* const silabas[] = {"ba", "ce", "di", "lo", "mu", "ra", "se", "ti",
                                           "vo", "na", "pe", "xa", "zu", "fe", "go", "ri"};
     Gerador g{semente};
-    std::vector<aluno> turma;
-    while (turma.size() < 4) {
+    std::vector<aluno> rol;
+    while (rol.size() < 4) {
         const auto matricula = static_cast<int32_t>(1 + g.ate(99999));
-        if (std::any_of(turma.begin(), turma.end(),
-                        [&](const aluno& a) { return a.matricula == matricula; })) {
+        if (std::any_of(rol.begin(), rol.end(), [&](const aluno& a) { return a.matricula == matricula; })) {
             continue;
         }
         std::string nome;
@@ -602,87 +609,109 @@ inline std::vector<aluno> turma_Sorteada(uint64_t semente) {
         const float n1 = nota();
         const float n2 = nota();
         const float n3 = nota();
-        turma.push_back(registro(matricula, nome.c_str(), n1, n2, n3));
+        rol.push_back(registro(matricula, nome.c_str(), n1, n2, n3));
     }
-    return turma;
+    return rol;
 }
 
+// The program's script played on a module: each call compared with the
+// model as it is made, the first difference kept with its place.
+class Roteiro {
+public:
+    Roteiro(Modulo& m, Alca dq) : m_(m), dq_(dq) {}
+
+    bool toca(const std::vector<aluno>& a) {
+        return tamanho_Certo() && passada(a) && lista_Certa() && remove(true) && lista_Certa() &&
+               passada(a) && lista_Certa() && remove(false) && lista_Certa();
+    }
+    int chamadas() const { return chamadas_; }
+    const std::string& erro() const { return erro_; }
+    const Pista& pista() const { return pista_; }
+
+private:
+    bool confere(int obtido, int esperada, const char* op) {
+        ++chamadas_;
+        if (erro_.empty() && obtido != esperada) {
+            erro_ = difere(op, obtido, esperada, &pista_);
+        }
+        return erro_.empty();
+    }
+    bool tamanho_Certo() {
+        return confere(tamanho(m_, dq_), static_cast<int>(modelo_.itens.size()), "tamanho_Deque");
+    }
+    bool lista_Certa() {
+        ++chamadas_;
+        const std::string obtida = imprime(m_, dq_);
+        if (obtida != modelo_.listagem()) {
+            erro_ = trf("imprime_Deque {1}", {primeira_Diferenca(obtida, modelo_.listagem())});
+        }
+        return erro_.empty() && tamanho_Certo();
+    }
+    // Each record in, at the front and the back in turn, and read back.
+    bool passada(const std::vector<aluno>& a) {
+        for (size_t i = 0; i < a.size(); ++i) {
+            const bool inicio = i % 2 == 0;
+            const char* op = inicio ? "insereInicio_Deque" : "insereFinal_Deque";
+            if (!confere(inicio ? insereInicio(m_, dq_, a[i]) : insereFinal(m_, dq_, a[i]),
+                         inicio ? modelo_.insereInicio(a[i]) : modelo_.insereFinal(a[i]), op)) {
+                return false;
+            }
+            aluno al = sentinela();
+            const char* consultou = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
+            if (!confere(consulta(m_, inicio, dq_, al), 1, consultou)) {
+                return false;
+            }
+            if (!mesmo_Registro(al, a[i])) {
+                pista_ =
+                    pista_De(consultou, al.matricula, a[i].matricula,
+                             al.matricula != a[i].matricula ? Pista::Desvio::Registro : Pista::Desvio::Bytes);
+                const char* fim = std::find(al.nome, al.nome + sizeof al.nome, '\0');
+                erro_ = trf("{1} gave matricula {2} {3}, the contract says {4} {5}",
+                            {consultou, std::to_string(al.matricula),
+                             cita(std::string(al.nome, static_cast<size_t>(fim - al.nome))),
+                             std::to_string(a[i].matricula), cita(a[i].nome)});
+                return false;
+            }
+        }
+        return true;
+    }
+    bool remove(bool inicio) {
+        for (int vez = 0; vez < 2; ++vez) {
+            if (!confere(inicio ? removeInicio(m_, dq_) : removeFinal(m_, dq_),
+                         inicio ? modelo_.removeInicio() : modelo_.removeFinal(),
+                         inicio ? "removeInicio_Deque" : "removeFinal_Deque")) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    Modulo& m_;
+    const Alca dq_;
+    Modelo modelo_;
+    int chamadas_ = 0;
+    std::string erro_;
+    Pista pista_;
+};
+
 inline Falhas roteiro(Modulo& m, const Parametros& p) {
-    const std::vector<aluno> a = turma_Sorteada(p.turma);
+    const std::vector<aluno> a = rol_Sorteado(p.rol);
     std::string matriculas;
     for (const aluno& al : a) {
         matriculas += (matriculas.empty() ? "" : ", ") + std::to_string(al.matricula);
     }
     const std::string esperado = tr("the program's script gives the contract's results on any roster");
     const std::string onde = trf("on a roster drawn for this run (matriculas {1})", {matriculas});
-    Modelo modelo;
-    int chamadas = 0;
-    std::string erro;
-    Pista pista;
-    auto confere = [&](int obtido, int esperada, const char* op) {
-        ++chamadas;
-        if (erro.empty() && obtido != esperada) {
-            erro = difere(op, obtido, esperada, &pista);
-        }
-        return erro.empty();
-    };
     const Alca dq = cria(m);
     if (dq == NULA) {
         return uma(esperado, trf("{1}, cria_Deque gave a null handle", {onde}));
     }
-    auto tamanho_Certo = [&] {
-        return confere(tamanho(m, dq), static_cast<int>(modelo.itens.size()), "tamanho_Deque");
-    };
-    auto lista_Certa = [&] {
-        ++chamadas;
-        const std::string obtida = imprime(m, dq);
-        if (obtida != modelo.listagem()) {
-            erro = trf("imprime_Deque {1}", {primeira_Diferenca(obtida, modelo.listagem())});
-        }
-        return erro.empty() && tamanho_Certo();
-    };
-    auto passada = [&] {
-        for (size_t i = 0; i < a.size(); ++i) {
-            const bool inicio = i % 2 == 0;
-            const char* op = inicio ? "insereInicio_Deque" : "insereFinal_Deque";
-            if (!confere(inicio ? insereInicio(m, dq, a[i]) : insereFinal(m, dq, a[i]),
-                         inicio ? modelo.insereInicio(a[i]) : modelo.insereFinal(a[i]), op)) {
-                return false;
-            }
-            aluno al = sentinela();
-            const char* consultou = inicio ? "consultaInicio_Deque" : "consultaFinal_Deque";
-            if (!confere(consulta(m, inicio, dq, al), 1, consultou)) {
-                return false;
-            }
-            if (!mesmo_Registro(al, a[i])) {
-                pista = pista_De(consultou, al.matricula, a[i].matricula,
-                                 al.matricula != a[i].matricula ? Pista::Tipo::Registro : Pista::Tipo::Bytes);
-                const char* fim = std::find(al.nome, al.nome + sizeof al.nome, '\0');
-                erro = trf("{1} gave matricula {2} {3}, the contract says {4} {5}",
-                           {consultou, std::to_string(al.matricula),
-                            cita(std::string(al.nome, static_cast<size_t>(fim - al.nome))),
-                            std::to_string(a[i].matricula), cita(a[i].nome)});
-                return false;
-            }
-        }
-        return true;
-    };
-    auto remove = [&](bool inicio) {
-        for (int vez = 0; vez < 2; ++vez) {
-            if (!confere(inicio ? removeInicio(m, dq) : removeFinal(m, dq),
-                         inicio ? modelo.removeInicio() : modelo.removeFinal(),
-                         inicio ? "removeInicio_Deque" : "removeFinal_Deque")) {
-                return false;
-            }
-        }
-        return true;
-    };
-    const bool certo = tamanho_Certo() && passada() && lista_Certa() && remove(true) && lista_Certa() &&
-                       passada() && lista_Certa() && remove(false) && lista_Certa();
-    if (!certo) {
-        return uma(esperado,
-                   trf("{1}, call {2} of the script: {3}", {onde, std::to_string(chamadas + 1), erro}),
-                   dica_Da(pista));
+    Roteiro r(m, dq);
+    if (!r.toca(a)) {
+        return uma(
+            esperado,
+            trf("{1}, call {2} of the script: {3}", {onde, std::to_string(r.chamadas() + 1), r.erro()}),
+            dica_Da(r.pista()));
     }
     libera(m, dq);
     return {};
@@ -697,9 +726,9 @@ using Corre = Falhas (*)(Modulo&, const Parametros&);
 inline Corre corre_Da(const Verificacao& v) {
     using namespace verificacao;
     static const std::pair<const char*, Corre> corridas[] = {
-        {"transcript", roteiro}, {"fresh", fresca},   {"null-handle", nula}, {"full", cheia},
-        {"empty", vazia},        {"order", ordem},    {"copies", copias},    {"listing", listagem},
-        {"silence", silencio},   {"memory", memoria}, {"model", modelo},
+        {"transcript", roteiro}, {"fresh", fresca},       {"null-handle", nula}, {"full", cheia},
+        {"empty", vazia},        {"order", ordem},        {"copies", copias},    {"listing", listagem},
+        {"silence", silencio},   {ids::MEMORIA, memoria}, {"model", modelo},
     };
     for (const auto& c : corridas) {
         if (std::strcmp(c.first, v.id) == 0) {

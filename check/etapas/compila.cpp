@@ -14,15 +14,15 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
             linguagem(s.obra.fontes[i]) == "C"
                 ? trf("{1} compiles as C with {2}, without errors", {nome, c.ambiente.compiladores.cc[0]})
                 : trf("{1} compiles as C++ with {2}, without errors", {nome, c.ambiente.compiladores.cxx[0]});
-        para(c, s, resultado("compiles", Veredito::Falhou, {{como, s.erros_Simples[i]}}),
+        para(c, s, avaliacao(ids::COMPILA, Veredito::Falhou, {{como, s.erros_Simples[i]}}),
              tr("not run: the module does not compile"));
         return;
     }
-    junta(s, resultado("compiles", Veredito::Passou));
+    junta(s, avaliacao(ids::COMPILA, Veredito::Passou));
     if (!s.erro_Assinaturas.empty() || !s.erro_Nomes.empty()) {
         para(c, s,
-             resultado(
-                 "operations", Veredito::Falhou,
+             avaliacao(
+                 ids::OPERACOES, Veredito::Falhou,
                  {{tr("the header declares the twelve operations and the record as the contract has them"),
                    !s.erro_Assinaturas.empty() ? s.erro_Assinaturas : s.erro_Nomes}}),
              tr("not run: the header does not declare the contract's operations"));
@@ -35,7 +35,7 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
 // the sanitizers, and the header's probes.
 std::vector<std::function<void()>> compilacoes(Contexto& c, Submissao& s) {
     const Compiladores& cc = c.ambiente.compiladores;
-    const bool sanitizadores = c.escolhida("sanitizers");
+    const bool sanitizadores = c.escolhida(ids::SANITIZADORES);
     const size_t n = s.fontes.size();
     s.erros_Simples.assign(n, {});
     s.erros_Sanitizados.assign(n, {});

@@ -1,4 +1,5 @@
 #include "arquivos.h"
+#include "erros.h"
 #include "submissao.h"
 #include "traducao.h"
 

@@ -16,7 +16,7 @@ std::vector<std::string> objetos_Do_Modulo(const Submissao& s, bool sanitizado) 
 std::vector<std::function<void()>> ligacoes(const Contexto& c, Submissao& s) {
     const Compiladores& cc = c.ambiente.compiladores;
     std::vector<std::function<void()>> tarefas;
-    const bool comportamento = c.precisa(Tipo::Comportamento) || c.precisa(Tipo::Programa);
+    const bool comportamento = c.precisa(Etapa::Comportamento) || c.precisa(Etapa::Programa);
     if (comportamento) {
         tarefas.emplace_back([&s, &cc] {
             s.erro_Servidor =
@@ -24,14 +24,14 @@ std::vector<std::function<void()>> ligacoes(const Contexto& c, Submissao& s) {
                         liga_Servidor(cc, false, objetos_Do_Modulo(s, false), s.ligacao.opcoes));
         });
     }
-    if (c.escolhida("sanitizers") && s.erro_Sanitizado.empty()) {
+    if (c.escolhida(ids::SANITIZADORES) && s.erro_Sanitizado.empty()) {
         tarefas.emplace_back([&s, &cc] {
             s.erro_Servidor_Sanitizado =
                 compila(s.obra, Uso::Compilacao,
                         liga_Servidor(cc, true, objetos_Do_Modulo(s, true), s.ligacao.opcoes));
         });
     }
-    if (c.precisa(Tipo::Programa)) {
+    if (c.precisa(Etapa::Programa)) {
         tarefas.emplace_back([&s, &cc] {
             s.erro_Programa = compila(s.obra, Uso::Compilacao,
                                       liga_Programa(cc, objetos_Do_Modulo(s, false), s.ligacao.opcoes));
@@ -45,7 +45,7 @@ std::vector<std::function<void()>> ligacoes(const Contexto& c, Submissao& s) {
 void liga(Contexto& c, Submissao& s) {
     if (!c.erro_Harness.empty()) {
         para(c, s,
-             resultado("operations", Veredito::Falhou,
+             avaliacao(ids::OPERACOES, Veredito::Falhou,
                        {{tr("the checks' own server builds with this compiler"), c.erro_Harness}}),
              tr("not run: the checks could not be built"));
         return;
@@ -55,12 +55,12 @@ void liga(Contexto& c, Submissao& s) {
         // there as the checks need them (a main of its own, say).
         if (!s.erro_Servidor.empty()) {
             para(c, s,
-                 resultado("operations", Veredito::Falhou,
+                 avaliacao(ids::OPERACOES, Veredito::Falhou,
                            {{tr("the module links with the checks' server"), s.erro_Servidor}}),
                  tr("not run: the module does not link with the checks"));
             return;
         }
-        junta(s, resultado("operations", Veredito::Passou));
+        junta(s, avaliacao(ids::OPERACOES, Veredito::Passou));
         verifica(c, s);
     });
 }

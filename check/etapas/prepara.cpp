@@ -96,7 +96,7 @@ void prepara(Contexto& c, Submissao& s) {
         rel.ignorados.push_back({nome, porque});
     }
     auto sem_Leitura = [&](const std::string& erro) {
-        para(c, s, resultado("compiles", Veredito::Falhou, {{tr("the module can be read"), erro}}),
+        para(c, s, avaliacao(ids::COMPILA, Veredito::Falhou, {{tr("the module can be read"), erro}}),
              tr("not run: the module could not be read"));
     };
     if (!s.erro_Leitura.empty()) {

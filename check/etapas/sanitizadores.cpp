@@ -1,3 +1,4 @@
+#include "sanitizacao.h"
 #include "sessao.h"
 #include "submissao.h"
 #include "traducao.h"
@@ -11,10 +12,10 @@ namespace {
 // Every behavioural check again, in one process of the module built with
 // the sanitizers, but those that already failed without them: the first
 // finding, or verdict that differs, is the sanitizers' failure.
-Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
+Avaliacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
     std::vector<const Verificacao*> passaram;
     std::map<const Verificacao*, bool> rodadas;
-    for (const Resultado_Verificacao& r : s.feitos) {
+    for (const Avaliacao& r : s.feitos) {
         rodadas[r.verificacao] = r.veredito == Veredito::Passou;
     }
     for (const Verificacao& v : verificacoes()) {
@@ -34,12 +35,13 @@ Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
         const Falhas r = roda(*v, m, p);
         const std::string achado = achado_Dos_Sanitizadores(m.diagnostico().substr(antes), s.obra.fontes);
         if (!achado.empty()) {
-            return resultado("sanitizers", Veredito::Falhou, {{tr("no finding of the sanitizers"), achado}});
+            return avaliacao(ids::SANITIZADORES, Veredito::Falhou,
+                             {{tr("no finding of the sanitizers"), achado}});
         }
         if (!r.empty()) {
             const bool sem_Eles = rodadas.count(v) != 0;
-            return resultado(
-                "sanitizers", Veredito::Falhou,
+            return avaliacao(
+                ids::SANITIZADORES, Veredito::Falhou,
                 {{sem_Eles ? tr("the same verdicts with and without the sanitizers")
                            : tr("every check passes under them"),
                   sem_Eles ? trf("{1} fails under the sanitizers only: {2}", {v->id, r[0].obtido})
@@ -48,20 +50,20 @@ Resultado_Verificacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
     }
     if (const std::string depois = m.encerra(); !depois.empty()) {
         const std::string achado = achado_Dos_Sanitizadores(m.diagnostico(), s.obra.fontes);
-        return resultado("sanitizers", Veredito::Falhou,
+        return avaliacao(ids::SANITIZADORES, Veredito::Falhou,
                          {{achado.empty() ? tr("the module's process ends quietly after its last call")
                                           : tr("no finding of the sanitizers"),
                            achado.empty() ? depois : achado}});
     }
-    return resultado("sanitizers", Veredito::Passou);
+    return avaliacao(ids::SANITIZADORES, Veredito::Passou);
 }
 
 // The sanitizers' verdict where it is known without running them: they
 // could not build, the module reads otherwise under them, or it does not
 // link with them.
-std::optional<Resultado_Verificacao> sem_Rodar(const Submissao& s) {
+std::optional<Avaliacao> sem_Rodar(const Submissao& s) {
     if (!s.erro_Sanitizado.empty()) {
-        return resultado("sanitizers", Veredito::Pulou,
+        return avaliacao(ids::SANITIZADORES, Veredito::Pulou,
                          {{"", trf("not run: the compiler cannot build with the sanitizers: {1}",
                                    {s.erro_Sanitizado.substr(0, s.erro_Sanitizado.find('\n'))})}});
     }
@@ -70,12 +72,12 @@ std::optional<Resultado_Verificacao> sem_Rodar(const Submissao& s) {
         for (size_t i = 0; i < s.previos_Simples.size() && diferenca.empty(); ++i) {
             diferenca = difere_Com_Sanitizadores(s.previos_Simples[i], s.previos_Sanitizados[i]);
         }
-        return resultado(
-            "sanitizers", Veredito::Falhou,
+        return avaliacao(
+            ids::SANITIZADORES, Veredito::Falhou,
             {{tr("the module compiles to the same code with and without the sanitizers"), diferenca}});
     }
     if (!s.erro_Servidor_Sanitizado.empty()) {
-        return resultado("sanitizers", Veredito::Falhou,
+        return avaliacao(ids::SANITIZADORES, Veredito::Falhou,
                          {{tr("the module links with the sanitizers"), s.erro_Servidor_Sanitizado}});
     }
     return std::nullopt;
@@ -84,11 +86,11 @@ std::optional<Resultado_Verificacao> sem_Rodar(const Submissao& s) {
 } // namespace
 
 void sanitizadores(Contexto& c, Submissao& s) {
-    if (!c.escolhida("sanitizers")) {
+    if (!c.escolhida(ids::SANITIZADORES)) {
         para(c, s, std::nullopt, tr("not run"));
         return;
     }
-    if (std::optional<Resultado_Verificacao> r = sem_Rodar(s)) {
+    if (std::optional<Avaliacao> r = sem_Rodar(s)) {
         para(c, s, std::move(r), tr("not run"));
         return;
     }

@@ -83,7 +83,7 @@ bool liga_As_Operacoes(Contexto& c, Submissao& s, const std::map<std::string, Si
     if (!s.ligacao.falta.empty()) {
         para(
             c, s,
-            resultado("operations", Veredito::Falhou,
+            avaliacao(ids::OPERACOES, Veredito::Falhou,
                       {{tr("the twelve operations, defined with the header's signatures"),
                         trf("not defined: {1}", {s.ligacao.falta}),
                         trf("Define {1} in the module, with the name, parameters and result the header gives "
@@ -111,14 +111,14 @@ void confere_Simbolos(Contexto& c, Submissao& s) {
         le_Simbolos(c.ambiente.compiladores, s.obra, objetos, s.erro_Simbolos);
     if (!s.erro_Simbolos.empty()) {
         para(c, s,
-             resultado("operations", Veredito::Falhou,
+             avaliacao(ids::OPERACOES, Veredito::Falhou,
                        {{tr("the module's symbols can be read"), s.erro_Simbolos}}),
              tr("not run: the module's symbols could not be read"));
         return;
     }
     Falha separados = separa_Os_Programas(s, simbolos);
     if (!separados.obtido.empty()) {
-        para(c, s, resultado("operations", Veredito::Falhou, {std::move(separados)}),
+        para(c, s, avaliacao(ids::OPERACOES, Veredito::Falhou, {std::move(separados)}),
              tr("not run: the module does not link"));
         return;
     }

@@ -1,6 +1,5 @@
 #include "submissao.h"
 #include "arquivos.h"
-#include "semelhanca.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -11,10 +10,10 @@ bool Contexto::escolhida(const char* id) const {
     return so.empty() || std::find(so.begin(), so.end(), id) != so.end();
 }
 
-bool Contexto::precisa(Tipo tipo) const {
+bool Contexto::precisa(Etapa etapa) const {
     const std::vector<Verificacao>& todas = verificacoes();
     return std::any_of(todas.begin(), todas.end(),
-                       [&](const Verificacao& v) { return v.tipo == tipo && escolhida(v.id); });
+                       [&](const Verificacao& v) { return v.etapa == etapa && escolhida(v.id); });
 }
 
 void Contexto::com_Harness(std::function<void()> f) {
@@ -28,54 +27,53 @@ void Contexto::com_Harness(std::function<void()> f) {
     f();
 }
 
-Resultado_Verificacao resultado(const char* id, Veredito v, std::vector<Falha> falhas) {
-    Resultado_Verificacao r;
+Avaliacao avaliacao(const char* id, Veredito v, std::vector<Falha> falhas) {
+    Avaliacao r;
     r.verificacao = procura_Verificacao(id);
     r.veredito = v;
     r.falhas = std::move(falhas);
     return r;
 }
 
-Resultado_Verificacao de_Resultado(const Verificacao& v, Falhas falhas) {
-    Resultado_Verificacao r;
+Avaliacao avaliacao_De(const Verificacao& v, Falhas falhas) {
+    Avaliacao r;
     r.verificacao = &v;
     r.veredito = falhas.empty() ? Veredito::Passou : Veredito::Falhou;
     r.falhas = std::move(falhas);
     return r;
 }
 
-void junta(Submissao& s, Resultado_Verificacao r) {
+void junta(Submissao& s, Avaliacao r) {
     std::lock_guard<std::mutex> trava(s.m);
     s.feitos.push_back(std::move(r));
 }
 
-void para(Contexto& c, Submissao& s, std::optional<Resultado_Verificacao> ultimo,
-          const std::string& motivo_Do_Resto) {
+void para(Contexto& c, Submissao& s, std::optional<Avaliacao> ultimo, const std::string& motivo_Do_Resto) {
     if (ultimo) {
         junta(s, std::move(*ultimo));
     }
     Relatorio_Submissao& rel = s.relatorio;
-    std::vector<Resultado_Verificacao> feitos;
+    std::vector<Avaliacao> feitos;
     {
         std::lock_guard<std::mutex> trava(s.m);
         feitos = s.feitos;
     }
     for (const Verificacao& v : verificacoes()) {
         const bool feito = std::any_of(feitos.begin(), feitos.end(),
-                                       [&](const Resultado_Verificacao& r) { return r.verificacao == &v; });
+                                       [&](const Avaliacao& r) { return r.verificacao == &v; });
         if (!feito) {
-            feitos.push_back(resultado(v.id, Veredito::Pulou, {{"", motivo_Do_Resto}}));
+            feitos.push_back(avaliacao(v.id, Veredito::Pulou, {{"", motivo_Do_Resto}}));
         }
     }
-    for (Resultado_Verificacao& r : feitos) {
+    for (Avaliacao& r : feitos) {
         const std::string id = r.verificacao->id;
         // A failed build is always told, as it explains the rest.
         if (c.escolhida(r.verificacao->id) ||
-            ((id == "compiles" || id == "operations") && r.veredito == Veredito::Falhou)) {
-            rel.resultados.push_back(std::move(r));
+            ((id == ids::COMPILA || id == ids::OPERACOES) && r.veredito == Veredito::Falhou)) {
+            rel.avaliacoes.push_back(std::move(r));
         }
     }
-    std::sort(rel.resultados.begin(), rel.resultados.end(), [](const auto& a, const auto& b) {
+    std::sort(rel.avaliacoes.begin(), rel.avaliacoes.end(), [](const auto& a, const auto& b) {
         return a.verificacao - &verificacoes()[0] < b.verificacao - &verificacoes()[0];
     });
     rel.segundos = std::chrono::duration<double>(Relogio::now() - s.inicio).count();
@@ -98,29 +96,4 @@ std::string nome_Na_Submissao(const Submissao& s, const std::string& caminho) {
                    caminho[s.arquivo.size()] == '/'
                ? caminho.substr(s.arquivo.size() + 1)
                : base(caminho);
-}
-
-namespace {
-
-std::string texto_Do_Modulo(const Submissao& s) {
-    if (!s.erro_Leitura.empty()) {
-        return {};
-    }
-    std::string texto;
-    for (size_t i = 0; i < s.fontes.size(); ++i) {
-        const bool usada = std::find(s.usadas.begin(), s.usadas.end(), i) != s.usadas.end();
-        texto += usada || s.usadas.empty() ? s.fontes[i].texto + "\n" : "";
-    }
-    return texto;
-}
-
-} // namespace
-
-bool compara_Modulos(const std::vector<std::unique_ptr<Submissao>>& todas, const Ambiente& a,
-                     std::vector<Par_Semelhante>& pares, std::string& erro) {
-    std::vector<std::string> modulos;
-    for (const std::unique_ptr<Submissao>& s : todas) {
-        modulos.push_back(texto_Do_Modulo(*s));
-    }
-    return compara(modulos, a.semelhanca, a.scratch + "/similar", pares, erro);
 }

@@ -5,7 +5,8 @@
 // liga links it with the checks and the program, verifica runs the checks
 // and sanitizadores runs them again under the sanitizers. A step that
 // cannot go on ends the submission through para(), which says why the
-// rest is skipped.
+// rest is skipped. Once every submission is done, compara compares their
+// modules with each other.
 #ifndef SUBMISSAO_H
 #define SUBMISSAO_H
 
@@ -13,6 +14,7 @@
 #include "caixa.h"
 #include "construcao.h"
 #include "fila.h"
+#include "ligacao.h"
 #include "opcoes.h"
 #include "registro.h"
 #include "relatorio.h"
@@ -48,7 +50,7 @@ struct Contexto {
 
     // Whether the command line asks for the check, or for one of the kind.
     bool escolhida(const char* id) const;
-    bool precisa(Tipo tipo) const;
+    bool precisa(Etapa etapa) const;
     // When the harness is built (at once if it is).
     void com_Harness(std::function<void()> f);
 };
@@ -82,23 +84,22 @@ struct Submissao {
     std::string erro_Servidor, erro_Servidor_Sanitizado, erro_Programa;
     // The checks, as they end.
     std::mutex m;
-    std::vector<Resultado_Verificacao> feitos;
+    std::vector<Avaliacao> feitos;
 };
 
 // A check's verdict, by its id, or from what its calls found.
-Resultado_Verificacao resultado(const char* id, Veredito v, std::vector<Falha> falhas = {});
-Resultado_Verificacao de_Resultado(const Verificacao& v, Falhas falhas);
+Avaliacao avaliacao(const char* id, Veredito v, std::vector<Falha> falhas = {});
+Avaliacao avaliacao_De(const Verificacao& v, Falhas falhas);
 
 // A submission's tasks run before those of the submissions after it.
 inline long prioridade(const Submissao& s) { return static_cast<long>(s.indice); }
 
 // A verdict, as its check ends.
-void junta(Submissao& s, Resultado_Verificacao r);
+void junta(Submissao& s, Avaliacao r);
 
 // The end of a submission: its last verdict, if it has one, then every
 // check not run is skipped for motivo_Do_Resto, and its report is made.
-void para(Contexto& c, Submissao& s, std::optional<Resultado_Verificacao> ultimo,
-          const std::string& motivo_Do_Resto);
+void para(Contexto& c, Submissao& s, std::optional<Avaliacao> ultimo, const std::string& motivo_Do_Resto);
 
 // The name a file is shown by in its learner's report: its path inside the
 // submission.

@@ -1,3 +1,4 @@
+#include "desfecho.h"
 #include "sessao.h"
 #include "submissao.h"
 #include "traducao.h"
@@ -74,14 +75,13 @@ Falhas transcricao(const Contexto& c, const Submissao& s) {
     if (!r.iniciou) {
         morte = trf("could not start: {1}", {r.erros});
     } else if (r.expirou) {
-        morte = trf("killed after {1} s of real time{2}",
-                    {std::to_string(segundos_Reais(c.opcoes.segundos)), ""});
+        morte = fim_Por_Tempo_Real(segundos_Reais(c.opcoes.segundos), "");
     } else if (r.transbordou) {
         morte = trf("printed more than {1} MiB; killed", {std::to_string(p.saida >> 20U)});
     } else if (r.sem_Memoria) {
-        morte = trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), ""});
+        morte = fim_Por_Memoria(p, "");
     } else if (r.sinal == SIGXCPU) {
-        morte = trf("killed after {1} s{2}", {std::to_string(c.opcoes.segundos), ""});
+        morte = fim_Por_Processador(c.opcoes.segundos, "");
     } else if (r.sinal != 0) {
         morte = descreve_Sinal(r.sinal);
     }
@@ -112,7 +112,7 @@ std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao
         if (!c.escolhida(v.id) || corre_Da(v) == nullptr) {
             continue;
         }
-        if (v.tipo == Tipo::Programa) {
+        if (v.etapa == Etapa::Programa) {
             tarefas.emplace_back([&c, &s, &v] {
                 Falhas r = s.erro_Programa.empty()
                                ? transcricao(c, s)
@@ -120,15 +120,15 @@ std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao
                 if (r.empty()) {
                     r = roda(c, s, v);
                 }
-                junta(s, de_Resultado(v, std::move(r)));
+                junta(s, avaliacao_De(v, std::move(r)));
             });
-        } else if (std::strcmp(v.id, "memory") == 0 && !s.contornos.empty()) {
+        } else if (std::strcmp(v.id, ids::MEMORIA) == 0 && !s.contornos.empty()) {
             junta(s,
-                  de_Resultado(v, {{tr("every allocation through the heap (malloc, calloc, realloc, free, "
+                  avaliacao_De(v, {{tr("every allocation through the heap (malloc, calloc, realloc, free, "
                                        "new, delete), which the checks count"),
                                     trf("the module calls {1}, which goes around it", {s.contornos[0]})}}));
         } else {
-            tarefas.emplace_back([&c, &s, &v] { junta(s, de_Resultado(v, roda(c, s, v))); });
+            tarefas.emplace_back([&c, &s, &v] { junta(s, avaliacao_De(v, roda(c, s, v))); });
         }
     }
     return tarefas;

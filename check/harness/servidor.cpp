@@ -154,6 +154,38 @@ bool ha_Mais_Para_Ler() {
     return poll(&p, 1, 0) > 0;
 }
 
+// One frame from deque-check, its answer added to saida; false for a
+// frame the protocol does not allow.
+bool atende(const std::string& corpo, uint64_t& chave, std::string& saida) {
+    Leitura l(corpo.data(), corpo.size());
+    const auto mensagem = static_cast<Mensagem>(l.u8());
+    if (mensagem == Mensagem::Ola) {
+        chave = l.u64();
+        if (l.u32() != VERSAO) {
+            return false;
+        }
+        Escrita(Mensagem::Pronto).u64(chave).em(saida);
+    } else if (mensagem == Mensagem::Pedido) {
+        Resposta_Do_Servidor r;
+        Chamada c;
+        if (!le_Pedido(l, r.numero, c)) {
+            return false;
+        }
+        r.chave = chave;
+        serve(c, r);
+        resposta(saida, r);
+    } else if (mensagem == Mensagem::Fim) {
+        Escrita(Mensagem::Adeus).u64(chave).em(saida);
+        escreve_Tudo(saida);
+        // The module's own destructors and atexit handlers run here,
+        // while deque-check still watches.
+        std::exit(0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main() {
@@ -196,30 +228,7 @@ int main() {
         if (corte == Corte::Invalido) {
             return 3;
         }
-        Leitura l(corpo.data(), corpo.size());
-        const auto tipo = static_cast<Tipo>(l.u8());
-        if (tipo == Tipo::Ola) {
-            chave = l.u64();
-            if (l.u32() != VERSAO) {
-                return 3;
-            }
-            Escrita(Tipo::Pronto).u64(chave).em(saida);
-        } else if (tipo == Tipo::Pedido) {
-            Resposta_Do_Servidor r;
-            Chamada c;
-            if (!le_Pedido(l, r.numero, c)) {
-                return 3;
-            }
-            r.chave = chave;
-            serve(c, r);
-            resposta(saida, r);
-        } else if (tipo == Tipo::Fim) {
-            Escrita(Tipo::Adeus).u64(chave).em(saida);
-            escreve_Tudo(saida);
-            // The module's own destructors and atexit handlers run here,
-            // while deque-check still watches.
-            std::exit(0);
-        } else {
+        if (!atende(corpo, chave, saida)) {
             return 3;
         }
     }

@@ -4,16 +4,9 @@
 #include "traducao.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-
-namespace {
-
-double centesimos(double x) { return std::round(x * 100) / 100; }
-
-} // namespace
 
 Pesos pesos_Padrao_Do_Registro() {
     Pesos p;
@@ -48,32 +41,19 @@ bool le_Pesos(const std::string& texto, Pesos& pesos, std::string& erro) {
 }
 
 void pontua(Relatorio_Submissao& s, const Pesos& pesos) {
-    auto peso = [&](const Resultado_Verificacao& r) {
+    auto peso = [&](const Avaliacao& r) {
         const auto p = pesos.find(r.verificacao->id);
         return p == pesos.end() ? 0 : p->second;
     };
     long total = 0;
     long ganho = 0;
-    for (const Resultado_Verificacao& r : s.resultados) {
+    for (const Avaliacao& r : s.avaliacoes) {
         total += peso(r);
         ganho += r.veredito == Veredito::Passou ? peso(r) : 0;
     }
-    for (Resultado_Verificacao& r : s.resultados) {
+    for (Avaliacao& r : s.avaliacoes) {
         r.maximo = total == 0 ? 0 : centesimos(100.0 * peso(r) / static_cast<double>(total));
         r.pontos = r.veredito == Veredito::Passou ? r.maximo : 0;
     }
     s.nota = total == 0 ? 0 : centesimos(100.0 * static_cast<double>(ganho) / static_cast<double>(total));
-}
-
-std::string em_Numero(double pontos) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.2f", centesimos(pontos));
-    std::string r = b;
-    while (r.back() == '0') {
-        r.pop_back();
-    }
-    if (r.back() == '.') {
-        r.pop_back();
-    }
-    return r == "-0" ? "0" : r;
 }

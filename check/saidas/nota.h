@@ -22,8 +22,4 @@ bool le_Pesos(const std::string& texto, Pesos& pesos, std::string& erro);
 // Fills in each check's maximo and pontos and the nota.
 void pontua(Relatorio_Submissao& s, const Pesos& pesos);
 
-// A score or points as every report writes them: at most two decimals,
-// with no trailing zeros ("92.5", "100").
-std::string em_Numero(double pontos);
-
 #endif // NOTA_H

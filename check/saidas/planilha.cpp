@@ -1,5 +1,4 @@
 #include "planilha.h"
-#include "nota.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -7,11 +6,11 @@
 
 namespace {
 
-const char* palavra(Veredito v, const Dialeto_Csv& d) {
+const char* palavra_Para(Veredito v, const Dialeto_Csv& d) {
     if (d.palavras) {
         return v == Veredito::Passou ? tr("pass") : v == Veredito::Falhou ? tr("fail") : tr("not run");
     }
-    return v == Veredito::Passou ? "pass" : v == Veredito::Falhou ? "fail" : "skip";
+    return palavra(v);
 }
 
 } // namespace
@@ -46,8 +45,8 @@ std::string em_Csv(const Relatorio& r, const Dialeto_Csv& d) {
     for (const Verificacao& v : verificacoes()) {
         const bool tem =
             std::any_of(r.submissoes.begin(), r.submissoes.end(), [&](const Relatorio_Submissao& s) {
-                return std::any_of(s.resultados.begin(), s.resultados.end(),
-                                   [&](const Resultado_Verificacao& x) { return x.verificacao == &v; });
+                return std::any_of(s.avaliacoes.begin(), s.avaliacoes.end(),
+                                   [&](const Avaliacao& x) { return x.verificacao == &v; });
             });
         if (tem) {
             colunas.push_back(&v);
@@ -71,11 +70,10 @@ std::string em_Csv(const Relatorio& r, const Dialeto_Csv& d) {
         t += campo_Csv(nome_Do_Aprendiz(s)) + sep + nota;
         std::string primeira;
         for (const Verificacao* v : colunas) {
-            const auto achado =
-                std::find_if(s.resultados.begin(), s.resultados.end(),
-                             [&](const Resultado_Verificacao& x) { return x.verificacao == v; });
-            t += sep + campo_Csv(achado == s.resultados.end() ? "" : palavra(achado->veredito, d));
-            if (achado != s.resultados.end() && achado->veredito == Veredito::Falhou && primeira.empty()) {
+            const auto achado = std::find_if(s.avaliacoes.begin(), s.avaliacoes.end(),
+                                             [&](const Avaliacao& x) { return x.verificacao == v; });
+            t += sep + campo_Csv(achado == s.avaliacoes.end() ? "" : palavra_Para(achado->veredito, d));
+            if (achado != s.avaliacoes.end() && achado->veredito == Veredito::Falhou && primeira.empty()) {
                 // Its first line: a cell of the gradebook, not the report.
                 const std::string obtido = achado->falhas.empty() ? "" : achado->falhas[0].obtido;
                 primeira = trf("{1}: {2}", {v->id, obtido.substr(0, obtido.find('\n'))});

@@ -1,8 +1,8 @@
 #include "relatorio.h"
-#include "nota.h"
 #include "traducao.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -57,18 +57,9 @@ bool escondido(uint32_t c) {
            (c & 0xFFFEU) == 0xFFFEU;
 }
 
-const char* palavra(Veredito v) {
-    switch (v) {
-    case Veredito::Passou: return "pass";
-    case Veredito::Falhou: return "fail";
-    case Veredito::Pulou: return "skip";
-    }
-    return "skip";
-}
-
 int conta(const Relatorio_Submissao& s, Veredito v) {
     int n = 0;
-    for (const Resultado_Verificacao& r : s.resultados) {
+    for (const Avaliacao& r : s.avaliacoes) {
         n += r.veredito == v ? 1 : 0;
     }
     return n;
@@ -134,7 +125,30 @@ std::string semelhantes(const Relatorio& r) {
 
 } // namespace
 
-std::string dica(const Resultado_Verificacao& v) {
+double centesimos(double x) { return std::round(x * 100) / 100; }
+
+std::string em_Numero(double pontos) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", centesimos(pontos));
+    std::string r = b;
+    while (r.back() == '0') {
+        r.pop_back();
+    }
+    if (r.back() == '.') {
+        r.pop_back();
+    }
+    return r == "-0" ? "0" : r;
+}
+
+const char* palavra(Veredito v) {
+    return v == Veredito::Passou ? "pass" : v == Veredito::Falhou ? "fail" : "skip";
+}
+
+const char* rotulo(Veredito v) {
+    return v == Veredito::Passou ? tr("PASS") : v == Veredito::Falhou ? tr("FAIL") : tr("SKIP");
+}
+
+std::string dica(const Avaliacao& v) {
     return !v.falhas.empty() && !v.falhas[0].dica.empty() ? v.falhas[0].dica : v.verificacao->dica;
 }
 
@@ -213,7 +227,7 @@ std::string texto_Xml(const std::string& s, size_t maximo) {
     return r;
 }
 
-std::string falhas_Em_Texto(const Resultado_Verificacao& v) {
+std::string falhas_Em_Texto(const Avaliacao& v) {
     if (v.veredito == Veredito::Pulou) {
         return v.falhas.empty() ? "" : limpo(v.falhas[0].obtido);
     }
@@ -229,100 +243,190 @@ bool todas_Passaram(const Relatorio& r) {
     return std::all_of(r.submissoes.begin(), r.submissoes.end(), passou);
 }
 
-std::string em_Texto(const Relatorio& r) {
-    std::string t;
-    t += "deque-check " + r.versao + ": " + limpo(r.isolamento, false) + "\n";
-    const bool varias = r.submissoes.size() > 1;
-    // The labels of a verdict, and of the lines under it, padded to one width.
-    std::string rotulos[] = {tr("PASS"), tr("FAIL"), tr("SKIP")};
-    std::string linhas[] = {tr("expected:"), tr("got:"), tr("hint:")};
-    for (std::string* grupo : {rotulos, linhas}) {
+namespace {
+
+// The labels of a verdict (pass, fail, skip) and of the lines under it
+// (expected, got, hint), each group padded to one width.
+struct Rotulos {
+    std::string veredito[3];
+    std::string linha[3];
+};
+
+Rotulos rotulos() {
+    Rotulos r{{rotulo(Veredito::Passou), rotulo(Veredito::Falhou), rotulo(Veredito::Pulou)},
+              {tr("expected:"), tr("got:"), tr("hint:")}};
+    for (std::string* grupo : {r.veredito, r.linha}) {
         const size_t n = std::max({largura(grupo[0]), largura(grupo[1]), largura(grupo[2])});
         for (int i = 0; i < 3; ++i) {
             grupo[i] = coluna(grupo[i], n);
         }
     }
+    return r;
+}
+
+std::string texto_Da_Verificacao(const Avaliacao& v, const Rotulos& r) {
+    const std::string& rotulo = v.veredito == Veredito::Passou   ? r.veredito[0]
+                                : v.veredito == Veredito::Falhou ? r.veredito[1]
+                                                                 : r.veredito[2];
+    char linha[512];
+    std::snprintf(linha, sizeof linha, "  %s  %-11s %s\n", rotulo.c_str(), v.verificacao->id,
+                  v.verificacao->titulo);
+    std::string t = linha;
+    if (v.veredito == Veredito::Pulou) {
+        if (!v.falhas.empty()) {
+            t += "        " + recuado(v.falhas[0].obtido, "        ") + "\n";
+        }
+        return t;
+    }
+    const size_t mostradas = std::min<size_t>(v.falhas.size(), 5);
+    const std::string margem(8 + largura(r.linha[0]) + 1, ' ');
+    for (size_t i = 0; i < mostradas; ++i) {
+        t += "        " + r.linha[0] + " " + recuado(v.falhas[i].esperado, margem) + "\n";
+        t += "        " + r.linha[1] + " " + recuado(v.falhas[i].obtido, margem) + "\n";
+    }
+    if (v.falhas.size() > mostradas) {
+        t += "        " + trf("(and {1} more)", {std::to_string(v.falhas.size() - mostradas)}) + "\n";
+    }
+    if (v.veredito == Veredito::Falhou) {
+        t += "        " + r.linha[2] + " " + recuado(dica(v), margem) + "\n";
+    }
+    return t;
+}
+
+// A submission's block; of a class's, only the checks that failed.
+std::string texto_Da_Submissao(const Relatorio_Submissao& s, bool varias, const Rotulos& r) {
+    std::string t = "\n" +
+                    trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, limpo(s.cabecalho, false)}) +
+                    "\n";
+    if (s.fontes.size() > 1 || !s.ignorados.empty()) {
+        std::string fontes;
+        for (const std::string& f : s.fontes) {
+            fontes += (fontes.empty() ? "" : ", ") + limpo(f, false, 400);
+        }
+        t += "  " + trf("sources: {1}", {fontes}) + "\n";
+    }
+    for (const Ignorado& i : s.ignorados) {
+        t += "  " + trf("skipped {1}: {2}", {limpo(i.arquivo, false, 400), limpo(i.motivo, false)}) + "\n";
+    }
+    for (const Avaliacao& v : s.avaliacoes) {
+        if (!varias || v.veredito == Veredito::Falhou) {
+            t += texto_Da_Verificacao(v, r);
+        }
+    }
+    t += "  " +
+         trf("{1} passed, {2} failed, {3} skipped ({4})",
+             {std::to_string(conta(s, Veredito::Passou)), std::to_string(conta(s, Veredito::Falhou)),
+              std::to_string(conta(s, Veredito::Pulou)), segundos(s.segundos)}) +
+         "\n";
+    return t + "  " + trf("score: {1} of 100", {em_Numero(s.nota)}) + "\n";
+}
+
+// A class's table: a line per learner, and how many pass every check.
+std::string resumo_Da_Turma(const Relatorio& r) {
+    const std::string aprendiz = tr("learner");
+    const std::string passadas = tr("passed");
+    const size_t largura_Placar = std::max<size_t>(6, largura(passadas));
+    size_t n = std::max<size_t>(10, largura(aprendiz));
     for (const Relatorio_Submissao& s : r.submissoes) {
-        t += "\n" + trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, limpo(s.cabecalho, false)}) +
-             "\n";
-        if (s.fontes.size() > 1 || !s.ignorados.empty()) {
-            std::string fontes;
-            for (const std::string& f : s.fontes) {
-                fontes += (fontes.empty() ? "" : ", ") + limpo(f, false, 400);
-            }
-            t += "  " + trf("sources: {1}", {fontes}) + "\n";
-        }
-        for (const Ignorado& i : s.ignorados) {
-            t +=
-                "  " + trf("skipped {1}: {2}", {limpo(i.arquivo, false, 400), limpo(i.motivo, false)}) + "\n";
-        }
-        for (const Resultado_Verificacao& v : s.resultados) {
-            // Several submissions: only what failed.
-            if (varias && v.veredito != Veredito::Falhou) {
-                continue;
-            }
-            const std::string& rotulo = v.veredito == Veredito::Passou   ? rotulos[0]
-                                        : v.veredito == Veredito::Falhou ? rotulos[1]
-                                                                         : rotulos[2];
-            char linha[512];
-            std::snprintf(linha, sizeof linha, "  %s  %-11s %s\n", rotulo.c_str(), v.verificacao->id,
-                          v.verificacao->titulo);
-            t += linha;
-            if (v.veredito == Veredito::Pulou) {
-                if (!v.falhas.empty()) {
-                    t += "        " + recuado(v.falhas[0].obtido, "        ") + "\n";
-                }
-                continue;
-            }
-            const size_t mostradas = std::min<size_t>(v.falhas.size(), 5);
-            const std::string margem(8 + largura(linhas[0]) + 1, ' ');
-            for (size_t i = 0; i < mostradas; ++i) {
-                t += "        " + linhas[0] + " " + recuado(v.falhas[i].esperado, margem) + "\n";
-                t += "        " + linhas[1] + " " + recuado(v.falhas[i].obtido, margem) + "\n";
-            }
-            if (v.falhas.size() > mostradas) {
-                t += "        " + trf("(and {1} more)", {std::to_string(v.falhas.size() - mostradas)}) + "\n";
-            }
+        n = std::max(n, largura(nome_Do_Arquivo(s)));
+    }
+    const std::string nota = tr("score");
+    const size_t n_Nota = std::max<size_t>(5, largura(nota));
+    std::string t = "\n" + coluna(aprendiz, n) + "  " + coluna(passadas, largura_Placar) + "  " +
+                    coluna(nota, n_Nota) + "  " + tr("failed checks") + "\n";
+    int aprovadas = 0;
+    for (const Relatorio_Submissao& s : r.submissoes) {
+        std::string falhas;
+        for (const Avaliacao& v : s.avaliacoes) {
             if (v.veredito == Veredito::Falhou) {
-                t += "        " + linhas[2] + " " + recuado(dica(v), margem) + "\n";
+                falhas += (falhas.empty() ? "" : " ") + std::string(v.verificacao->id);
             }
         }
-        t += "  " +
-             trf("{1} passed, {2} failed, {3} skipped ({4})",
-                 {std::to_string(conta(s, Veredito::Passou)), std::to_string(conta(s, Veredito::Falhou)),
-                  std::to_string(conta(s, Veredito::Pulou)), segundos(s.segundos)}) +
-             "\n";
-        t += "  " + trf("score: {1} of 100", {em_Numero(s.nota)}) + "\n";
+        const std::string placar =
+            std::to_string(conta(s, Veredito::Passou)) + "/" + std::to_string(s.avaliacoes.size());
+        t += coluna(nome_Do_Arquivo(s), n) + "  " + coluna(placar, largura_Placar) + "  " +
+             coluna(em_Numero(s.nota), n_Nota) + "  " + (falhas.empty() ? "-" : falhas) + "\n";
+        aprovadas += passou(s) ? 1 : 0;
+    }
+    return t +
+           trf("{1} of {2} learners pass every check",
+               {std::to_string(aprovadas), std::to_string(r.submissoes.size())}) +
+           "\n";
+}
+
+std::string json_Da_Verificacao(const Avaliacao& v) {
+    const bool falhou = v.veredito == Veredito::Falhou;
+    std::string j = "\n        {\"id\": " + texto_Json(v.verificacao->id) +
+                    ", \"title\": " + texto_Json(v.verificacao->titulo) + ", \"verdict\": \"" +
+                    palavra(v.veredito) + "\"";
+    j += ", \"expected\": " + (falhou && !v.falhas.empty() ? texto_Json(v.falhas[0].esperado) : "null");
+    j += ", \"got\": " + (!v.falhas.empty() ? texto_Json(v.falhas[0].obtido) : "null");
+    j += ", \"hint\": " + (falhou ? texto_Json(dica(v)) : "null");
+    j += ", \"points\": " + em_Numero(v.pontos) + ", \"max_points\": " + em_Numero(v.maximo);
+    j += ", \"failures\": [";
+    for (size_t f = 0; falhou && f < v.falhas.size(); ++f) {
+        j += std::string(f == 0 ? "" : ", ") + "{\"expected\": " + texto_Json(v.falhas[f].esperado) +
+             ", \"got\": " + texto_Json(v.falhas[f].obtido) + "}";
+    }
+    return j + "]}";
+}
+
+std::string json_Da_Submissao(const Relatorio_Submissao& s) {
+    std::string fontes;
+    for (const std::string& f : s.fontes) {
+        fontes += (fontes.empty() ? "" : ", ") + texto_Json(limpo(f, false, 400));
+    }
+    std::string ignorados;
+    for (const Ignorado& g : s.ignorados) {
+        ignorados += (ignorados.empty() ? "" : ", ") + std::string("{\"file\": ") +
+                     texto_Json(limpo(g.arquivo, false, 400)) + ", \"reason\": " + texto_Json(g.motivo) + "}";
+    }
+    std::string j = "\n    {\n      \"learner\": " + texto_Json(nome_Do_Aprendiz(s)) +
+                    ",\n      \"file\": " + texto_Json(nome_Do_Arquivo(s)) +
+                    ",\n      \"language\": " + texto_Json(s.linguagem) +
+                    ",\n      \"header\": " + texto_Json(s.cabecalho) + ",\n      \"sources\": [" + fontes +
+                    "],\n      \"skipped_files\": [" + ignorados + "]" + ",\n      \"verdict\": \"" +
+                    palavra(passou(s) ? Veredito::Passou : Veredito::Falhou) +
+                    "\",\n      \"passed\": " + std::to_string(conta(s, Veredito::Passou)) +
+                    ",\n      \"failed\": " + std::to_string(conta(s, Veredito::Falhou)) +
+                    ",\n      \"skipped\": " + std::to_string(conta(s, Veredito::Pulou)) +
+                    ",\n      \"score\": " + em_Numero(s.nota) +
+                    ",\n      \"seconds\": " + numero(s.segundos) + ",\n      \"checks\": [";
+    for (size_t k = 0; k < s.avaliacoes.size(); ++k) {
+        j += std::string(k == 0 ? "" : ",") + json_Da_Verificacao(s.avaliacoes[k]);
+    }
+    return j + "\n      ]\n    }";
+}
+
+// The pairs of similar modules, or null where they were not compared.
+std::string json_Semelhantes(const Relatorio& r) {
+    if (!r.comparadas) {
+        return "null";
+    }
+    std::string j = "[";
+    for (size_t i = 0; i < r.semelhantes.size(); ++i) {
+        const Par_Semelhante& p = r.semelhantes[i];
+        j += std::string(i == 0 ? "" : ",") + "\n    {\"learners\": [" +
+             texto_Json(nome_Do_Aprendiz(r.submissoes[p.a])) + ", " +
+             texto_Json(nome_Do_Aprendiz(r.submissoes[p.b])) + "], \"files\": [" +
+             texto_Json(nome_Do_Arquivo(r.submissoes[p.a])) + ", " +
+             texto_Json(nome_Do_Arquivo(r.submissoes[p.b])) + "], \"likeness\": " + std::to_string(p.quanto) +
+             "}";
+    }
+    return j + (r.semelhantes.empty() ? "]" : "\n  ]");
+}
+
+} // namespace
+
+std::string em_Texto(const Relatorio& r) {
+    std::string t = "deque-check " + r.versao + ": " + limpo(r.isolamento, false) + "\n";
+    const bool varias = r.submissoes.size() > 1;
+    const Rotulos nomes = rotulos();
+    for (const Relatorio_Submissao& s : r.submissoes) {
+        t += texto_Da_Submissao(s, varias, nomes);
     }
     if (varias) {
-        const std::string aprendiz = tr("learner");
-        const std::string passadas = tr("passed");
-        const size_t largura_Placar = std::max<size_t>(6, largura(passadas));
-        size_t n = std::max<size_t>(10, largura(aprendiz));
-        for (const Relatorio_Submissao& s : r.submissoes) {
-            n = std::max(n, largura(nome_Do_Arquivo(s)));
-        }
-        const std::string nota = tr("score");
-        const size_t n_Nota = std::max<size_t>(5, largura(nota));
-        t += "\n" + coluna(aprendiz, n) + "  " + coluna(passadas, largura_Placar) + "  " +
-             coluna(nota, n_Nota) + "  " + tr("failed checks") + "\n";
-        int aprovadas = 0;
-        for (const Relatorio_Submissao& s : r.submissoes) {
-            std::string falhas;
-            for (const Resultado_Verificacao& v : s.resultados) {
-                if (v.veredito == Veredito::Falhou) {
-                    falhas += (falhas.empty() ? "" : " ") + std::string(v.verificacao->id);
-                }
-            }
-            const std::string placar =
-                std::to_string(conta(s, Veredito::Passou)) + "/" + std::to_string(s.resultados.size());
-            t += coluna(nome_Do_Arquivo(s), n) + "  " + coluna(placar, largura_Placar) + "  " +
-                 coluna(em_Numero(s.nota), n_Nota) + "  " + (falhas.empty() ? "-" : falhas) + "\n";
-            aprovadas += passou(s) ? 1 : 0;
-        }
-        t += trf("{1} of {2} learners pass every check",
-                 {std::to_string(aprovadas), std::to_string(r.submissoes.size())}) +
-             "\n";
+        t += resumo_Da_Turma(r);
     }
     return t + semelhantes(r);
 }
@@ -336,64 +440,9 @@ std::string em_Json(const Relatorio& r) {
                     ",\n  \"sandbox\": " + texto_Json(limpo(r.isolamento, false)) + ",\n  \"guarantees\": [" +
                     garantias + "],\n  \"submissions\": [";
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
-        const Relatorio_Submissao& s = r.submissoes[i];
-        std::string fontes;
-        for (const std::string& f : s.fontes) {
-            fontes += (fontes.empty() ? "" : ", ") + texto_Json(limpo(f, false, 400));
-        }
-        std::string ignorados;
-        for (const Ignorado& g : s.ignorados) {
-            ignorados += (ignorados.empty() ? "" : ", ") + std::string("{\"file\": ") +
-                         texto_Json(limpo(g.arquivo, false, 400)) + ", \"reason\": " + texto_Json(g.motivo) +
-                         "}";
-        }
-        j += std::string(i == 0 ? "" : ",") +
-             "\n    {\n      \"learner\": " + texto_Json(nome_Do_Aprendiz(s)) +
-             ",\n      \"file\": " + texto_Json(nome_Do_Arquivo(s)) +
-             ",\n      \"language\": " + texto_Json(s.linguagem) +
-             ",\n      \"header\": " + texto_Json(s.cabecalho) + ",\n      \"sources\": [" + fontes +
-             "],\n      \"skipped_files\": [" + ignorados + "]" + ",\n      \"verdict\": \"" +
-             (passou(s) ? "pass" : "fail") +
-             "\",\n      \"passed\": " + std::to_string(conta(s, Veredito::Passou)) +
-             ",\n      \"failed\": " + std::to_string(conta(s, Veredito::Falhou)) +
-             ",\n      \"skipped\": " + std::to_string(conta(s, Veredito::Pulou)) +
-             ",\n      \"score\": " + em_Numero(s.nota) + ",\n      \"seconds\": " + numero(s.segundos) +
-             ",\n      \"checks\": [";
-        for (size_t k = 0; k < s.resultados.size(); ++k) {
-            const Resultado_Verificacao& v = s.resultados[k];
-            const bool falhou = v.veredito == Veredito::Falhou;
-            j += std::string(k == 0 ? "" : ",") + "\n        {\"id\": " + texto_Json(v.verificacao->id) +
-                 ", \"title\": " + texto_Json(v.verificacao->titulo) + ", \"verdict\": \"" +
-                 palavra(v.veredito) + "\"";
-            j += ", \"expected\": " +
-                 (falhou && !v.falhas.empty() ? texto_Json(v.falhas[0].esperado) : "null");
-            j += ", \"got\": " + (!v.falhas.empty() ? texto_Json(v.falhas[0].obtido) : "null");
-            j += ", \"hint\": " + (falhou ? texto_Json(dica(v)) : "null");
-            j += ", \"points\": " + em_Numero(v.pontos) + ", \"max_points\": " + em_Numero(v.maximo);
-            j += ", \"failures\": [";
-            for (size_t f = 0; falhou && f < v.falhas.size(); ++f) {
-                j += std::string(f == 0 ? "" : ", ") + "{\"expected\": " + texto_Json(v.falhas[f].esperado) +
-                     ", \"got\": " + texto_Json(v.falhas[f].obtido) + "}";
-            }
-            j += "]}";
-        }
-        j += "\n      ]\n    }";
+        j += std::string(i == 0 ? "" : ",") + json_Da_Submissao(r.submissoes[i]);
     }
-    j += "\n  ],\n  \"similar\": ";
-    if (!r.comparadas) {
-        return j + "null\n}\n";
-    }
-    j += "[";
-    for (size_t i = 0; i < r.semelhantes.size(); ++i) {
-        const Par_Semelhante& p = r.semelhantes[i];
-        j += std::string(i == 0 ? "" : ",") + "\n    {\"learners\": [" +
-             texto_Json(nome_Do_Aprendiz(r.submissoes[p.a])) + ", " +
-             texto_Json(nome_Do_Aprendiz(r.submissoes[p.b])) + "], \"files\": [" +
-             texto_Json(nome_Do_Arquivo(r.submissoes[p.a])) + ", " +
-             texto_Json(nome_Do_Arquivo(r.submissoes[p.b])) + "], \"likeness\": " + std::to_string(p.quanto) +
-             "}";
-    }
-    return j + (r.semelhantes.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    return j + "\n  ],\n  \"similar\": " + json_Semelhantes(r) + "\n}\n";
 }
 
 std::string em_Junit(const Relatorio& r) {
@@ -403,7 +452,7 @@ std::string em_Junit(const Relatorio& r) {
     double tempo = 0;
     std::string corpo;
     for (const Relatorio_Submissao& s : r.submissoes) {
-        const int n = static_cast<int>(s.resultados.size());
+        const int n = static_cast<int>(s.avaliacoes.size());
         const int f = conta(s, Veredito::Falhou);
         const int p = conta(s, Veredito::Pulou);
         testes += n;
@@ -417,7 +466,7 @@ std::string em_Junit(const Relatorio& r) {
                  texto_Xml(nome_Do_Aprendiz(s)) + "\"/>\n      <property name=\"score\" value=\"" +
                  em_Numero(s.nota) +
                  "\"/>\n      <property name=\"max_score\" value=\"100\"/>\n    </properties>\n";
-        for (const Resultado_Verificacao& v : s.resultados) {
+        for (const Avaliacao& v : s.avaliacoes) {
             corpo += "    <testcase classname=\"" + nome + "\" name=\"" + texto_Xml(v.verificacao->id) +
                      ": " + texto_Xml(v.verificacao->titulo) + "\"";
             if (v.veredito == Veredito::Passou) {

@@ -13,7 +13,19 @@
 
 enum class Veredito { Passou, Falhou, Pulou };
 
-struct Resultado_Verificacao {
+// A verdict's word where a program reads it (the JSON, the gradebook, the
+// feedback's styles), and its label where a person does.
+const char* palavra(Veredito v);
+const char* rotulo(Veredito v);
+
+// A figure rounded to hundredths, as the score and the points are kept.
+double centesimos(double x);
+// A score or points as every report writes them: at most two decimals,
+// with no trailing zeros ("92.5", "100").
+std::string em_Numero(double pontos);
+
+// A check's verdict on one module, with what it found and the points.
+struct Avaliacao {
     const Verificacao* verificacao = nullptr;
     Veredito veredito = Veredito::Pulou;
     std::vector<Falha> falhas; // for a skipped check, obtido says why
@@ -33,7 +45,7 @@ struct Relatorio_Submissao {
     std::string cabecalho;           // which DequeEstatico.h it was built with
     std::vector<std::string> fontes; // its sources, by their names inside it
     std::vector<Ignorado> ignorados;
-    std::vector<Resultado_Verificacao> resultados;
+    std::vector<Avaliacao> avaliacoes;
     double segundos = 0;
     std::string aprendiz; // the learner's name, as the class's folder gives it
     double nota = 0;      // out of 100, to two decimals (nota.h)
@@ -77,11 +89,11 @@ std::string texto_Xml(const std::string& s, size_t maximo = 4000);
 
 // A check's failures ("expected: ...", "got: ..." and the hint), or why it
 // was skipped, as the reports that hold them in one text give them.
-std::string falhas_Em_Texto(const Resultado_Verificacao& v);
+std::string falhas_Em_Texto(const Avaliacao& v);
 
 // A failed check's hint: the first fault's own where it names one, else the
 // check's.
-std::string dica(const Resultado_Verificacao& v);
+std::string dica(const Avaliacao& v);
 
 // The learner's name and the module's path, as the reports show them.
 std::string nome_Do_Aprendiz(const Relatorio_Submissao& s);

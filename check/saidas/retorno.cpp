@@ -1,6 +1,5 @@
 #include "retorno.h"
 #include "arquivos.h"
-#include "nota.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -15,12 +14,6 @@
 namespace {
 
 constexpr size_t MAXIMO_NOME = 100;
-
-std::string minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // A learner's name as a file name, before collisions.
 std::string seguro(const std::string& aprendiz) {
@@ -70,11 +63,6 @@ std::string sem_Caminho(std::string texto, const std::string& caminho) {
     return texto;
 }
 
-std::string real(const std::string& caminho) {
-    char r[PATH_MAX];
-    return realpath(caminho.c_str(), r) != nullptr ? r : caminho;
-}
-
 // Colours that keep a contrast of at least 4.5 to 1 on their backgrounds.
 const char* const ESTILO =
     "body{margin:0;font:1rem/1.5 system-ui,sans-serif;color:#1a1a1a;background:#fff}"
@@ -94,14 +82,6 @@ const char* const ESTILO =
     "font:.9rem/1.4 ui-monospace,monospace}"
     "ul{padding-left:1.25rem}li{overflow-wrap:anywhere}"
     "footer{margin-top:1.5rem;font-size:.875rem;color:#4a4a4a}";
-
-const char* classe(Veredito v) {
-    return v == Veredito::Passou ? "pass" : v == Veredito::Falhou ? "fail" : "skip";
-}
-
-const char* rotulo(Veredito v) {
-    return v == Veredito::Passou ? tr("PASS") : v == Veredito::Falhou ? tr("FAIL") : tr("SKIP");
-}
 
 } // namespace
 
@@ -147,7 +127,7 @@ Relatorio_Submissao para_O_Aprendiz(const Relatorio_Submissao& s, const std::vec
         }
         return texto;
     };
-    for (Resultado_Verificacao& v : a.resultados) {
+    for (Avaliacao& v : a.avaliacoes) {
         for (Falha& f : v.falhas) {
             f.esperado = limpa(f.esperado);
             f.obtido = limpa(f.obtido);
@@ -177,8 +157,8 @@ std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& ver
                     "</h1>\n<p class=\"nota\">" + texto_Xml(trf("Score: {1} of 100", {nota})) + "</p>\n<p>" +
                     texto_Xml(trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, s.cabecalho})) +
                     "</p>\n<h2>" + texto_Xml(tr("Checks")) + "</h2>\n";
-    for (const Resultado_Verificacao& v : s.resultados) {
-        h += "<section>\n<h3><span class=\"v " + std::string(classe(v.veredito)) + "\">" +
+    for (const Avaliacao& v : s.avaliacoes) {
+        h += "<section>\n<h3><span class=\"v " + std::string(palavra(v.veredito)) + "\">" +
              rotulo(v.veredito) + "</span>" + texto_Xml(v.verificacao->titulo) + "</h3>\n<p>" +
              texto_Xml(trf("{1}: {2} of {3} points",
                            {v.verificacao->id, em_Numero(v.pontos), em_Numero(v.maximo)})) +

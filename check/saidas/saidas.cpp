@@ -1,5 +1,6 @@
 #include "saidas.h"
 #include "arquivos.h"
+#include "erros.h"
 #include "gradescope.h"
 #include "planilha.h"
 #include "retorno.h"

@@ -1,6 +1,7 @@
 #include "semelhanca.h"
 #include "arquivos.h"
 #include "caixa.h"
+#include "desfecho.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -47,6 +48,31 @@ bool le_Linha(const std::string& linha, size_t& a, size_t& b, int& quanto) {
            copia(linha.substr(p2 + de.size(), linha.size() - material.size() - p2 - de.size()), b);
 }
 
+// sim_c's lines, each pair of the n modules once at its highest figure,
+// the most alike first.
+std::vector<Par_Semelhante> pares_Da_Saida(const std::string& saida, size_t n) {
+    std::map<std::pair<size_t, size_t>, int> maiores;
+    size_t inicio = 0;
+    for (size_t fim = saida.find('\n'); fim != std::string::npos;
+         inicio = fim + 1, fim = saida.find('\n', inicio)) {
+        size_t a = 0;
+        size_t b = 0;
+        int quanto = 0;
+        if (le_Linha(saida.substr(inicio, fim - inicio), a, b, quanto) && a != b && a < n && b < n &&
+            quanto >= LIMIAR) {
+            int& maior = maiores[{std::min(a, b), std::max(a, b)}];
+            maior = std::max(maior, quanto);
+        }
+    }
+    std::vector<Par_Semelhante> pares;
+    for (const auto& [par, quanto] : maiores) {
+        pares.push_back({par.first, par.second, quanto});
+    }
+    std::stable_sort(pares.begin(), pares.end(),
+                     [](const Par_Semelhante& x, const Par_Semelhante& y) { return x.quanto > y.quanto; });
+    return pares;
+}
+
 } // namespace
 
 std::string programa_Semelhanca() {
@@ -89,13 +115,8 @@ bool compara(const std::vector<std::string>& fontes, const std::string& programa
     }
     const Execucao r = executa(corrida);
     apaga_Tudo(pasta);
-    if (r.expirou) {
-        erro = trf("the similarity tester was stopped after {1} s of real time",
-                   {std::to_string(segundos_Reais(perfil(Uso::Semelhanca).segundos))});
-        return false;
-    }
-    if (r.sinal != 0) {
-        erro = trf("the similarity tester was killed by {1}", {descreve_Sinal(r.sinal)});
+    if (const std::string parou = parada(r, perfil(Uso::Semelhanca)); !parou.empty()) {
+        erro = parou;
         return false;
     }
     if (!r.saiu || r.codigo != 0) {
@@ -103,23 +124,6 @@ bool compara(const std::vector<std::string>& fontes, const std::string& programa
                    {limpo(r.erros.substr(0, r.erros.find('\n')), false, 200)});
         return false;
     }
-    std::map<std::pair<size_t, size_t>, int> maiores;
-    size_t inicio = 0;
-    for (size_t fim = r.saida.find('\n'); fim != std::string::npos;
-         inicio = fim + 1, fim = r.saida.find('\n', inicio)) {
-        size_t a = 0;
-        size_t b = 0;
-        int quanto = 0;
-        if (le_Linha(r.saida.substr(inicio, fim - inicio), a, b, quanto) && a != b && a < fontes.size() &&
-            b < fontes.size() && quanto >= LIMIAR) {
-            int& maior = maiores[{std::min(a, b), std::max(a, b)}];
-            maior = std::max(maior, quanto);
-        }
-    }
-    for (const auto& [par, quanto] : maiores) {
-        pares.push_back({par.first, par.second, quanto});
-    }
-    std::stable_sort(pares.begin(), pares.end(),
-                     [](const Par_Semelhante& x, const Par_Semelhante& y) { return x.quanto > y.quanto; });
+    pares = pares_Da_Saida(r.saida, fontes.size());
     return true;
 }
