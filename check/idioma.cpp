@@ -57,6 +57,23 @@ std::string do_Ambiente() {
     return "en";
 }
 
+// Says in one line, in English since no catalog speaks otherwise, why
+// the Portuguese that opcao asked for is English.
+void sem_Catalogo(const char* opcao, const std::string& catalogos) {
+#ifdef DEQUE_CHECK_CATALOGOS
+    std::fprintf(stderr,
+                 "deque-check: %s pt: speaking English, because the Portuguese catalog is not in %s "
+                 "(it was not built or not installed there)\n",
+                 opcao, catalogos.c_str());
+#else
+    static_cast<void>(catalogos);
+    std::fprintf(stderr,
+                 "deque-check: %s pt: speaking English, because its catalogs were not built "
+                 "(gettext's msgfmt was missing when deque-check was built)\n",
+                 opcao);
+#endif
+}
+
 } // namespace
 
 namespace idioma {
@@ -89,17 +106,7 @@ void escolhe(int argc, char** argv) {
         // Asked for by name, Portuguese does not fall back to English in
         // silence; chosen by the environment, it does, as gettext would.
         if (pedida != nullptr) {
-#ifdef DEQUE_CHECK_CATALOGOS
-            std::fprintf(stderr,
-                         "deque-check: %s pt: speaking English, because the Portuguese catalog is not in %s "
-                         "(it was not built or not installed there)\n",
-                         pedida, catalogos.c_str());
-#else
-            std::fprintf(stderr,
-                         "deque-check: %s pt: speaking English, because its catalogs were not built "
-                         "(gettext's msgfmt was missing when deque-check was built)\n",
-                         pedida);
-#endif
+            sem_Catalogo(pedida, catalogos);
         }
         return;
     }
