@@ -20,9 +20,9 @@ const char* uso() {
     // clang-format off
     return tr(
         "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
-        "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE] [--feedback DIR]\n"
-        "                   [--class-report FILE] [--gradescope FILE] [--hidden ID[,ID...]] [--no-similarity]\n"
-        "                   [--starter PATH] [--lang pt|en] FILE|DIRECTORY...\n"
+        "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE [--csv-for pt|en]]\n"
+        "                   [--feedback DIR] [--class-report FILE] [--gradescope FILE] [--hidden ID[,ID...]]\n"
+        "                   [--no-similarity] [--starter PATH] [--lang pt|en] FILE|DIRECTORY...\n"
         "       deque-check --list | --help | --version\n");
     // clang-format on
 }
@@ -97,6 +97,11 @@ bool com_Valor(const std::string& a, const std::function<const char*()>& valor, 
         }
     } else if (a == "--csv") {
         o.csv = valor();
+    } else if (a == "--csv-for") {
+        o.csv_Para = valor();
+        if (o.csv_Para != "pt" && o.csv_Para != "en") {
+            erro_Fatal(trf("--csv-for takes pt or en, not '{1}'", {o.csv_Para}));
+        }
     } else if (a == "--feedback") {
         o.retorno = valor();
     } else if (a == "--starter") {
@@ -117,6 +122,9 @@ bool com_Valor(const std::string& a, const std::function<const char*()>& valor, 
 // What the options say together: something to check, and a score that
 // some check counts in.
 void confere(const Opcoes& o) {
+    if (!o.csv_Para.empty() && o.csv.empty()) {
+        erro_Fatal(tr("--csv-for says which spreadsheet the gradebook is for: give --csv FILE too"));
+    }
     if (o.arquivos.empty()) {
         std::fputs(uso(), stderr);
         std::exit(2);

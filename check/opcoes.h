@@ -19,6 +19,7 @@ struct Opcoes {
     bool sem_Caixa = false;
     Pesos pesos;                      // each check's weight in the score
     std::string csv;                  // the gradebook's file, if asked for
+    std::string csv_Para;             // the language of the spreadsheet it is for; empty for RFC 4180
     std::string retorno;              // the directory of the learners' feedback files, if asked for
     std::string turma;                // the class's page, if asked for
     std::string gradescope;           // Gradescope's results.json, if asked for

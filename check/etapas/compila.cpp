@@ -76,12 +76,5 @@ std::vector<std::function<void()>> compilacoes(Contexto& c, Submissao& s) {
 } // namespace
 
 void constroi(Contexto& c, Submissao& s) {
-    em_Paralelo(*c.fila, prioridade(s), compilacoes(c, s), [&c, &s] {
-        for (const std::string& e : s.erros_Sanitizados) {
-            if (s.erro_Sanitizado.empty()) {
-                s.erro_Sanitizado = e;
-            }
-        }
-        depois_Da_Compilacao(c, s);
-    });
+    em_Paralelo(*c.fila, prioridade(s), compilacoes(c, s), [&c, &s] { depois_Da_Compilacao(c, s); });
 }

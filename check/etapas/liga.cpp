@@ -24,7 +24,7 @@ std::vector<std::function<void()>> ligacoes(const Contexto& c, Submissao& s) {
                         liga_Servidor(cc, false, objetos_Do_Modulo(s, false), s.ligacao.opcoes));
         });
     }
-    if (c.escolhida(ids::SANITIZADORES) && s.erro_Sanitizado.empty()) {
+    if (c.escolhida(ids::SANITIZADORES) && s.erro_Sanitizado().empty()) {
         tarefas.emplace_back([&s, &cc] {
             s.erro_Servidor_Sanitizado =
                 compila(s.obra, Uso::Compilacao,

@@ -70,10 +70,10 @@ Avaliacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
 // could not build, the module reads otherwise under them, or it does not
 // link with them.
 std::optional<Avaliacao> sem_Rodar(const Submissao& s) {
-    if (!s.erro_Sanitizado.empty()) {
+    if (const std::string erro = s.erro_Sanitizado(); !erro.empty()) {
         return avaliacao(ids::SANITIZADORES, Veredito::Pulou,
                          {{"", trf("not run: the compiler cannot build with the sanitizers: {1}",
-                                   {s.erro_Sanitizado.substr(0, s.erro_Sanitizado.find('\n'))})}});
+                                   {erro.substr(0, erro.find('\n'))})}});
     }
     if (s.previos_Simples != s.previos_Sanitizados) {
         std::string diferenca;

@@ -107,12 +107,12 @@ void confere_Simbolos(Contexto& c, Submissao& s) {
     if (s.ling == "C++") {
         objetos.push_back("nomes.o");
     }
+    std::string erro;
     const std::map<std::string, Simbolos> simbolos =
-        le_Simbolos(c.ambiente.compiladores, s.obra, objetos, s.erro_Simbolos);
-    if (!s.erro_Simbolos.empty()) {
+        le_Simbolos(c.ambiente.compiladores, s.obra, objetos, erro);
+    if (!erro.empty()) {
         para(c, s,
-             avaliacao(ids::OPERACOES, Veredito::Falhou,
-                       {{tr("the module's symbols can be read"), s.erro_Simbolos}}),
+             avaliacao(ids::OPERACOES, Veredito::Falhou, {{tr("the module's symbols can be read"), erro}}),
              tr("not run: the module's symbols could not be read"));
         return;
     }

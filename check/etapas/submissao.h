@@ -21,6 +21,7 @@
 #include "semelhanca.h"
 #include "sessao.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -80,12 +81,17 @@ struct Submissao {
     Obra obra;
     // The build's steps, as they end; per source where each is compiled alone.
     std::vector<std::string> erros_Simples, erros_Sanitizados, previos_Simples, previos_Sanitizados;
-    std::string erro_Assinaturas, erro_Nomes, erro_Simbolos;
-    std::string erro_Sanitizado; // the first of erros_Sanitizados
-    std::vector<size_t> usadas;  // the sources whose objects are the module: not those that define main
+    std::string erro_Assinaturas, erro_Nomes;
+    std::vector<size_t> usadas; // the sources whose objects are the module: not those that define main
     std::vector<std::string> contornos;
     Ligacao ligacao;
     std::string erro_Servidor, erro_Servidor_Sanitizado, erro_Programa;
+    // The first of erros_Sanitizados, empty when every source built.
+    std::string erro_Sanitizado() const {
+        const auto e = std::find_if(erros_Sanitizados.begin(), erros_Sanitizados.end(),
+                                    [](const std::string& x) { return !x.empty(); });
+        return e == erros_Sanitizados.end() ? std::string() : *e;
+    }
     // The checks, as they end.
     std::mutex m;
     std::vector<Avaliacao> feitos;

@@ -23,7 +23,8 @@ void escreve_Relatorio(const Opcoes& o, const Relatorio& r) {
 }
 
 void escreve_Para_A_Turma(const Opcoes& o, const Relatorio& r, const std::vector<std::string>& sujos) {
-    if (!o.csv.empty() && !grava(o.csv, em_Csv(r))) {
+    if (!o.csv.empty() &&
+        !grava(o.csv, o.csv_Para.empty() ? em_Csv(r) : em_Csv(r, dialeto_Para(o.csv_Para)))) {
         erro_Fatal(trf("cannot write {1}: {2}", {o.csv, std::strerror(errno)}));
     }
     if (!o.retorno.empty()) {

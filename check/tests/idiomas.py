@@ -11,7 +11,8 @@ same placeholders as the English.
 portuguese: a run chosen by LANG=pt_BR.UTF-8, and one by --lang pt where the
 C library has no Portuguese locale, speak Portuguese, a correct module's
 report and a broken one's alike, while the JSON keeps its keys, ids and
-verdicts; the other locales speak English.
+verdicts; the other locales speak English, and so does a copy of the
+program without its catalog, saying so when --lang pt asked for Portuguese.
 """
 import json
 import os
@@ -107,11 +108,11 @@ def portugues(deque_check, fonte, trabalho):
     if r.returncode != 1:
         falha(f"LANG=pt_BR.UTF-8: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
     # With two submissions the report shows what failed, and the summary.
-    for palavra in ("(C++, com o DequeEstatico.h do projeto)", "FALHOU  full        Cheio com dez: a décima",
+    for palavra in ("(C++, com o DequeEstatico.h do projeto)", "NÃO PASSOU     full        Cheio com dez: a décima",
                     "esperado: cabem dez registros",
                     "obtido:   depois de insereFinal x10: Deque_cheio retornou 0, o contrato diz 1",
-                    "aprovadas: 1, reprovadas: 1, puladas: 0",
-                    "verificações que falharam", "passam em todas as verificações"):
+                    "passou em: 1, não passou em: 1, não executadas: 0",
+                    "não passou em", "passam em todas as verificações"):
         if palavra not in texto:
             falha(f"LANG=pt_BR.UTF-8: the report does not say {palavra!r}:\n{texto}")
     # The hint, the check's own or one from the fault found, in Portuguese too.
@@ -165,6 +166,21 @@ def portugues(deque_check, fonte, trabalho):
         visto = primeiro_Titulo(*argumentos, **env)
         if visto != esperado:
             falha(f"{' '.join(argumentos)} {env}: --list begins {visto!r}, expected {esperado!r}")
+    # A copy of the program with no catalog beside it, as a build without
+    # gettext has: --lang pt (or --csv-for pt) says in one line that it
+    # speaks English; the environment's choice falls back without a word.
+    sem_Catalogo = os.path.join(trabalho, "sem-catalogo", "bin", "deque-check")
+    os.makedirs(os.path.dirname(sem_Catalogo))
+    shutil.copy2(deque_check, sem_Catalogo)
+    for argumentos, env, avisa in ((["--lang", "pt"], {"LC_ALL": "C"}, True), (["--csv-for", "pt"], {}, True),
+                                   ([], {"LANG": "pt_BR.UTF-8"}, False)):
+        r = subprocess.run([sem_Catalogo, *argumentos, "--list"], capture_output=True, env={**base, **env})
+        erro = r.stderr.decode("utf-8")
+        titulo = re.sub(r"^compiles\s+(\d+\s+)?", "", r.stdout.decode("utf-8").split("\n")[0])
+        disse = erro.startswith(f"deque-check: {' '.join(argumentos)}: speaking English") and erro.count("\n") == 1
+        if r.returncode != 0 or titulo != ingles or not (disse if avisa else erro == ""):
+            falha(f"no catalog, {argumentos} {env}: exit {r.returncode}, --list begins {titulo!r}, stderr {erro!r}")
+
     r = roda(["--timeout", "x", turma], LANG="pt_BR.UTF-8")
     erro = r.stderr.decode("utf-8")
     if r.returncode != 2 or erro != "deque-check: --timeout aceita um número de pelo menos 1, não 'x'\n":

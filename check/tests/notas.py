@@ -2,7 +2,7 @@
 """Tests deque-check's outputs for a class: the score, the gradebook (CSV),
 each learner's feedback files, Gradescope's results, and the similar pairs.
 
-Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page
+Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page|spreadsheet
 
   class     a small class checked once with every output: the scores agree
             everywhere, the JSON and JUnit validate, the CSV reads back with
@@ -14,6 +14,11 @@ Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page
   page      a learner's HTML feedback in Chromium with axe-core, at a phone's
             and a desktop's width (needs node, chromium and the web page's
             test tools: DEQUE_NODE, CHROMIUM, DEQUE_FERRAMENTAS)
+  spreadsheet
+            the gradebook for a spreadsheet under pt-BR (--csv-for pt) and
+            RFC 4180's, read back, and then opened by LibreOffice (soffice,
+            with a profile of its own) under pt-BR as the README says: the
+            accents as written, the scores numbers
 
 Each run works in its own directory and names its learners with a token of
 its own, so that two runs of the suite on one machine see only their own.
@@ -23,11 +28,13 @@ import csv
 import io
 import json
 import os
+import pathlib
 import re
 import secrets
 import shutil
 import subprocess
 import sys
+import tempfile
 import urllib.parse
 import xml.etree.ElementTree as ET
 
@@ -361,7 +368,110 @@ def pagina():
         falha(f"the feedback pages in Chromium: exit {r.returncode}")
 
 
-{"class": classe, "usage": uso, "workflow": fluxo, "page": pagina}[modo]()
+def celulas(fods):
+    """The rows of a flat OpenDocument spreadsheet: each cell as its value
+    type (float, string...) and its value, a number or the text."""
+    ns = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+          "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+          "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
+    chave = lambda prefixo, nome: "{" + ns[prefixo] + "}" + nome
+    linhas = []
+    for linha in ET.parse(fods).getroot().iter(chave("table", "table-row")):
+        cels = []
+        for c in linha.findall("table:table-cell", ns):
+            tipo = c.get(chave("office", "value-type"), "")
+            texto = "\n".join("".join(p.itertext()) for p in c.findall("text:p", ns))
+            valor = float(c.get(chave("office", "value"))) if tipo == "float" else texto
+            cels += [(tipo, valor)] * int(c.get(chave("table", "number-columns-repeated"), "1"))
+        while cels and cels[-1] == ("", ""):
+            cels.pop()
+        if cels:
+            linhas.append(cels)
+    return linhas
+
+
+def planilha_():
+    pasta = os.path.join(trabalho, "turma")
+    m = modulos.do_Projeto(fonte)
+    trocas, _ = modulos.QUEBRADOS["eleventh-insertion-accepted"]
+    for aprendiz, texto in (("joão", m), ("zé", modulos.quebrado(m, trocas))):
+        os.makedirs(os.path.join(pasta, aprendiz))
+        open(os.path.join(pasta, aprendiz, "DequeEstatico.cpp"), "w", encoding="utf-8").write(texto)
+    # Three checks of one weight: zé, who fails one, scores two thirds.
+    so = ["--steps", "200", "--no-similarity", "--only", "compiles,operations,full",
+          "--weights", "compiles=1,operations=1,full=1"]
+    cabeca = ["aluno", "nota", "compiles", "operations", "full", "primeira falha"]
+    # --csv-for pt speaks Portuguese by itself; the default, in Portuguese
+    # too, keeps RFC 4180's comma, point and verdicts; --lang over
+    # --csv-for gives that language's words in the sheet's format.
+    ingles = ["learner", "score", *cabeca[2:5], "first failure"]
+    casos = (("notas-pt.csv", ["--csv-for", "pt"], ";", cabeca, [["joão", "100", "passou", "passou", "passou", ""],
+                                                                ["zé", "66,67", "passou", "passou", "não passou"]]),
+             ("notas.csv", ["--lang", "pt"], ",", cabeca, [["joão", "100", "pass", "pass", "pass", ""],
+                                                          ["zé", "66.67", "pass", "pass", "fail"]]),
+             ("grades-pt.csv", ["--lang", "en", "--csv-for", "pt"], ";", ingles,
+              [["joão", "100", "pass", "pass", "pass", ""], ["zé", "66,67", "pass", "pass", "fail"]]))
+    for nome, argumentos, separador, cabeca_, esperadas in casos:
+        caminho = os.path.join(trabalho, nome)
+        r = roda([*so, *argumentos, "--csv", caminho, pasta])
+        bruto = open(caminho, "rb").read() if os.path.exists(caminho) else b""
+        if r.returncode != 1 or not bruto.startswith(b"\xef\xbb\xbf") or bruto.count(b"\r\n") != 3:
+            falha(f"{argumentos}: exit {r.returncode}, expected 1, and a gradebook of three CRLF lines after "
+                  f"UTF-8's byte order mark: {bruto[:300]!r}\n{r.stderr.decode()}")
+            continue
+        linhas = list(csv.reader(io.StringIO(bruto.decode("utf-8-sig"), newline=""), delimiter=separador))
+        vistas = [linhas[0]] + [l[:len(e)] for l, e in zip(linhas[1:], esperadas)]
+        if vistas != [cabeca_, *esperadas] or not linhas[2][5].startswith("full: "):
+            falha(f"{argumentos}: the gradebook reads {linhas}, expected {[cabeca_, *esperadas]}")
+    for argumentos, texto in ((["--csv-for", "de", "--csv", "x.csv"], "--csv-for takes pt or en, not 'de'"),
+                              (["--csv-for", "en"], "give --csv FILE too")):
+        r = roda([*argumentos, pasta], cwd=trabalho)
+        erro = r.stderr.decode()
+        if r.returncode != 2 or texto not in erro or erro.count("\n") != 1:
+            falha(f"{argumentos}: exit {r.returncode}, stderr {erro!r}; expected 2 and one line with {texto!r}")
+
+    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    if not soffice:
+        print("NOTICE: soffice not found, so LibreOffice's reading of the gradebook is not tested: "
+              "apt-get install libreoffice-calc-nogui")
+        if not falhas:
+            sys.exit(77)
+        return
+    # LibreOffice under pt-BR (it takes its locale from LANG; the C library
+    # needs none), with a profile of its own, so that it runs beside any
+    # other LibreOffice, another run of this test's included. Its
+    # import without options reads any CSV file in a legacy Western
+    # charset, byte order mark and all, split at commas; its import dialog
+    # takes UTF-8 from the mark, and the teacher picks the semicolon, as the
+    # README says.
+    proprio = tempfile.mkdtemp(prefix="deque-check-soffice-")
+    env = {**os.environ, "LC_ALL": "pt_BR.UTF-8", "LANG": "pt_BR.UTF-8", "LANGUAGE": "pt_BR",
+           "HOME": os.path.join(proprio, "casa")}
+    perfil = "-env:UserInstallation=" + pathlib.Path(proprio, "perfil").as_uri()
+    saida = os.path.join(trabalho, "lida")
+    planilha = os.path.join(trabalho, "notas-pt.csv")
+    # Semicolon (59), quotes (34), UTF-8 (76), from line 1, the locale's language.
+    filtro = "--infilter=Text - txt - csv (StarCalc):59,34,76,1"
+    try:
+        r = subprocess.run([soffice, perfil, "--headless", "--norestore", filtro, "--convert-to", "fods",
+                            "--outdir", saida, planilha],
+                           env=env, capture_output=True, text=True, timeout=280)
+    finally:
+        shutil.rmtree(proprio, ignore_errors=True)
+    lida = os.path.join(saida, "notas-pt.fods")
+    if not os.path.exists(lida):
+        falha(f"soffice did not convert the gradebook (exit {r.returncode}): {r.stdout}{r.stderr}"[:3000])
+        return
+    linhas = celulas(lida)
+    vistas = [[v for _, v in l[:5]] for l in linhas]
+    tipos = [l[1][0] if len(l) > 1 else "" for l in linhas[1:]]
+    esperadas = [cabeca[:5], ["joão", 100, "passou", "passou", "passou"],
+                 ["zé", 66.67, "passou", "passou", "não passou"]]
+    if vistas != esperadas or tipos != ["float", "float"]:
+        falha(f"LibreOffice under pt-BR reads the gradebook as {linhas}, expected {esperadas}, the scores numbers")
+
+
+{"class": classe, "usage": uso, "workflow": fluxo, "page": pagina, "spreadsheet": planilha_}[modo]()
 if falhas:
     print(f"{len(falhas)} failures")
     sys.exit(1)
