@@ -120,7 +120,7 @@ Fim_Interno como_Acabou(const Morte& m, const Perfil& p, int segundos, const std
     }
     const int sinal = m.sinal;
     if (sinal == SIGXCPU) {
-        return {fim_Por_Processador(segundos, onde)};
+        return {fim_Por_Processador(segundos, onde), false, {}, true};
     }
     if (sinal == SIGXFSZ) {
         return {trf("wrote more than {1} MiB{2}", {std::to_string(p.arquivo >> 20U), onde})};

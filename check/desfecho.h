@@ -28,6 +28,7 @@ struct Fim_Interno {
     std::string o_Que;
     bool sem_Processos = false; // the box itself could not start for want of processes
     std::string dica = {};      // where to look, when what happened tells
+    bool expirou = false;       // it ran out of its time, real or processor
 };
 
 // What the box saw of the process's end, and its standard error since

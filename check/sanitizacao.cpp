@@ -44,19 +44,22 @@ std::string difere_Com_Sanitizadores(const std::string& simples, const std::stri
     return {};
 }
 
-std::string achado_Dos_Sanitizadores(const std::string& erros, const std::vector<std::string>& arquivos) {
-    // A frame in the module's own files, not in one whose name ends the
-    // same (a.cpp and servidor.cpp).
-    auto no_Modulo = [&](const std::string& linha) {
-        for (const std::string& arquivo : arquivos) {
-            const std::string alvo = arquivo + ":";
-            for (size_t p = linha.find(alvo); p != std::string::npos; p = linha.find(alvo, p + 1)) {
-                if (p > 0 && (linha[p - 1] == '/' || linha[p - 1] == ' ')) {
-                    return true;
+std::string achado_Dos_Sanitizadores(const std::string& erros, const std::vector<std::string>& arquivos,
+                                     const std::vector<std::string>& nomes) {
+    // Where a frame is in the module's own files, not in one whose name
+    // ends the same (a.cpp and servidor.cpp): the file by its learner's
+    // name and what follows it (":40:5"), or empty.
+    auto no_Modulo = [&](const std::string& lugar) {
+        for (size_t i = 0; i < arquivos.size(); ++i) {
+            const std::string alvo = arquivos[i] + ":";
+            for (size_t p = lugar.find(alvo); p != std::string::npos; p = lugar.find(alvo, p + 1)) {
+                if (p == 0 || lugar[p - 1] == '/') {
+                    const std::string resto = lugar.substr(p + alvo.size() - 1);
+                    return (i < nomes.size() ? nomes[i] : arquivos[i]) + resto.substr(0, resto.find(' '));
                 }
             }
         }
-        return false;
+        return std::string();
     };
     std::stringstream s(erros);
     std::string tipo;
@@ -65,27 +68,31 @@ std::string achado_Dos_Sanitizadores(const std::string& erros, const std::vector
         const size_t ub = linha.find(": runtime error: ");
         if (tipo.empty() && ub != std::string::npos) {
             // path/file.c:12:5: runtime error: ...
+            const std::string lugar = no_Modulo(linha.substr(0, ub));
             return trf("UndefinedBehaviorSanitizer: {1} at {2}",
-                       {linha.substr(ub + 17), base(linha.substr(0, ub))});
+                       {linha.substr(ub + 17), lugar.empty() ? base(linha.substr(0, ub)) : lugar});
         }
-        const size_t asan = linha.find("ERROR: AddressSanitizer: ");
-        if (tipo.empty() && asan != std::string::npos) {
-            tipo = linha.substr(asan + 25);
-            const size_t em = tipo.find(" on ");
-            if (em != std::string::npos) {
-                tipo = tipo.substr(0, em);
+        for (const char* quem : {"AddressSanitizer", "LeakSanitizer"}) {
+            const std::string marca = std::string("ERROR: ") + quem + ": ";
+            const size_t achou = linha.find(marca);
+            if (tipo.empty() && achou != std::string::npos) {
+                tipo = std::string(quem) + ": " + linha.substr(achou + marca.size());
+                tipo = tipo.substr(0, tipo.find(" on "));
             }
-            continue;
         }
         // The first frame in the module: "    #3 0x... in removeFinal_Deque /box/x.c:40".
-        if (!tipo.empty() && onde.empty() && linha.find(" in ") != std::string::npos &&
-            linha.find('#') != std::string::npos && no_Modulo(linha)) {
-            std::stringstream q(linha.substr(linha.find(" in ") + 4));
+        const size_t em = linha.find(" in ");
+        if (!tipo.empty() && onde.empty() && em != std::string::npos &&
+            linha.find('#') != std::string::npos) {
+            std::stringstream q(linha.substr(em + 4));
             std::string funcao;
             std::string lugar;
             q >> funcao >> lugar;
-            onde = trf(" in {1} ({2})", {funcao, base(lugar)});
+            lugar = no_Modulo(lugar);
+            if (!lugar.empty()) {
+                onde = trf(" in {1} ({2})", {funcao, lugar});
+            }
         }
     }
-    return tipo.empty() ? std::string() : "AddressSanitizer: " + tipo + onde;
+    return tipo + onde;
 }

@@ -11,7 +11,9 @@
 std::string difere_Com_Sanitizadores(const std::string& simples, const std::string& sanitizado);
 
 // The sanitizers' first finding in what the module's process wrote: what,
-// and where in the module's files.
-std::string achado_Dos_Sanitizadores(const std::string& erros, const std::vector<std::string>& arquivos);
+// and where in the module's files (arquivos, as its build names them), each
+// shown by its name in nomes (its path inside the learner's folder).
+std::string achado_Dos_Sanitizadores(const std::string& erros, const std::vector<std::string>& arquivos,
+                                     const std::vector<std::string>& nomes);
 
 #endif // SANITIZACAO_H

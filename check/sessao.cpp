@@ -115,10 +115,10 @@ public:
         }
     }
 
-    [[noreturn]] void acaba(const std::string& o_Que) {
+    [[noreturn]] void acaba(const std::string& o_Que, bool expirou = false) {
         caixa_.mata();
         recolhe_Diagnostico();
-        throw Fim_Interno{o_Que};
+        throw Fim_Interno{o_Que, false, {}, expirou};
     }
 
 private:
@@ -175,7 +175,7 @@ private:
                 throw fim;
             }
             if (Relogio::now() >= prazo.quando) {
-                acaba(fim_Por_Tempo_Real(prazo.segundos, em()));
+                acaba(fim_Por_Tempo_Real(prazo.segundos, em()), true);
             }
             bombeia(prazo);
         }
@@ -363,6 +363,7 @@ public:
             // The calls planned after it went with the process.
             fim.o_Que = e.o_Que;
             fim.dica = e.dica;
+            fim.expirou = e.expirou;
             dono_.acabou_Sessao();
             partido_ = true;
             return false;
@@ -433,6 +434,23 @@ Modulo_Remoto::Sessao& Modulo_Remoto::sessao() {
 
 void Modulo_Remoto::acabou_Sessao() { sessao_.reset(); }
 
+void Modulo_Remoto::recomeca() { acabou_Sessao(); }
+
+void Modulo_Remoto::com_Sanitizado(const Servidor& servidor) {
+    servidor_Sanitizado_ = std::make_unique<Servidor>(servidor);
+}
+
+Modulo* Modulo_Remoto::sanitizado() {
+    if (servidor_Sanitizado_ == nullptr) {
+        return nullptr;
+    }
+    if (sanitizado_ == nullptr) {
+        sanitizado_ = std::make_unique<Modulo_Remoto>(*servidor_Sanitizado_);
+    }
+    sanitizado_->novo_Prazo(segundos_Reais(servidor_Sanitizado_->segundos));
+    return sanitizado_.get();
+}
+
 Resposta Modulo_Remoto::chama(const Chamada& chamada) {
     try {
         Sessao& s = sessao();
@@ -494,6 +512,7 @@ bool Modulo_Remoto::lote(const std::function<void(Modulo&)>& f, Fim& fim, int se
         acabou_Sessao();
         fim.o_Que = e.o_Que;
         fim.dica = e.dica;
+        fim.expirou = e.expirou;
         return termina(false);
     }
 }

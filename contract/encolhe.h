@@ -8,7 +8,6 @@
 #include "modulo.h"
 #include "traducao.h"
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,7 +44,7 @@ inline std::string replay(Modulo& m, const std::vector<Passo>& passos, size_t* o
 constexpr int SEGUNDOS_DO_REPLAY = 2;
 
 inline std::string replay_Em_Lote(Modulo& m, const std::vector<Passo>& passos, size_t* onde,
-                                  Pista* pista = nullptr) {
+                                  Pista* pista = nullptr, bool* expirou = nullptr) {
     std::string erro;
     Fim fim;
     if (!m.lote([&](Modulo& lote) { erro = replay(lote, passos, onde, pista); }, fim, SEGUNDOS_DO_REPLAY)) {
@@ -53,25 +52,38 @@ inline std::string replay_Em_Lote(Modulo& m, const std::vector<Passo>& passos, s
             *pista = {};
             pista->dica = fim.dica;
         }
+        if (expirou != nullptr) {
+            *expirou = fim.expirou;
+        }
         return fim.o_Que;
     }
     return erro;
 }
 
+// The candidates a shrink may replay, at most: a bound by count, not by
+// time, so that the same module and seed give the same sequence on any
+// machine and load. A candidate that ran out of its time (a hang) costs
+// as much as CUSTO_DE_UM_PRAZO of them.
+constexpr int CANDIDATOS = 256;
+constexpr int CUSTO_DE_UM_PRAZO = 32;
+
 // The shortest sequence found that still disagrees: chunks are dropped
 // while the disagreement stays, then the records are made plain (1, 2, 3,
-// ... in the order inserted) if it stays with those too.
+// ... in the order inserted) if it stays with those too. Each candidate
+// runs on a fresh process of the module.
 inline std::vector<Passo> encolhe(Modulo& m, std::vector<Passo> passos, std::string& erro) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    int resta = CANDIDATOS;
     auto falha = [&](const std::vector<Passo>& candidato, std::string& mensagem) {
         size_t onde = 0;
-        mensagem = replay_Em_Lote(m, candidato, &onde);
+        bool expirou = false;
+        m.recomeca();
+        mensagem = replay_Em_Lote(m, candidato, &onde, nullptr, &expirou);
+        resta -= expirou ? CUSTO_DE_UM_PRAZO : 1;
         return !mensagem.empty();
     };
-    for (size_t pedaco = passos.size() / 2; pedaco >= 1 && std::chrono::steady_clock::now() < limite;) {
+    for (size_t pedaco = passos.size() / 2; pedaco >= 1 && resta > 0;) {
         bool encolheu = false;
-        for (size_t inicio = 0;
-             inicio + pedaco <= passos.size() && std::chrono::steady_clock::now() < limite;) {
+        for (size_t inicio = 0; inicio + pedaco <= passos.size() && resta > 0;) {
             std::vector<Passo> candidato(passos.begin(),
                                          passos.begin() + static_cast<std::ptrdiff_t>(inicio));
             candidato.insert(candidato.end(), passos.begin() + static_cast<std::ptrdiff_t>(inicio + pedaco),

@@ -15,6 +15,7 @@
 struct Fim {
     std::string o_Que;
     std::string dica = {}; // where to look, when what happened tells
+    bool expirou = false;  // it ran out of its time
 };
 
 // The module under test, seen only through its twelve operations.
@@ -39,6 +40,13 @@ public:
         f(*this);
         return true;
     }
+
+    // The batches after this call run on a fresh process of the module, so
+    // that nothing an earlier one did (a corrupted heap) is blamed on them.
+    virtual void recomeca() {}
+
+    // The same module built with the sanitizers, where there is one.
+    virtual Modulo* sanitizado() { return nullptr; }
 };
 
 // The operations, called as the module's own are.

@@ -641,6 +641,24 @@ inline Falhas memoria(Modulo& m, const Parametros&) {
 
 // --- Agreement with the model, over a long random sequence.
 
+// Whether passos fails as erro says from a fresh start, and fails under the
+// sanitizers too where the module has a build with them; ate and pista
+// are the plain replay's.
+inline bool reproduz(Modulo& m, const std::vector<Passo>& passos, const std::string& erro, size_t* ate,
+                     Pista* pista) {
+    m.recomeca();
+    if (replay_Em_Lote(m, passos, ate, pista) != erro) {
+        return false;
+    }
+    Modulo* sanitizado = m.sanitizado();
+    if (sanitizado == nullptr) {
+        return true;
+    }
+    sanitizado->recomeca();
+    size_t onde = 0;
+    return !replay_Em_Lote(*sanitizado, passos, &onde).empty();
+}
+
 inline Falhas modelo(Modulo& m, const Parametros& p) {
     std::vector<Passo> passos = passos_Aleatorios(p.semente, p.passos, passos_Do_Contrato());
     // The long run compares the listing every eighth step, as it is the
@@ -672,22 +690,42 @@ inline Falhas modelo(Modulo& m, const Parametros& p) {
         return {};
     }
     passos.resize(onde + 1);
+    const std::vector<Passo> longa = passos;
+    const std::string erro_Da_Longa = erro;
     passos = encolhe(m, passos, erro);
     // The sequence up to the step that showed the disagreement, and what
-    // it shows.
+    // it shows: only if it fails the same way from a fresh start, and under
+    // the sanitizers too, else the long run itself is what is shown.
+    const std::string esperado = trf(
+        "the module agrees with the model of the contract after every step of {1} random steps (seed {2})",
+        {valor(p.passos), std::to_string(p.semente)});
     size_t ate = passos.size();
     Pista pista;
-    if (!replay_Em_Lote(m, passos, &ate, &pista).empty()) {
-        passos.resize(std::min(passos.size(), ate + 1));
+    if (!reproduz(m, passos, erro, &ate, &pista)) {
+        return uma(esperado,
+                   trf("after the first {1} random steps of seed {2}: {3}",
+                       {valor(static_cast<int>(longa.size())), std::to_string(p.semente), erro_Da_Longa}));
+    }
+    // Cut after the step the replay stopped at, if that still fails so: a
+    // process that dies before its answers are read stops the replay
+    // earlier than the call it died in.
+    if (ate + 1 < passos.size()) {
+        std::vector<Passo> cortada(passos.begin(), passos.begin() + static_cast<std::ptrdiff_t>(ate + 1));
+        size_t ate_Da_Cortada = cortada.size();
+        Pista pista_Da_Cortada;
+        if (reproduz(m, cortada, erro, &ate_Da_Cortada, &pista_Da_Cortada)) {
+            passos = std::move(cortada);
+            pista = pista_Da_Cortada;
+        } else {
+            reproduz(m, passos, erro, &ate, &pista);
+        }
     }
     std::string texto;
     for (const Passo& passo : passos) {
         texto += (texto.empty() ? "" : ", ") + nome_Do_Passo_Aleatorio(passo);
     }
     const std::string dica = dica_Da(pista);
-    return uma(trf("the module agrees with the model of the contract after every step of {1} random steps "
-                   "(seed {2})",
-                   {valor(p.passos), std::to_string(p.semente)}),
+    return uma(esperado,
                texto.empty() ? trf("on a fresh deque: {1}", {erro}) : trf("after {1}: {2}", {texto, erro}),
                dica.empty() ? dica
                             : trf("Replay {1} on a fresh deque by hand. {2}",

@@ -9,45 +9,72 @@
 
 namespace {
 
-// Every behavioural check again, in one process of the module built with
-// the sanitizers, but those that already failed without them: the first
-// finding, or verdict that differs, is the sanitizers' failure.
-Avaliacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
-    std::vector<const Verificacao*> passaram;
+// A finding fails the sanitizers, and is told in the check whose calls
+// found it too, where that check failed.
+Avaliacao achou(Submissao& s, const Verificacao& v, const std::string& achado) {
+    {
+        std::lock_guard<std::mutex> trava(s.m);
+        for (Avaliacao& a : s.feitos) {
+            if (a.verificacao == &v && a.veredito == Veredito::Falhou && !a.falhas.empty()) {
+                std::string& dica = a.falhas[0].dica;
+                dica +=
+                    (dica.empty() ? "" : " ") + trf("Under the sanitizers, its calls show {1}.", {achado});
+            }
+        }
+    }
+    return avaliacao(ids::SANITIZADORES, Veredito::Falhou,
+                     {{tr("no finding of the sanitizers"), trf("{1}, in the calls of {2}", {achado, v.id})}});
+}
+
+// Every behavioural check again, on the module built with the sanitizers:
+// those that passed without them in one process, whose verdicts must not
+// change, at a quarter of the long random run, the slow part under them;
+// those that failed in full, each in a fresh process, so that they reach
+// their fault and leave nothing behind. Their shortest failing sequences
+// were replayed under them already. The first finding fails the check.
+Avaliacao sob_Sanitizadores(const Contexto& c, Submissao& s) {
     std::map<const Verificacao*, bool> rodadas;
     for (const Avaliacao& r : s.feitos) {
         rodadas[r.verificacao] = r.veredito == Veredito::Passou;
     }
+    std::vector<const Verificacao*> todas;
     for (const Verificacao& v : verificacoes()) {
-        const auto feita = rodadas.find(&v);
-        if (corre_Da(v) != nullptr && (feita == rodadas.end() || feita->second)) {
-            passaram.push_back(&v);
+        if (corre_Da(v) != nullptr) {
+            todas.push_back(&v);
         }
     }
-    // With none to replay, the module could pass by failing every check.
-    if (passaram.empty()) {
-        return avaliacao(
-            ids::SANITIZADORES, Veredito::Falhou,
-            {{tr("the behavioural checks that pass without the sanitizers pass under them"),
-              tr("no behavioural check passed without the sanitizers, so none could run under them"),
-              tr("Make fresh pass first: the sanitizers run again the checks that pass without them.")}});
+    for (const Verificacao* v : todas) {
+        if (const auto a = s.achados.find(v); a != s.achados.end()) {
+            return achou(s, *v, a->second);
+        }
     }
-    // The long random run is the slow part under the sanitizers: a quarter
-    // of it.
-    Parametros p = c.parametros;
-    p.passos = std::max(1, p.passos / 4);
-    Modulo_Remoto m(servidor_De(s, true, c.opcoes.segundos * static_cast<int>(passaram.size() + 1)));
-    for (const Verificacao* v : passaram) {
+    Parametros curta = c.parametros;
+    curta.passos = std::max(1, curta.passos / 4);
+    Modulo_Remoto m(servidor_De(s, true, c.opcoes.segundos * static_cast<int>(todas.size() + 1)));
+    for (const Verificacao* v : todas) {
+        const auto feita = rodadas.find(v);
+        const bool falhou = feita != rodadas.end() && !feita->second;
+        // A hang would only hang again: what it reached is replayed by
+        // the checks that end.
+        if (const auto e = s.expiradas.find(v); falhou && e != s.expiradas.end() && e->second) {
+            continue;
+        }
         m.novo_Prazo(segundos_Reais(c.opcoes.segundos));
         const size_t antes = m.diagnostico().size();
-        const Falhas r = roda(*v, m, p);
-        const std::string achado = achado_Dos_Sanitizadores(m.diagnostico().substr(antes), s.obra.fontes);
-        if (!achado.empty()) {
-            return avaliacao(ids::SANITIZADORES, Veredito::Falhou,
-                             {{tr("no finding of the sanitizers"), achado}});
+        if (falhou) {
+            m.recomeca();
         }
-        if (!r.empty()) {
-            const bool sem_Eles = rodadas.count(v) != 0;
+        const Falhas r = roda(*v, m, falhou ? c.parametros : curta);
+        if (falhou) {
+            m.recomeca();
+        }
+        const std::string achado =
+            achado_Dos_Sanitizadores(m.diagnostico().substr(antes), s.obra.fontes, s.relatorio.fontes);
+        if (!achado.empty()) {
+            return achou(s, *v, achado);
+        }
+        if (!r.empty() && !falhou) {
+            const bool sem_Eles = feita != rodadas.end();
             return avaliacao(
                 ids::SANITIZADORES, Veredito::Falhou,
                 {{sem_Eles ? tr("the same verdicts with and without the sanitizers")
@@ -57,7 +84,8 @@ Avaliacao sob_Sanitizadores(const Contexto& c, const Submissao& s) {
         }
     }
     if (const std::string depois = m.encerra(); !depois.empty()) {
-        const std::string achado = achado_Dos_Sanitizadores(m.diagnostico(), s.obra.fontes);
+        const std::string achado =
+            achado_Dos_Sanitizadores(m.diagnostico(), s.obra.fontes, s.relatorio.fontes);
         return avaliacao(ids::SANITIZADORES, Veredito::Falhou,
                          {{achado.empty() ? tr("the module's process ends quietly after its last call")
                                           : tr("no finding of the sanitizers"),

@@ -95,6 +95,11 @@ struct Submissao {
     // The checks, as they end.
     std::mutex m;
     std::vector<Avaliacao> feitos;
+    // What the checks found out of their verdicts, by check: a sanitizer's
+    // finding in the replays of their shortest failing sequences, and that
+    // they ran out of their time.
+    std::map<const Verificacao*, std::string> achados;
+    std::map<const Verificacao*, bool> expiradas;
 };
 
 // A check's verdict, by its id, or from what its calls found.
@@ -124,9 +129,12 @@ bool compara_Modulos(const std::vector<std::unique_ptr<Submissao>>& todas, const
 // The box of a check's server, with the module built with the sanitizers
 // or without.
 Servidor servidor_De(const Submissao& s, bool sanitizado, int segundos);
+// Whether the module's build with the sanitizers can serve its checks.
+bool sanitizavel(const Submissao& s);
 
-// A check's calls on a module, to its verdict.
-Falhas roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p);
+// A check's calls on a module, to its verdict; expirou, where given, says
+// whether it ended by running out of its time.
+Falhas roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p, bool* expirou = nullptr);
 
 // The steps.
 void prepara(Contexto& c, Submissao& s);

@@ -1,4 +1,5 @@
 #include "desfecho.h"
+#include "sanitizacao.h"
 #include "sessao.h"
 #include "submissao.h"
 #include "traducao.h"
@@ -19,23 +20,47 @@ Servidor servidor_De(const Submissao& s, bool sanitizado, int segundos) {
     return servidor;
 }
 
-Falhas roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p) {
+bool sanitizavel(const Submissao& s) {
+    return s.erro_Sanitizado().empty() && s.previos_Simples == s.previos_Sanitizados &&
+           s.erro_Servidor_Sanitizado.empty();
+}
+
+Falhas roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p, bool* expirou) {
     Falhas r;
     Fim fim;
     if (!m.lote([&](Modulo& lote) { r = corre_Da(v)(lote, p); }, fim)) {
         r = {{tr("every call returns"), fim.o_Que, fim.dica}};
+    }
+    if (expirou != nullptr) {
+        *expirou = fim.expirou;
     }
     return r;
 }
 
 namespace {
 
-// A check on a server of its own, which must end quietly.
-Falhas roda(const Contexto& c, const Submissao& s, const Verificacao& v) {
+// A check on a server of its own, which must end quietly. Its shortest
+// failing sequence is replayed on the module built with the sanitizers
+// too, whose finding there is kept for the sanitizers' check.
+Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v) {
     Modulo_Remoto m(servidor_De(s, false, c.opcoes.segundos));
-    Falhas r = roda(v, m, c.parametros);
+    if (c.escolhida(ids::SANITIZADORES) && sanitizavel(s)) {
+        m.com_Sanitizado(servidor_De(s, true, c.opcoes.segundos));
+    }
+    bool expirou = false;
+    Falhas r = roda(v, m, c.parametros, &expirou);
     if (const std::string depois = m.encerra(); !depois.empty() && r.empty()) {
         r = {{tr("the module's process ends quietly after its last call"), depois}};
+    }
+    const Modulo_Remoto* sanitizado = m.sanitizado_Remoto();
+    const std::string achado =
+        sanitizado == nullptr
+            ? std::string()
+            : achado_Dos_Sanitizadores(sanitizado->diagnostico(), s.obra.fontes, s.relatorio.fontes);
+    std::lock_guard<std::mutex> trava(s.m);
+    s.expiradas[&v] = expirou;
+    if (!achado.empty()) {
+        s.achados[&v] = achado;
     }
     return r;
 }

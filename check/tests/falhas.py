@@ -183,6 +183,13 @@ def quebrados():
             confere(nome, todos[nome], id_, padrao, (dicas or [{}])[0].get(id_))
         print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']} (hint: {todos[nome][i]['hint']})"
                                       for i in esperadas if i in todos[nome]))
+    # The shortest sequence is the same on another run, which replays every
+    # candidate on a fresh process.
+    de_Novo = relatorio(roda(["--json", "--only", "model", "--steps", "4000", "--no-similarity",
+                              os.path.join(pasta, "corrupts-the-heap")]))
+    if checks_De(de_Novo["submissions"][0])["model"]["got"] != todos["corrupts-the-heap"]["model"]["got"]:
+        falha(f"corrupts-the-heap: model gave {checks_De(de_Novo['submissions'][0])['model']['got']!r} on a "
+              f"second run, {todos['corrupts-the-heap']['model']['got']!r} on the first")
     # One row per learner, each with its verdict.
     aprendizes = len(modulos.QUEBRADOS) + len(turma)
     if len(rel["submissions"]) != aprendizes:

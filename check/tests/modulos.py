@@ -102,13 +102,49 @@ QUEBRADOS = {
         [("    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;",
           "    const volatile int32_t* depois = &dq->qtd + 3 + sizeof dq->dados / sizeof(int32_t);\n"
           "    return dq->qtd == CAPACIDADE_DEQUE || *depois == 0x7FFFFFFF ? 1 : 0;")],
-        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in Deque_cheio \(read-past-the-block\.cpp:\d+(:\d+)?\)$"},
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in Deque_cheio \(read-past-the-block\.cpp:\d+(:\d+)?\), "
+                       r"in the calls of \w+$"},
+    ),
+    # Overflows the plain run shows only in checks that fail, each past the
+    # deque's block: the sanitizers name the write, its function and line.
+    "overflow-in-insereInicio": (
+        [("    const int32_t inicio = recua(dq->inicio);",
+          "    const int32_t inicio = dq->inicio == 0 ? CAPACIDADE_DEQUE : dq->inicio - 1;")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in insereInicio_Deque "
+                       r"\(overflow-in-insereInicio\.cpp:\d+(:\d+)?\), in the calls of \w+$"},
+    ),
+    "overflow-in-cria": (
+        [("    dq->qtd = 0;\n    return dq;",
+          "    dq->qtd = 0;\n    for (int32_t i = 0; i <= CAPACIDADE_DEQUE; ++i) {\n"
+          "        dq->dados[i] = aluno{};\n    }\n    return dq;")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in cria_Deque "
+                       r"\(overflow-in-cria\.cpp:\d+(:\d+)?\), in the calls of \w+$"},
+    ),
+    "overflow-in-insereFinal-after-a-wrap": (
+        [("    slot(dq, dq->final) = al;\n    ++dq->qtd;\n    dq->final = avanca(dq->final);",
+          "    slot(dq, dq->final) = al;\n    ++dq->qtd;\n"
+          "    dq->final = dq->final == CAPACIDADE_DEQUE ? 0 : dq->final + 1;")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in insereFinal_Deque "
+                       r"\(overflow-in-insereFinal-after-a-wrap\.cpp:\d+(:\d+)?\), in the calls of \w+$"},
+    ),
+    # A write over the word before the block, where the C library keeps its
+    # size: only a later call dies, and the sequence shown dies so from a
+    # fresh start, the same on every run.
+    "corrupts-the-heap": (
+        [("    slot(dq, inicio) = al;\n",
+          "    slot(dq, inicio) = al;\n    if (inicio == 0) {\n"
+          "        reinterpret_cast<size_t*>(dq)[-1] = 0;\n    }\n")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in insereInicio_Deque "
+                       r"\(corrupts-the-heap\.cpp:\d+(:\d+)?\), in the calls of \w+$",
+         "model": r"^after (\w[\w ]*, )*insereInicio(, \w[\w ]*)*: SIGABRT in \w+: the C library found its heap "
+                  r"corrupted"},
     ),
     "signed-overflow": (
         [("int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : dq->qtd; }",
           "int tamanho_Deque(Deque* dq) {\n    volatile int32_t grande = INT32_MAX;\n"
           "    return dq == nullptr ? -1 : dq->qtd + grande - grande;\n}")],
-        {"sanitizers": r"^UndefinedBehaviorSanitizer: signed integer overflow: .* at signed-overflow\.cpp:\d+:\d+$"},
+        {"sanitizers": r"^UndefinedBehaviorSanitizer: signed integer overflow: .* at signed-overflow\.cpp:\d+:\d+, "
+                       r"in the calls of \w+$"},
     ),
     "operation-missing": (
         [("void imprime_Deque(Deque* dq) {", "void imprime_Deque_(Deque* dq) {")],
@@ -210,7 +246,7 @@ def fazem_Pouco(fonte):
     return {
         # Every body empty: each result is what the register held.
         "empty-bodies": ({"empty-bodies.c": so_Respostas({})}, 10, nada,
-                         {"sanitizers": r"^no behavioural check passed without the sanitizers"}),
+                         {"sanitizers": NAO_CONTA}),
         "fixed-answers": ({"fixed-answers.c": so_Respostas(RESPOSTAS_FIXAS)}, 10, nada,
                           {"null-handle": r"^passed, but does not count: fresh did not pass, nor order or copies",
                            "silence": r"^making a deque, cria_Deque gave a null handle$"}),
