@@ -310,7 +310,7 @@ std::vector<std::unique_ptr<Submissao>> submissoes(const Opcoes& o) {
 }
 
 std::string aprendiz_De(const std::string& arquivo) {
-    const std::string nome = base(arquivo);
+    std::string nome = base(arquivo);
     const std::string tronco = nome.substr(0, nome.rfind('.'));
     if (e_Pasta(arquivo)) {
         return nome;

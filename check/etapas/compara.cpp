@@ -23,6 +23,7 @@ std::string texto_Do_Modulo(const Submissao& s) {
 bool compara_Modulos(const std::vector<std::unique_ptr<Submissao>>& todas, const Ambiente& a,
                      const std::string& inicial, Comparacao& c, std::string& erro) {
     std::vector<std::string> modulos;
+    modulos.reserve(todas.size());
     for (const std::unique_ptr<Submissao>& s : todas) {
         modulos.push_back(texto_Do_Modulo(*s));
     }
