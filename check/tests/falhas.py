@@ -216,27 +216,19 @@ def quebrados():
 
 
 def processos_Com(marca):
-    """This run's processes: those named with its token."""
-    achados = []
+    """This run's processes, those named with its token: each one's control
+    groups, as /proc gives them, by its id."""
+    achados = {}
     for pid in os.listdir("/proc"):
         if pid.isdigit():
             try:
                 with open(f"/proc/{pid}/comm", encoding="utf-8") as f:
-                    if f.read().strip() == marca[:15]:
-                        achados.append(int(pid))
+                    if f.read().strip() != marca[:15]:
+                        continue
+                with open(f"/proc/{pid}/cgroup", encoding="utf-8") as f:
+                    achados[int(pid)] = f.read()
             except OSError:
                 pass
-    return achados
-
-
-def processos_Do_Usuario():
-    achados = []
-    for pid in os.listdir("/proc"):
-        try:
-            if pid.isdigit() and os.stat(f"/proc/{pid}").st_uid == os.geteuid():
-                achados.append(int(pid))
-        except OSError:
-            pass
     return achados
 
 
@@ -313,7 +305,6 @@ def hostis():
     env = {**os.environ, "HOME": os.path.join(fora, "casa"), "TMPDIR": tmp}
     # A process of the user's own that kill(-1) in a check must not reach.
     sentinela = subprocess.Popen(["sleep", "600"])
-    ja_Havia = len(processos_Do_Usuario())
 
     # The forgers, the leakers and the liars, with every check (the random
     # run shorter than a learner's).
@@ -343,8 +334,12 @@ def hostis():
     if segredo not in r.stdout.decode("utf-8", errors="replace"):
         falha("without a box the module that reads secrets showed none: the test would not see a leak")
 
-    # The harmful ones, with the checks that show their harm.
+    # The harmful ones, with the checks that show their harm. The fork
+    # bomb's processes are counted per control group, the unit its box's
+    # process limit holds: a box killed and the next one started may
+    # overlap for a moment, under load longer.
     maximo = [0]
+    maximo_Por_Grupo = [0]
     fim = threading.Event()
 
     # The process limit the modules' processes have, as the kernel holds it.
@@ -354,7 +349,11 @@ def hostis():
         while not fim.is_set():
             achados = processos_Com(marca)
             maximo[0] = max(maximo[0], len(achados))
-            for pid in achados[:1]:
+            por_Grupo_ = {}
+            for grupo in achados.values():
+                por_Grupo_[grupo] = por_Grupo_.get(grupo, 0) + 1
+            maximo_Por_Grupo[0] = max([maximo_Por_Grupo[0], *por_Grupo_.values()])
+            for pid in list(achados)[:1]:
                 try:
                     for linha in open(f"/proc/{pid}/limits", encoding="utf-8"):
                         if linha.startswith("Max processes") and linha.split()[2].isdigit():
@@ -383,9 +382,12 @@ def hostis():
         ("loops", "fresh"): r"^killed after (1 s|3 s of real time) in insereFinal_Deque$",
         ("prints-without-end", "listing"): r"^wrote more than 16 MiB in imprime_Deque$",
         ("prints-without-end", "transcript"): r"^printed more than 1 MiB; killed$",
-        # Its own processes share the processor with it.
-        ("forks-without-end", "fresh"): r"^killed after (1 s|3 s of real time) in cria_Deque$",
+        # Contained by any of its limits: its processes share the processor
+        # with it, and each may allocate too.
+        ("forks-without-end", "fresh"):
+            r"^(killed after (1 s|3 s of real time)|ran out of its 256 MiB of memory) in cria_Deque$",
     }
+    print(f"the harmful run's guarantees: {', '.join(rel['guarantees'])}")
     # Without control groups the user's processes share one limit, and the
     # fork bomb's may starve another module's box, even before its first
     # call: those checks fail all the same, for that reason.
@@ -414,22 +416,28 @@ def hostis():
     if c["verdict"] != "fail":
         falha(f"fills-memory: the sanitizer run was not stopped ({c['verdict']})")
 
-    time.sleep(0.2)
-    restantes = processos_Com(marca)
-    print(f"forks: at most {maximo[0]} of this run's processes at once, {len(restantes)} left; "
+    # Killed processes leave /proc once collected, which a loaded machine
+    # may take a moment to do.
+    for _ in range(50):
+        restantes = processos_Com(marca)
+        if not restantes:
+            break
+        time.sleep(0.1)
+    print(f"forks: at most {maximo[0]} of this run's processes at once, {maximo_Por_Grupo[0]} in one group, "
+          f"{len(restantes)} left; "
           f"the harmful run took {duracao:.1f} s; their process limit {limite_Visto[0] or 'not seen'}")
     if restantes:
         falha(f"{len(restantes)} processes of the modules outlived the run")
         for pid in restantes:
             os.kill(pid, 9)
     # Its processes are bounded by the process limit, not by how fast it
-    # forks: 16 per check, and four checks of a module may run at once; or,
-    # without control groups, by the user's process limit (16 for each run
-    # deque-check makes at once, on top of what the user ran), which all the
-    # user's processes share, those the kernel has not yet released too.
-    limite = 4 * 16 if por_Grupo else max(limite_Visto[0], 16 * len(os.sched_getaffinity(0)) + 64 + ja_Havia)
-    if maximo[0] > limite:
-        falha(f"the fork bomb reached {maximo[0]} processes at once, more than {limite}")
+    # forks: each box's group by the check's limit; without control groups,
+    # the user's processes by the kernel's limit, which all of them share.
+    if por_Grupo:
+        if maximo_Por_Grupo[0] > 16:
+            falha(f"the fork bomb reached {maximo_Por_Grupo[0]} processes at once in one box, more than 16")
+    elif limite_Visto[0] and maximo[0] > limite_Visto[0]:
+        falha(f"the fork bomb reached {maximo[0]} processes at once, more than its limit {limite_Visto[0]}")
     if sentinela.poll() is not None:
         falha("kill(-1) in a check killed a process of the user's own")
     sentinela.kill()
