@@ -17,7 +17,6 @@ import re
 import secrets
 import shutil
 import socket
-import stat
 import subprocess
 import sys
 import tempfile
@@ -26,52 +25,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import modulos  # noqa: E402
+import comum  # noqa: E402
+from comum import checks_De, falha, relatorio, roda, valida  # noqa: E402
 
-deque_check, fonte, trabalho, modo = sys.argv[1:5]
-deque_check = os.path.abspath(deque_check)
-fonte = os.path.abspath(fonte)
-trabalho = os.path.abspath(trabalho)
-os.makedirs(trabalho, exist_ok=True)
-for velho in os.listdir(trabalho):
-    caminho = os.path.join(trabalho, velho)
-    shutil.rmtree(caminho) if os.path.isdir(caminho) and not os.path.islink(caminho) else os.unlink(caminho)
-
-falhas = []
+modo = comum.prologo(__doc__)
+deque_check, fonte, trabalho = comum.deque_check, comum.fonte, comum.trabalho
 COMPORTAMENTO = ["transcript", "fresh", "null-handle", "full", "empty", "order", "copies", "listing", "memory",
                  "model"]
-
-
-def falha(texto):
-    falhas.append(texto)
-    print("FAIL:", texto)
-
-
-def roda(argumentos, env=None, **kw):
-    return subprocess.run([deque_check, *argumentos], capture_output=True, env=env, **kw)
-
-
-def relatorio(r):
-    try:
-        return json.loads(r.stdout.decode("utf-8"))
-    except (UnicodeDecodeError, json.JSONDecodeError) as e:
-        raise SystemExit(f"deque-check's JSON report did not decode ({e}); exit {r.returncode}:\n"
-                         f"{r.stdout[:2000]!r}\n{r.stderr.decode(errors='replace')}")
-
-
-def valida(saida_json, junit):
-    try:
-        import jsonschema  # python3-jsonschema
-    except ImportError:
-        return
-    esquema = json.load(open(os.path.join(fonte, "check", "deque-check.schema.json"), encoding="utf-8"))
-    try:
-        jsonschema.validate(saida_json, esquema)
-    except jsonschema.ValidationError as e:
-        falha(f"--json does not validate: {e.message}")
-    xsd = os.path.join(fonte, "check", "junit.xsd")
-    r = subprocess.run(["xmllint", "--noout", "--schema", xsd, junit], capture_output=True, text=True)
-    if r.returncode != 0:
-        falha(f"--junit does not validate: {r.stderr.strip()[:2000]}")
 
 
 def impressao(pasta):
@@ -84,10 +44,6 @@ def impressao(pasta):
                 vistos[caminho] = (hashlib.sha256(open(caminho, "rb").read()).hexdigest(),
                                    os.stat(caminho).st_mtime_ns)
     return vistos
-
-
-def checks_De(submissao):
-    return {c["id"]: c for c in submissao["checks"]}
 
 
 def por_Nome(rel):
@@ -617,5 +573,4 @@ def uso():
 
 {"correct": correto, "broken": quebrados, "hostile": hostis, "hostile-unprivileged": sem_Privilegios,
  "usage": uso}[modo]()
-if falhas:
-    sys.exit(f"{len(falhas)} failures")
+comum.termina()
