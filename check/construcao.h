@@ -7,7 +7,7 @@
 #ifndef CONSTRUCAO_H
 #define CONSTRUCAO_H
 
-#include "caixa.h"
+#include "caixa/caixa.h"
 
 #include <map>
 #include <set>

@@ -8,7 +8,8 @@
 // Every compile, link and check of every submission is a task of one
 // queue, run by as many workers as -j says, the first submissions' first.
 #include "arquivos.h"
-#include "caixa.h"
+#include "caixa/caixa.h"
+#include "caixa/listagem.h"
 #include "construcao.h"
 #include "idioma.h"
 #include "nota.h"
@@ -1052,6 +1053,10 @@ int main(int argc, char** argv) {
     }
     Contexto c;
     c.opcoes = le_Opcoes(argc, argv);
+    if (c.opcoes.lista_Politica) {
+        std::fputs((c.opcoes.json ? politica_Em_Json() : politica_Em_Texto()).c_str(), stdout);
+        return 0;
+    }
     c.parametros.semente = c.opcoes.semente;
     c.parametros.passos = c.opcoes.passos;
     c.parametros.turma = ao_Acaso();

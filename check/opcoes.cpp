@@ -20,7 +20,7 @@ const char* uso() {
         "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
         "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE] [--feedback DIR]\n"
         "                   [--gradescope FILE] [--no-similarity] [--lang pt|en] FILE|DIRECTORY...\n"
-        "       deque-check --list | --help | --version\n");
+        "       deque-check --list | --list-policy [--json] | --help | --version\n");
     // clang-format on
 }
 
@@ -66,6 +66,8 @@ Opcoes le_Opcoes(int argc, char** argv) {
                 std::printf("%-12s %3d  %s\n", v.id, peso == o.pesos.end() ? 0 : peso->second, v.titulo);
             }
             std::exit(0);
+        } else if (a == "--list-policy") {
+            o.lista_Politica = true;
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--junit") {
@@ -112,6 +114,9 @@ Opcoes le_Opcoes(int argc, char** argv) {
         } else {
             o.arquivos.push_back(a);
         }
+    }
+    if (o.lista_Politica) {
+        return o;
     }
     if (o.arquivos.empty()) {
         std::fputs(uso(), stderr);

@@ -22,10 +22,12 @@ struct Opcoes {
     std::string retorno;    // the directory of the learners' feedback files, if asked for
     std::string gradescope; // Gradescope's results.json, if asked for
     bool sem_Semelhanca = false;
+    bool lista_Politica = false; // --list-policy: print the sandbox's policy (in JSON with --json) and exit
 };
 
 // The options, or exit: 0 after --help, --version or --list, 2 with one
-// line on standard error for a bad one.
+// line on standard error for a bad one. With --list-policy, no file is
+// needed.
 Opcoes le_Opcoes(int argc, char** argv);
 
 // Says it in one line on standard error and exits with status 2.

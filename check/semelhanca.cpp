@@ -1,6 +1,6 @@
 #include "semelhanca.h"
 #include "arquivos.h"
-#include "caixa.h"
+#include "caixa/caixa.h"
 #include "traducao.h"
 
 #include <algorithm>

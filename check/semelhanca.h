@@ -6,7 +6,7 @@
 #ifndef SEMELHANCA_H
 #define SEMELHANCA_H
 
-#include "processos.h"
+#include "caixa/processos.h"
 #include "relatorio.h"
 
 #include <string>

@@ -1,12 +1,13 @@
 #include "caixa.h"
-#include "arquivos.h"
-#include "protocolo.h"
+#include "../arquivos.h"
+#include "../protocolo.h"
 #include "traducao.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -58,36 +59,38 @@ std::string no_Hospedeiro(const std::string& arg, const Corrida& c, const std::s
 }
 
 std::vector<std::string> argumentos_Bwrap(const Corrida& c, const std::vector<std::string>& env) {
-    const Perfil& p = perfil(c.uso);
-    std::vector<std::string> a = {
-        "--unshare-user",       "--unshare-pid",    "--unshare-net",     "--unshare-ipc", "--unshare-uts",
-        "--unshare-cgroup-try", "--disable-userns", "--die-with-parent", "--cap-drop",    "ALL",
-        "--hostname",           "deque-check",      "--clearenv"};
+    const Regras& r = regras();
+    std::vector<std::string> a;
+    for (const std::string& espaco : r.espacos) {
+        // A kernel without cgroup namespaces still makes the others.
+        a.push_back("--unshare-" + espaco + (espaco == "cgroup" ? "-try" : ""));
+    }
+    if (r.sem_Usuarios_Dentro) {
+        a.emplace_back("--disable-userns");
+    }
+    if (r.sem_Capacidades) {
+        a.insert(a.end(), {"--cap-drop", "ALL"});
+    }
+    a.insert(a.end(), {"--die-with-parent", "--hostname", r.hospedeiro, "--clearenv"});
     for (const std::string& e : env) {
         const size_t igual = e.find('=');
         a.insert(a.end(), {"--setenv", e.substr(0, igual), e.substr(igual + 1)});
     }
-    for (const Parte_Da_Arvore& parte : configuracao().arvore) {
-        if (parte.alvo.empty()) {
-            a.insert(a.end(), {"--ro-bind", parte.caminho, parte.caminho});
-        } else {
-            a.insert(a.end(), {"--symlink", parte.alvo, parte.caminho});
+    a.insert(a.end(), {"--chdir", CAIXA});
+    for (const Montagem& m : montagens(c.uso, configuracao().arvore, c.pasta, configuracao().dados)) {
+        if (m.tipo == Montagem::Memoria) {
+            char modo[8];
+            std::snprintf(modo, sizeof modo, "%04o", m.modo);
+            a.insert(a.end(), {"--size", std::to_string(m.bytes), "--perms", modo});
         }
+        static const char* const opcao[] = {"--ro-bind", "--bind",  "--dev-bind",  "--symlink",
+                                            "--proc",    "--tmpfs", "--remount-ro"};
+        a.emplace_back(opcao[m.tipo]);
+        if (!m.origem.empty()) {
+            a.push_back(m.origem);
+        }
+        a.push_back(m.destino);
     }
-    a.insert(a.end(), {"--proc", "/proc", "--size", "65536", "--perms", "0755", "--tmpfs", "/dev"});
-    for (const std::string& d : dispositivos()) {
-        a.insert(a.end(), {"--dev-bind", d, d});
-    }
-    a.insert(a.end(),
-             {"--remount-ro", "/dev", "--size", std::to_string(p.tmp), "--perms", "0700", "--tmpfs", "/tmp"});
-    if (p.compila) {
-        a.insert(a.end(), {"--bind", c.pasta, CAIXA, "--ro-bind", configuracao().dados, DADOS});
-    } else {
-        a.insert(a.end(), {"--size", std::to_string(p.caixa), "--perms", "0700", "--tmpfs", CAIXA,
-                           "--ro-bind", c.pasta, PROGRAMAS});
-    }
-    // The box's own root, where the mount points were made, is read-only too.
-    a.insert(a.end(), {"--chdir", CAIXA, "--remount-ro", "/"});
     return a;
 }
 
@@ -193,7 +196,7 @@ rlim_t processos_Do_Usuario() {
         const uid_t eu = getuid();
         return static_cast<rlim_t>(std::count_if(todos.begin(), todos.end(),
                                                  [eu](const Processo& p) { return p.uid == eu; })) +
-               64;
+               regras().folga_Processos;
     }();
     return contagem;
 }
@@ -246,14 +249,14 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
         env.clear();
     } else {
         if (!p.compila) {
-            char modelo[] = "/tmp/deque-check-run.XXXXXX";
-            if (mkdtemp(modelo) == nullptr) {
+            std::string modelo = regras().rascunho;
+            if (mkdtemp(modelo.data()) == nullptr) {
                 erro_ = trf("cannot make a directory for the run: {1}", {std::strerror(errno)});
                 return;
             }
             temporaria_ = modelo;
             if (usuario_ != nullptr && usuario_->proprio() &&
-                chown(modelo, usuario_->uid(), usuario_->uid()) != 0) {
+                chown(modelo.c_str(), usuario_->uid(), usuario_->uid()) != 0) {
                 erro_ = tr("cannot hand the run's directory to its user");
                 return;
             }
@@ -308,7 +311,7 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
     const auto cpu = static_cast<rlim_t>(p.segundos != 0 ? p.segundos : corrida.segundos);
     f.cpu = {cpu, cpu + 1};
     f.arquivo = {p.arquivo, p.arquivo};
-    f.descritores = {256, 256};
+    f.descritores = {regras().descritores, regras().descritores};
     f.memoria = {p.memoria, p.memoria};
     f.limita_Memoria = p.limita_Espaco && !(no_Grupo && grupos.memoria);
     const bool proprio = usuario_ != nullptr && usuario_->proprio();
@@ -494,10 +497,11 @@ Execucao executa_Uma_Vez(const Corrida& corrida) {
 
 Execucao executa(const Corrida& corrida) {
     // Tried again while other runs still end, which frees their processes;
-    // only ten seconds in which none ended make it a failure.
+    // only a while in which none ended makes it a failure.
     static std::atomic<unsigned> terminadas{0};
+    const auto prazo = std::chrono::seconds(regras().segundos_Sem_Processo);
     unsigned vistas = terminadas;
-    auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto ate = std::chrono::steady_clock::now() + prazo;
     for (;;) {
         Execucao r = executa_Uma_Vez(corrida);
         if (!(r.saiu && r.codigo == 1 && faltou_Processo(r.erros))) {
@@ -507,11 +511,11 @@ Execucao executa(const Corrida& corrida) {
         const auto agora = std::chrono::steady_clock::now();
         if (terminadas != vistas) {
             vistas = terminadas;
-            ate = agora + std::chrono::seconds(10);
+            ate = agora + prazo;
         } else if (agora >= ate) {
             return r;
         }
-        usleep(100000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(regras().espera_Tentativa_ms));
     }
 }
 
@@ -528,18 +532,18 @@ const Isolamento& isolamento() {
             por_Que = tr("bubblewrap is not installed (apt-get install bubblewrap)");
         } else {
             // One trial box, made as every run's will be.
-            char modelo[] = "/tmp/deque-check-trial.XXXXXX";
-            if (mkdtemp(modelo) != nullptr) {
+            std::string modelo = regras().prova;
+            if (mkdtemp(modelo.data()) != nullptr) {
                 const Usuario usuario;
-                if (usuario.proprio() && chown(modelo, usuario.uid(), usuario.uid()) != 0) {
+                if (usuario.proprio() && chown(modelo.c_str(), usuario.uid(), usuario.uid()) != 0) {
                     por_Que = tr("its trial directory could not be handed to its user");
                 } else {
                     Corrida prova;
                     prova.uso = Uso::Verificacao;
-                    prova.comando = {"/bin/true"};
+                    prova.comando = {regras().programa_Prova};
                     prova.pasta = modelo;
                     prova.usuario = &usuario;
-                    prova.segundos = 10;
+                    prova.segundos = regras().segundos_Prova;
                     const Execucao e = executa(prova);
                     r.caixa = e.saiu && e.codigo == 0;
                     if (!r.caixa) {
@@ -549,7 +553,7 @@ const Isolamento& isolamento() {
                                       {motivo.empty() ? tr("it failed") : motivo});
                     }
                 }
-                rmdir(modelo);
+                rmdir(modelo.c_str());
             } else {
                 por_Que = tr("no directory for a trial box");
             }

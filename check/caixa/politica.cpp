@@ -16,14 +16,35 @@ constexpr rlim_t MiB = rlim_t{1} << 20U;
 const Perfil PERFIS[] = {
     // A compiler may need much memory and time for a large module, but
     // writes only the files it is asked for.
-    {tr("the compiler"), true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 022, 1 * MiB, 30},
-    {tr("the compiler"), true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 077, 1 * MiB, 30},
-    {tr("the check"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
-    {tr("the check"), false, 768 * MiB, false, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
-    {tr("the program"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
+    {"harness", tr("the compiler"), true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 022, 1 * MiB, 30},
+    {"compile", tr("the compiler"), true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 077, 1 * MiB, 30},
+    {"check", tr("the check"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
+    {"sanitized", tr("the check"), false, 768 * MiB, false, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB,
+     0},
+    {"program", tr("the program"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
     // Reads the class's modules, one process, writes nothing but its list of
     // pairs, which grows with the square of the class.
-    {tr("the similarity tester"), false, 512 * MiB, true, 8, 1 * MiB, 1 * MiB, 1 * MiB, 077, 16 * MiB, 60},
+    {"similarity", tr("the similarity tester"), false, 512 * MiB, true, 8, 1 * MiB, 1 * MiB, 1 * MiB, 077,
+     16 * MiB, 60},
+};
+
+const Regras REGRAS = {
+    {"user", "pid", "net", "ipc", "uts", "cgroup"},
+    true,
+    true,
+    "deque-check",
+    256,
+    64,
+    10,
+    100,
+    // A run's processes share the processor with deque-check and with
+    // each other.
+    3,
+    64 * 1024,
+    "/tmp/deque-check-run.XXXXXX",
+    "/tmp/deque-check-trial.XXXXXX",
+    "/bin/true",
+    10,
 };
 
 std::string sem_Barra_Final(std::string s) {
@@ -45,6 +66,8 @@ bool dentro_De(const std::string& caminho, const std::string& raiz) {
 } // namespace
 
 const Perfil& perfil(Uso uso) { return PERFIS[static_cast<int>(uso)]; }
+
+const Regras& regras() { return REGRAS; }
 
 namespace {
 
@@ -118,6 +141,33 @@ const std::vector<std::string>& dispositivos() {
     return todos;
 }
 
+std::vector<Montagem> montagens(Uso uso, const std::vector<Parte_Da_Arvore>& partes, const std::string& pasta,
+                                const std::string& dados) {
+    const Perfil& p = perfil(uso);
+    std::vector<Montagem> m;
+    for (const Parte_Da_Arvore& parte : partes) {
+        m.push_back(parte.alvo.empty() ? Montagem{Montagem::Leitura, parte.caminho, parte.caminho}
+                                       : Montagem{Montagem::Ligacao, parte.alvo, parte.caminho});
+    }
+    m.push_back({Montagem::Proc, "", "/proc"});
+    m.push_back({Montagem::Memoria, "", "/dev", regras().dev, 0755});
+    for (const std::string& d : dispositivos()) {
+        m.push_back({Montagem::Dispositivo, d, d});
+    }
+    m.push_back({Montagem::So_Leitura, "", "/dev"});
+    m.push_back({Montagem::Memoria, "", "/tmp", p.tmp, 0700});
+    if (p.compila) {
+        m.push_back({Montagem::Escrita, pasta, CAIXA});
+        m.push_back({Montagem::Leitura, dados, DADOS});
+    } else {
+        m.push_back({Montagem::Memoria, "", CAIXA, p.caixa, 0700});
+        m.push_back({Montagem::Leitura, pasta, PROGRAMAS});
+    }
+    // The box's own root, where the mount points were made, is read-only too.
+    m.push_back({Montagem::So_Leitura, "", "/"});
+    return m;
+}
+
 std::vector<std::string> ambiente(Uso uso) {
     std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LC_ALL=C", "TMPDIR=/tmp"};
     if (uso == Uso::Sanitizada) {
@@ -133,4 +183,4 @@ std::vector<std::string> ambiente(Uso uso) {
     return env;
 }
 
-int segundos_Reais(int segundos) { return 3 * segundos; }
+int segundos_Reais(int segundos) { return regras().tempo_Real * segundos; }

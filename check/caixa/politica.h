@@ -1,6 +1,9 @@
 // What each kind of run may see and use: the one place that says so. The
 // box (caixa.h) applies it, with whatever the kernel offers.
 //
+// This file and politica.cpp are the policy, as data; caixa.cpp, grupos.cpp
+// and processos.cpp the mechanism, which holds no figure or rule of its own.
+//
 // Every run sees only a fixed read-only tree (the toolchain and the system
 // libraries), a /dev of null, zero, full and urandom, a small /tmp of its
 // own, and its scratch directory at /box; no home, no /srv, no /run, no
@@ -28,6 +31,7 @@ enum class Uso {
 };
 
 struct Perfil {
+    const char* id;     // "check", in --list-policy
     const char* nome;   // "the compiler", in messages
     bool compila;       // /box is the build directory, writable, and /deque-check is seen; else /box is fresh
     rlim_t memoria;     // bytes for the whole run (control group), else per process (RLIMIT_AS)
@@ -43,6 +47,33 @@ struct Perfil {
 };
 
 const Perfil& perfil(Uso uso);
+constexpr int USOS = static_cast<int>(Uso::Semelhanca) + 1;
+
+// What holds for every box, whatever its kind of run.
+struct Regras {
+    std::vector<std::string> espacos; // namespaces of its own, by bubblewrap's names
+    bool sem_Capacidades;             // every capability dropped
+    bool sem_Usuarios_Dentro;         // no user namespace made inside it
+    const char* hospedeiro;           // its host name
+    unsigned descritores;             // open descriptors per process (RLIMIT_NOFILE)
+    // Without a control group, the process limit is the user's, which its
+    // processes already running count against: a run gets this many on top.
+    unsigned folga_Processos;
+    // Runs that fail to start for want of processes are tried again, every
+    // espera_Tentativa_ms, until this long passes with no other run ending.
+    int segundos_Sem_Processo;
+    int espera_Tentativa_ms;
+    int tempo_Real; // real seconds a run may take per second of processor time
+    uint64_t dev;   // bytes of its /dev, which holds only the devices below
+    // mkdtemp's templates, where there is no box: a run's own /box, and the
+    // trial run that tells whether boxes can be made.
+    const char* rascunho;
+    const char* prova;
+    const char* programa_Prova; // what the trial runs, and the processor time it may take
+    int segundos_Prova;
+};
+
+const Regras& regras();
 
 // Where a run finds things, inside its box.
 constexpr const char* CAIXA = "/box";
@@ -68,6 +99,30 @@ std::vector<Parte_Da_Arvore> arvore(const std::vector<std::string>& programas);
 
 // The devices a run may open.
 const std::vector<std::string>& dispositivos();
+
+// What a box is made of, in the order it is made.
+struct Montagem {
+    enum Tipo {
+        Leitura,     // origem bound read-only at destino
+        Escrita,     // the same, writable
+        Dispositivo, // a device of the host's
+        Ligacao,     // a symbolic link to origem
+        Proc,        // the box's own /proc
+        Memoria,     // a tmpfs of bytes, with modo
+        So_Leitura,  // destino, already made, remounted read-only
+    };
+    Tipo tipo;
+    std::string origem; // on the host, or the link's target
+    std::string destino;
+    uint64_t bytes = 0;
+    unsigned modo = 0;
+};
+
+// Every part of a box for uso: partes is the tree, pasta the submission's
+// directory on the host (the build directory, or its programs), dados
+// deque-check's own files. A box starts at CAIXA.
+std::vector<Montagem> montagens(Uso uso, const std::vector<Parte_Da_Arvore>& partes, const std::string& pasta,
+                                const std::string& dados);
 
 // The whole environment of a run.
 std::vector<std::string> ambiente(Uso uso);
