@@ -63,6 +63,10 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
     const Perfil& p = perfil(uso);
     if (!r.iniciou) {
         texto = trf("could not start {1}: {2}", {comando[0], texto});
+    } else if (r.sem_Processos) {
+        texto += "\n" + trf("({1} could not start a process: every process its user may have was in use, by "
+                            "other runs or a loaded machine, which is no fault of the module)",
+                            {tr(p.nome)});
     } else if (r.expirou) {
         texto += "\n" + trf("({1} was stopped after {2} s of real time)",
                             {tr(p.nome), std::to_string(segundos_Reais(p.segundos))});
@@ -90,6 +94,12 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
         texto.pop_back();
     }
     return texto.empty() ? trf("{1} failed without a message", {tr(p.nome)}) : texto;
+}
+
+std::string motivo_Do_Resto(const std::string& erro, const std::string& porque) {
+    return faltou_Processo(erro) || faltou_Processo_Ao_Compilador(erro)
+               ? tr("not run: a step of the build could not start a process, which is no fault of the module")
+               : porque;
 }
 
 std::vector<std::vector<std::string>> comandos_Do_Harness(const Compiladores& c) {

@@ -34,6 +34,11 @@ struct Obra {
 // compiler said, its first lines.
 std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& comando);
 
+// Why the checks after a step that failed with erro did not run: porque,
+// unless the step failed for want of processes (a fork loop elsewhere, a
+// loaded machine), which says nothing of the module.
+std::string motivo_Do_Resto(const std::string& erro, const std::string& porque);
+
 // deque-check's own objects, each compiled in the objects' directory
 // (Uso::Harness): the server, and main.cpp with the pause, against the
 // project's header.

@@ -539,7 +539,9 @@ void liga(Contexto& c, Submissao& s) {
         if (!s.erro_Servidor.empty()) {
             junta(s, resultado("operations", Veredito::Falhou,
                                {{tr("the module links with the checks' server"), s.erro_Servidor}}));
-            conclui(c, s, tr("not run: the module does not link with the checks"));
+            conclui(
+                c, s,
+                motivo_Do_Resto(s.erro_Servidor, tr("not run: the module does not link with the checks")));
             return;
         }
         junta(s, resultado("operations", Veredito::Passou));
@@ -628,7 +630,7 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
                 ? trf("{1} compiles as C with {2}, without errors", {nome, c.compiladores.cc[0]})
                 : trf("{1} compiles as C++ with {2}, without errors", {nome, c.compiladores.cxx[0]});
         junta(s, resultado("compiles", Veredito::Falhou, {{como, s.erros_Simples[i]}}));
-        conclui(c, s, tr("not run: the module does not compile"));
+        conclui(c, s, motivo_Do_Resto(s.erros_Simples[i], tr("not run: the module does not compile")));
         return;
     }
     junta(s, resultado("compiles", Veredito::Passou));
@@ -638,7 +640,9 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
                   "operations", Veredito::Falhou,
                   {{tr("the header declares the twelve operations and the record as the contract has them"),
                     !s.erro_Assinaturas.empty() ? s.erro_Assinaturas : s.erro_Nomes}}));
-        conclui(c, s, tr("not run: the header does not declare the contract's operations"));
+        conclui(c, s,
+                motivo_Do_Resto(s.erro_Assinaturas + s.erro_Nomes,
+                                tr("not run: the header does not declare the contract's operations")));
         return;
     }
     // The symbols: which files are the module, how the operations link,

@@ -252,9 +252,13 @@ private:
                 if (!acabou) {
                     throw Fim_Interno{trf("closed its answer channel and went on{1}", {em()})};
                 }
-                Fim_Interno fim = como_Acabou(em(), em_Curso());
-                fim.sem_Processos = faltou_Processo(diagnostico_Proprio_);
-                throw fim;
+                if (faltou_Processo(diagnostico_Proprio_)) {
+                    throw Fim_Interno{trf("its box could not start a process{1}: every process its user may "
+                                          "have was in use, by other runs or a loaded machine",
+                                          {em()}),
+                                      true, tr("Nothing to change in the module: check it again.")};
+                }
+                throw como_Acabou(em(), em_Curso());
             }
             if (Relogio::now() >= prazo.quando) {
                 acaba(trf("killed after {1} s of real time{2}", {std::to_string(prazo.segundos), em()}));
@@ -547,7 +551,7 @@ Modulo_Remoto::Sessao& Modulo_Remoto::sessao() {
             if (!e.sem_Processos || Relogio::now() >= prazo_.quando) {
                 throw;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(regras().espera_Tentativa_ms));
         }
     }
     return *sessao_;

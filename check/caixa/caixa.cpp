@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sstream>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -61,9 +62,8 @@ std::string no_Hospedeiro(const std::string& arg, const Corrida& c, const std::s
 std::vector<std::string> argumentos_Bwrap(const Corrida& c, const std::vector<std::string>& env) {
     const Regras& r = regras();
     std::vector<std::string> a;
-    for (const std::string& espaco : r.espacos) {
-        // A kernel without cgroup namespaces still makes the others.
-        a.push_back("--unshare-" + espaco + (espaco == "cgroup" ? "-try" : ""));
+    for (const Espaco& espaco : r.espacos) {
+        a.push_back(std::string("--unshare-") + espaco.nome + (espaco.opcional ? "-try" : ""));
     }
     if (r.sem_Usuarios_Dentro) {
         a.emplace_back("--disable-userns");
@@ -113,7 +113,7 @@ struct Filho {
     const char* pasta; // where it starts, when there is no box
     int fds[ARGUMENTOS + 1];
     const std::vector<int>* grupos;
-    rlimit cpu, arquivo, descritores, memoria, processos;
+    rlimit nucleo, cpu, arquivo, descritores, memoria, processos;
     bool limita_Memoria, limita_Processos;
     mode_t mascara;
     uid_t uid; // 0: stays who it is
@@ -148,8 +148,7 @@ struct Filho {
     struct sigaction padrao {};
     padrao.sa_handler = SIG_DFL;
     sigaction(SIGPIPE, &padrao, nullptr);
-    const rlimit nenhum{0, 0};
-    setrlimit(RLIMIT_CORE, &nenhum);
+    setrlimit(RLIMIT_CORE, &f.nucleo);
     setrlimit(RLIMIT_CPU, &f.cpu);
     setrlimit(RLIMIT_FSIZE, &f.arquivo);
     setrlimit(RLIMIT_NOFILE, &f.descritores);
@@ -266,7 +265,7 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
         }
         pasta = p.compila ? corrida.pasta : temporaria_;
         for (std::string& e : env) {
-            if (e == "TMPDIR=/tmp") {
+            if (e.rfind("TMPDIR=", 0) == 0) {
                 e = "TMPDIR=" + pasta;
             }
         }
@@ -309,7 +308,8 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
     f.fds[ARGUMENTOS] = argumentos;
     f.grupos = &grupo_->entradas();
     const auto cpu = static_cast<rlim_t>(p.segundos != 0 ? p.segundos : corrida.segundos);
-    f.cpu = {cpu, cpu + 1};
+    f.nucleo = {regras().nucleo, regras().nucleo};
+    f.cpu = {cpu, cpu + regras().folga_Cpu};
     f.arquivo = {p.arquivo, p.arquivo};
     f.descritores = {regras().descritores, regras().descritores};
     f.memoria = {p.memoria, p.memoria};
@@ -434,9 +434,38 @@ Caixa::~Caixa() {
     }
 }
 
+namespace {
+
+constexpr const char* SEM_RECURSO = "Resource temporarily unavailable";
+
+} // namespace
+
 bool faltou_Processo(const std::string& erros) {
-    return erros.rfind("bwrap: ", 0) == 0 &&
-           erros.find("Resource temporarily unavailable") != std::string::npos;
+    return erros.rfind("bwrap: ", 0) == 0 && erros.find(SEM_RECURSO) != std::string::npos;
+}
+
+bool faltou_Processo_Ao_Compilador(const std::string& erros) {
+    std::istringstream linhas(erros);
+    for (std::string linha; std::getline(linhas, linha);) {
+        // "g++: fatal error: cannot execute 'cc1plus': vfork: Resource
+        // temporarily unavailable": the program's name, with no colon, is
+        // all that comes before the first ": ".
+        const size_t fim_Nome = linha.find(": ");
+        const size_t dois_Pontos = linha.find(':');
+        if (fim_Nome == std::string::npos || fim_Nome == 0 || dois_Pontos < fim_Nome ||
+            linha.find(' ') < fim_Nome) {
+            continue;
+        }
+        const std::string resto = linha.substr(fim_Nome + 2);
+        const bool erro = resto.rfind("error: ", 0) == 0 || resto.rfind("fatal error: ", 0) == 0;
+        const bool ao_Iniciar = resto.find("fork: ") != std::string::npos ||
+                                resto.find("posix_spawn failed: ") != std::string::npos;
+        if (erro && ao_Iniciar && resto.size() > std::strlen(SEM_RECURSO) &&
+            resto.compare(resto.size() - std::strlen(SEM_RECURSO), std::string::npos, SEM_RECURSO) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 namespace {
@@ -497,14 +526,19 @@ Execucao executa_Uma_Vez(const Corrida& corrida) {
 
 Execucao executa(const Corrida& corrida) {
     // Tried again while other runs still end, which frees their processes;
-    // only a while in which none ended makes it a failure.
+    // only a while in which none ended, or too many tries, make it a
+    // failure.
     static std::atomic<unsigned> terminadas{0};
-    const auto prazo = std::chrono::seconds(regras().segundos_Sem_Processo);
+    const Regras& regra = regras();
+    const auto prazo = std::chrono::seconds(regra.segundos_Sem_Processo);
     unsigned vistas = terminadas;
     auto ate = std::chrono::steady_clock::now() + prazo;
-    for (;;) {
+    for (int tentativa = 1;; ++tentativa) {
         Execucao r = executa_Uma_Vez(corrida);
-        if (!(r.saiu && r.codigo == 1 && faltou_Processo(r.erros))) {
+        r.sem_Processos = r.saiu && r.codigo != 0 &&
+                          (faltou_Processo(r.erros) ||
+                           (perfil(corrida.uso).compila && faltou_Processo_Ao_Compilador(r.erros + r.saida)));
+        if (!r.sem_Processos) {
             ++terminadas;
             return r;
         }
@@ -515,7 +549,10 @@ Execucao executa(const Corrida& corrida) {
         } else if (agora >= ate) {
             return r;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(regras().espera_Tentativa_ms));
+        if (tentativa >= regra.tentativas) {
+            return r;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(regra.espera_Tentativa_ms));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "grupos.h"
+#include "politica.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -222,8 +223,6 @@ const Escolha& escolha() {
     return e;
 }
 
-const char* const PREFIXO = "deque-check-";
-
 std::vector<pid_t> processos_Em(const std::string& pasta) {
     std::vector<pid_t> r;
     std::stringstream s(le_Arquivo(pasta + "/cgroup.procs"));
@@ -242,10 +241,10 @@ void limpa_Abandonados(const std::string& base) {
     std::vector<std::string> velhos;
     while (const dirent* e = readdir(d)) {
         const std::string nome = e->d_name;
-        if (nome.rfind(PREFIXO, 0) != 0) {
+        if (nome.rfind(regras().prefixo_Grupo, 0) != 0) {
             continue;
         }
-        const auto dono = static_cast<pid_t>(std::atol(nome.c_str() + std::strlen(PREFIXO)));
+        const auto dono = static_cast<pid_t>(std::atol(nome.c_str() + std::strlen(regras().prefixo_Grupo)));
         if (dono > 0 && kill(dono, 0) != 0 && errno == ESRCH) {
             velhos.push_back(base + "/" + nome);
         }
@@ -280,7 +279,7 @@ const Grupos_Disponiveis& grupos_Disponiveis() {
             limpa_Abandonados(e.todas[static_cast<size_t>(i)].proprio);
         }
         // A trial group says what really works.
-        Grupo prova(64U << 20U, 8);
+        Grupo prova(regras().memoria_Grupo_Prova, regras().processos_Grupo_Prova);
         if (!prova.existe()) {
             r.versoes = e.todas.empty() ? tr("no control groups are mounted")
                                         : tr("deque-check may not make control groups here (it is not root, "
@@ -316,7 +315,8 @@ const Grupos_Disponiveis& grupos_Disponiveis() {
 
 Grupo::Grupo(uint64_t memoria, unsigned processos) {
     const Escolha& e = escolha();
-    const std::string nome = PREFIXO + std::to_string(getpid()) + "-" + std::to_string(proximo++);
+    const std::string nome =
+        regras().prefixo_Grupo + std::to_string(getpid()) + "-" + std::to_string(proximo++);
     std::set<int> feitas;
     auto pasta_Em = [&](int indice) -> std::string {
         const std::string pasta = e.todas[static_cast<size_t>(indice)].proprio + "/" + nome;
@@ -332,14 +332,14 @@ Grupo::Grupo(uint64_t memoria, unsigned processos) {
         const std::string p = pasta_Em(e.memoria);
         memoria_V2_ = e.todas[static_cast<size_t>(e.memoria)].v2;
         const std::string bytes = std::to_string(memoria);
-        // No swap either, where it is counted apart.
+        // Swap as the policy allows, where it is counted apart.
         if (!p.empty() && (memoria_V2_ ? escreve(p + "/memory.max", bytes)
                                        : escreve(p + "/memory.limit_in_bytes", bytes))) {
             memoria_ = p;
             if (memoria_V2_) {
-                escreve(p + "/memory.swap.max", "0");
+                escreve(p + "/memory.swap.max", std::to_string(regras().troca));
             } else {
-                escreve(p + "/memory.memsw.limit_in_bytes", bytes);
+                escreve(p + "/memory.memsw.limit_in_bytes", std::to_string(memoria + regras().troca));
             }
         }
     }

@@ -28,7 +28,7 @@ std::string octal(unsigned n) {
 std::string tamanho(uint64_t bytes) {
     for (const auto& [unidade, nome] :
          {std::pair<uint64_t, const char*>{uint64_t{1} << 20U, "MiB"}, {1024, "KiB"}}) {
-        if (bytes % unidade == 0) {
+        if (bytes != 0 && bytes % unidade == 0) {
             return std::to_string(bytes / unidade) + nome;
         }
     }
@@ -43,98 +43,178 @@ std::string juntos(const std::vector<std::string>& partes, const std::string& en
     return r;
 }
 
+std::vector<std::string> espacos(bool opcionais) {
+    std::vector<std::string> r;
+    for (const Espaco& e : regras().espacos) {
+        if (e.opcional == opcionais) {
+            r.emplace_back(e.nome);
+        }
+    }
+    return r;
+}
+
+std::string uids() {
+    const Regras& r = regras();
+    return std::to_string(r.primeiro_Uid) + "-" + std::to_string(r.primeiro_Uid + r.uids - 1);
+}
+
+std::string trava() { return regras().trava_Uid + std::string("UID.lock"); }
+
 std::vector<Montagem> do_Uso(Uso uso) { return montagens(uso, arvore({}), SUBMISSAO, ARQUIVOS); }
+
+// "key                 value", one per line.
+void linha(std::string& t, const std::string& chave, const std::string& valor) {
+    char inicio[32];
+    std::snprintf(inicio, sizeof inicio, "%-20s", chave.c_str());
+    t += inicio + valor + "\n";
+}
+
+std::string regras_Em_Texto() {
+    const Regras& r = regras();
+    std::string t;
+    linha(t, "namespaces", juntos(espacos(false), " "));
+    linha(t, "namespaces-if-any", juntos(espacos(true), " "));
+    linha(t, "capabilities", r.sem_Capacidades ? "none" : "kept");
+    linha(t, "nested-userns", r.sem_Usuarios_Dentro ? "no" : "yes");
+    linha(t, "hostname", r.hospedeiro);
+    linha(t, "descriptors", std::to_string(r.descritores));
+    linha(t, "core-file", tamanho(r.nucleo));
+    linha(t, "cpu-kill-after", std::to_string(r.folga_Cpu) + "s");
+    linha(t, "swap", tamanho(r.troca));
+    linha(t, "process-headroom", std::to_string(r.folga_Processos));
+    linha(t, "retry-seconds", std::to_string(r.segundos_Sem_Processo));
+    linha(t, "retry-interval-ms", std::to_string(r.espera_Tentativa_ms));
+    linha(t, "retry-attempts", std::to_string(r.tentativas));
+    linha(t, "real-time-factor", std::to_string(r.tempo_Real));
+    linha(t, "devices", juntos(dispositivos(), " "));
+    linha(t, "scratch", r.rascunho);
+    linha(t, "trial",
+          std::string(r.prova) + " " + r.programa_Prova + " cpu=" + std::to_string(r.segundos_Prova) + "s");
+    linha(t, "users", uids() + " lock=" + trava());
+    linha(t, "control-groups",
+          std::string(r.prefixo_Grupo) + "PID-N trial memory=" + tamanho(r.memoria_Grupo_Prova) +
+              " processes=" + std::to_string(r.processos_Grupo_Prova));
+    return t;
+}
+
+std::string perfil_Em_Texto(Uso uso) {
+    const Perfil& p = perfil(uso);
+    std::string t;
+    linha(t, p.id,
+          "memory=" + tamanho(p.memoria) + " address-space-limit=" + (p.limita_Espaco ? "yes" : "no") +
+              " processes=" + std::to_string(p.processos) + " file=" + tamanho(p.arquivo) +
+              " box=" + (p.compila ? std::string("build-directory") : tamanho(p.caixa)) +
+              " tmp=" + tamanho(p.tmp) + " umask=" + octal(p.mascara) + " output=" + tamanho(p.saida) +
+              " cpu=" + (p.segundos != 0 ? std::to_string(p.segundos) + "s" : std::string("--timeout")));
+    for (const std::string& e : ambiente(uso)) {
+        t += "  setenv " + e + "\n";
+    }
+    for (const Montagem& m : do_Uso(uso)) {
+        t += "  " + std::string(tipo(m.tipo)) + (m.origem.empty() ? "" : " " + m.origem) + " " + m.destino +
+             (m.tipo == Montagem::Memoria ? " size=" + tamanho(m.bytes) + " mode=" + octal(m.modo) : "") +
+             "\n";
+    }
+    return t;
+}
+
+std::string lista_Json(const std::vector<std::string>& v) {
+    std::vector<std::string> textos;
+    for (const std::string& s : v) {
+        textos.push_back(texto_Json(s));
+    }
+    return "[" + juntos(textos, ", ") + "]";
+}
+
+// "key": value, each after the first on a line of its own.
+void campo(std::string& j, const std::string& chave, const std::string& valor, const char* recuo = "\n  ") {
+    j += std::string(j.empty() || j.back() == '{' ? "" : ",") + recuo + texto_Json(chave) + ": " + valor;
+}
+
+std::string numero(uint64_t n) { return std::to_string(n); }
+
+std::string regras_Em_Json() {
+    const Regras& r = regras();
+    std::string j = "{";
+    campo(j, "namespaces", lista_Json(espacos(false)));
+    campo(j, "namespaces_if_any", lista_Json(espacos(true)));
+    campo(j, "capabilities", r.sem_Capacidades ? "[]" : "null");
+    campo(j, "nested_user_namespaces", r.sem_Usuarios_Dentro ? "false" : "true");
+    campo(j, "hostname", texto_Json(r.hospedeiro));
+    campo(j, "descriptors", numero(r.descritores));
+    campo(j, "core_file_bytes", numero(r.nucleo));
+    campo(j, "cpu_kill_after_seconds", numero(r.folga_Cpu));
+    campo(j, "swap_bytes", numero(r.troca));
+    campo(j, "process_headroom", numero(r.folga_Processos));
+    campo(j, "retry_seconds", numero(static_cast<uint64_t>(r.segundos_Sem_Processo)));
+    campo(j, "retry_interval_ms", numero(static_cast<uint64_t>(r.espera_Tentativa_ms)));
+    campo(j, "retry_attempts", numero(static_cast<uint64_t>(r.tentativas)));
+    campo(j, "real_time_factor", numero(static_cast<uint64_t>(r.tempo_Real)));
+    campo(j, "devices", lista_Json(dispositivos()));
+    campo(j, "scratch", texto_Json(r.rascunho));
+    campo(j, "trial",
+          "{\"directory\": " + texto_Json(r.prova) + ", \"program\": " + texto_Json(r.programa_Prova) +
+              ", \"cpu_seconds\": " + numero(static_cast<uint64_t>(r.segundos_Prova)) + "}");
+    campo(j, "users",
+          "{\"first_uid\": " + numero(r.primeiro_Uid) + ", \"count\": " + numero(r.uids) +
+              ", \"lock_prefix\": " + texto_Json(r.trava_Uid) + ", \"lock_suffix\": \".lock\"}");
+    campo(j, "control_groups",
+          "{\"prefix\": " + texto_Json(r.prefixo_Grupo) +
+              ", \"trial_memory_bytes\": " + numero(r.memoria_Grupo_Prova) +
+              ", \"trial_processes\": " + numero(r.processos_Grupo_Prova) + "}");
+    return j;
+}
+
+std::string montagem_Em_Json(const Montagem& m) {
+    std::string j = "{";
+    campo(j, "kind", texto_Json(tipo(m.tipo)), "");
+    if (!m.origem.empty()) {
+        campo(j, "source", texto_Json(m.origem), " ");
+    }
+    campo(j, "target", texto_Json(m.destino), " ");
+    if (m.tipo == Montagem::Memoria) {
+        campo(j, "bytes", numero(m.bytes), " ");
+        campo(j, "mode", texto_Json(octal(m.modo)), " ");
+    }
+    return j + "}";
+}
+
+std::string perfil_Em_Json(Uso uso) {
+    const Perfil& p = perfil(uso);
+    std::string j = "{";
+    campo(j, "memory_bytes", numero(p.memoria), "");
+    campo(j, "address_space_limit", p.limita_Espaco ? "true" : "false", " ");
+    campo(j, "processes", numero(p.processos), " ");
+    campo(j, "file_bytes", numero(p.arquivo), " ");
+    campo(j, "box_bytes", p.compila ? "null" : numero(p.caixa), " ");
+    campo(j, "tmp_bytes", numero(p.tmp), " ");
+    campo(j, "umask", texto_Json(octal(p.mascara)), " ");
+    campo(j, "output_bytes", numero(p.saida), " ");
+    campo(j, "cpu_seconds", p.segundos != 0 ? numero(static_cast<uint64_t>(p.segundos)) : "null", " ");
+    campo(j, "environment", lista_Json(ambiente(uso)), "\n      ");
+    std::vector<std::string> montagens;
+    for (const Montagem& m : do_Uso(uso)) {
+        montagens.push_back(montagem_Em_Json(m));
+    }
+    campo(j, "mounts", "[\n        " + juntos(montagens, ",\n        ") + "]", "\n      ");
+    return j + "}";
+}
 
 } // namespace
 
 std::string politica_Em_Texto() {
-    const Regras& r = regras();
-    std::string t;
-    auto linha = [&t](const char* chave, const std::string& valor) {
-        char inicio[32];
-        std::snprintf(inicio, sizeof inicio, "%-20s", chave);
-        t += inicio + valor + "\n";
-    };
-    linha("namespaces", juntos(r.espacos, " "));
-    linha("capabilities", r.sem_Capacidades ? "none" : "kept");
-    linha("nested-userns", r.sem_Usuarios_Dentro ? "no" : "yes");
-    linha("hostname", r.hospedeiro);
-    linha("descriptors", std::to_string(r.descritores));
-    linha("process-headroom", std::to_string(r.folga_Processos));
-    linha("retry-seconds", std::to_string(r.segundos_Sem_Processo));
-    linha("retry-interval-ms", std::to_string(r.espera_Tentativa_ms));
-    linha("real-time-factor", std::to_string(r.tempo_Real));
-    linha("devices", juntos(dispositivos(), " "));
-    linha("scratch", r.rascunho);
-    linha("trial",
-          std::string(r.prova) + " " + r.programa_Prova + " cpu=" + std::to_string(r.segundos_Prova) + "s");
+    std::string t = regras_Em_Texto();
     for (int u = 0; u < USOS; ++u) {
-        const Perfil& p = perfil(static_cast<Uso>(u));
-        t += "\n";
-        linha(p.id,
-              "memory=" + tamanho(p.memoria) + " address-space-limit=" + (p.limita_Espaco ? "yes" : "no") +
-                  " processes=" + std::to_string(p.processos) + " file=" + tamanho(p.arquivo) +
-                  " box=" + tamanho(p.caixa) + " tmp=" + tamanho(p.tmp) + " umask=" + octal(p.mascara) +
-                  " output=" + tamanho(p.saida) +
-                  " cpu=" + (p.segundos != 0 ? std::to_string(p.segundos) + "s" : std::string("--timeout")));
-        for (const Montagem& m : do_Uso(static_cast<Uso>(u))) {
-            std::string texto = "  " + std::string(tipo(m.tipo));
-            texto += m.origem.empty() ? "" : " " + m.origem;
-            texto += " " + m.destino;
-            texto +=
-                m.tipo == Montagem::Memoria ? " size=" + tamanho(m.bytes) + " mode=" + octal(m.modo) : "";
-            t += texto + "\n";
-        }
+        t += "\n" + perfil_Em_Texto(static_cast<Uso>(u));
     }
     return t;
 }
 
 std::string politica_Em_Json() {
-    const Regras& r = regras();
-    auto lista = [](const std::vector<std::string>& v) {
-        std::vector<std::string> textos;
-        for (const std::string& s : v) {
-            textos.push_back(texto_Json(s));
-        }
-        return "[" + juntos(textos, ", ") + "]";
-    };
-    std::string j = "{\n  \"namespaces\": " + lista(r.espacos) +
-                    ",\n  \"capabilities\": " + (r.sem_Capacidades ? "[]" : "null") +
-                    ",\n  \"nested_user_namespaces\": " + (r.sem_Usuarios_Dentro ? "false" : "true") +
-                    ",\n  \"hostname\": " + texto_Json(r.hospedeiro) +
-                    ",\n  \"descriptors\": " + std::to_string(r.descritores) +
-                    ",\n  \"process_headroom\": " + std::to_string(r.folga_Processos) +
-                    ",\n  \"retry_seconds\": " + std::to_string(r.segundos_Sem_Processo) +
-                    ",\n  \"retry_interval_ms\": " + std::to_string(r.espera_Tentativa_ms) +
-                    ",\n  \"real_time_factor\": " + std::to_string(r.tempo_Real) +
-                    ",\n  \"devices\": " + lista(dispositivos()) +
-                    ",\n  \"scratch\": " + texto_Json(r.rascunho) +
-                    ",\n  \"trial\": {\"directory\": " + texto_Json(r.prova) +
-                    ", \"program\": " + texto_Json(r.programa_Prova) +
-                    ", \"cpu_seconds\": " + std::to_string(r.segundos_Prova) + "},\n  \"profiles\": {";
+    std::string perfis = "{";
     for (int u = 0; u < USOS; ++u) {
-        const Perfil& p = perfil(static_cast<Uso>(u));
-        j += std::string(u == 0 ? "" : ",") + "\n    " + texto_Json(p.id) +
-             ": {\"memory_bytes\": " + std::to_string(p.memoria) +
-             ", \"address_space_limit\": " + (p.limita_Espaco ? "true" : "false") +
-             ", \"processes\": " + std::to_string(p.processos) +
-             ", \"file_bytes\": " + std::to_string(p.arquivo) +
-             ", \"box_bytes\": " + std::to_string(p.caixa) + ", \"tmp_bytes\": " + std::to_string(p.tmp) +
-             ", \"umask\": " + std::to_string(p.mascara) + ", \"output_bytes\": " + std::to_string(p.saida) +
-             ", \"cpu_seconds\": " + (p.segundos != 0 ? std::to_string(p.segundos) : std::string("null")) +
-             ",\n      \"mounts\": [";
-        bool primeira = true;
-        for (const Montagem& m : do_Uso(static_cast<Uso>(u))) {
-            j += std::string(primeira ? "" : ",") + "\n        {\"kind\": \"" + tipo(m.tipo) + "\"" +
-                 (m.origem.empty() ? "" : ", \"source\": " + texto_Json(m.origem)) +
-                 ", \"target\": " + texto_Json(m.destino) +
-                 (m.tipo == Montagem::Memoria
-                      ? ", \"bytes\": " + std::to_string(m.bytes) + ", \"mode\": " + texto_Json(octal(m.modo))
-                      : "") +
-                 "}";
-            primeira = false;
-        }
-        j += "]}";
+        campo(perfis, perfil(static_cast<Uso>(u)).id, perfil_Em_Json(static_cast<Uso>(u)), "\n    ");
     }
-    return j + "\n  }\n}\n";
+    std::string j = regras_Em_Json();
+    campo(j, "profiles", perfis + "\n  }");
+    return j + "\n}\n";
 }

@@ -28,23 +28,34 @@ const Perfil PERFIS[] = {
      16 * MiB, 60},
 };
 
+// In the order of Regras's fields.
 const Regras REGRAS = {
-    {"user", "pid", "net", "ipc", "uts", "cgroup"},
-    true,
-    true,
-    "deque-check",
-    256,
-    64,
-    10,
-    100,
+    {{"user", false}, {"pid", false}, {"net", false}, {"ipc", false}, {"uts", false}, {"cgroup", true}},
+    true,          // sem_Capacidades
+    true,          // sem_Usuarios_Dentro
+    "deque-check", // hospedeiro
+    256,           // descritores
+    0,             // nucleo
+    1,             // folga_Cpu
+    0,             // troca
+    64,            // folga_Processos
+    10,            // segundos_Sem_Processo
+    100,           // espera_Tentativa_ms
+    600,           // tentativas
     // A run's processes share the processor with deque-check and with
     // each other.
-    3,
-    64 * 1024,
-    "/tmp/deque-check-run.XXXXXX",
-    "/tmp/deque-check-trial.XXXXXX",
-    "/bin/true",
-    10,
+    3,                               // tempo_Real
+    64 * 1024,                       // dev
+    "/tmp/deque-check-run.XXXXXX",   // rascunho
+    "/tmp/deque-check-trial.XXXXXX", // prova
+    "/bin/true",                     // programa_Prova
+    10,                              // segundos_Prova
+    61000,                           // primeiro_Uid
+    1000,                            // uids
+    "/tmp/.deque-check-uid-",        // trava_Uid
+    "deque-check-",                  // prefixo_Grupo
+    64 * MiB,                        // memoria_Grupo_Prova
+    8,                               // processos_Grupo_Prova
 };
 
 std::string sem_Barra_Final(std::string s) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <sys/resource.h>
+#include <sys/types.h>
 #include <vector>
 
 enum class Uso {
@@ -49,20 +50,34 @@ struct Perfil {
 const Perfil& perfil(Uso uso);
 constexpr int USOS = static_cast<int>(Uso::Semelhanca) + 1;
 
+// A namespace a box has of its own, by bubblewrap's name; an optional one is
+// left out where the kernel lacks it.
+struct Espaco {
+    const char* nome;
+    bool opcional;
+};
+
 // What holds for every box, whatever its kind of run.
 struct Regras {
-    std::vector<std::string> espacos; // namespaces of its own, by bubblewrap's names
-    bool sem_Capacidades;             // every capability dropped
-    bool sem_Usuarios_Dentro;         // no user namespace made inside it
-    const char* hospedeiro;           // its host name
-    unsigned descritores;             // open descriptors per process (RLIMIT_NOFILE)
+    std::vector<Espaco> espacos;
+    bool sem_Capacidades;     // every capability dropped
+    bool sem_Usuarios_Dentro; // no user namespace made inside it
+    const char* hospedeiro;   // its host name
+    unsigned descritores;     // open descriptors per process (RLIMIT_NOFILE)
+    rlim_t nucleo;            // bytes of a core file (RLIMIT_CORE)
+    // Processor seconds past RLIMIT_CPU's SIGXCPU before the kernel's SIGKILL.
+    rlim_t folga_Cpu;
+    uint64_t troca; // bytes of swap a control group may use beside its memory
     // Without a control group, the process limit is the user's, which its
     // processes already running count against: a run gets this many on top.
     unsigned folga_Processos;
-    // Runs that fail to start for want of processes are tried again, every
-    // espera_Tentativa_ms, until this long passes with no other run ending.
+    // Runs that fail to start for want of processes (bubblewrap, or a
+    // compiler starting its programs) are tried again every
+    // espera_Tentativa_ms, until this long passes with no other run ending,
+    // tentativas times at most.
     int segundos_Sem_Processo;
     int espera_Tentativa_ms;
+    int tentativas;
     int tempo_Real; // real seconds a run may take per second of processor time
     uint64_t dev;   // bytes of its /dev, which holds only the devices below
     // mkdtemp's templates, where there is no box: a run's own /box, and the
@@ -71,6 +86,17 @@ struct Regras {
     const char* prova;
     const char* programa_Prova; // what the trial runs, and the processor time it may take
     int segundos_Prova;
+    // Root's submissions run as the ids from primeiro_Uid, uids of them,
+    // that no account has, each held by a lock file named trava_Uid, the id
+    // and ".lock".
+    uid_t primeiro_Uid;
+    uid_t uids;
+    const char* trava_Uid;
+    // Control groups are named by this, deque-check's id and a count; a
+    // trial group of this memory and processes tells whether they work.
+    const char* prefixo_Grupo;
+    uint64_t memoria_Grupo_Prova;
+    unsigned processos_Grupo_Prova;
 };
 
 const Regras& regras();

@@ -1,4 +1,5 @@
 #include "processos.h"
+#include "politica.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -19,11 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Unprivileged users for root's submissions, one per submission at a time:
-// a range of ids that no account has.
-constexpr uid_t PRIMEIRO_UID = 61000;
-constexpr uid_t UIDS = 1000;
 
 bool vivos(uid_t uid) {
     const std::vector<Processo> todos = processos_Vivos();
@@ -170,8 +166,9 @@ Usuario::Usuario() {
     if (geteuid() != 0) {
         return;
     }
-    for (uid_t i = 0; i < UIDS; ++i) {
-        const uid_t candidato = PRIMEIRO_UID + i;
+    const Regras& r = regras();
+    for (uid_t i = 0; i < r.uids; ++i) {
+        const uid_t candidato = r.primeiro_Uid + i;
         // getpwuid_r, as submissions start in several threads at once; an id
         // that cannot be looked up counts as taken.
         passwd conta{};
@@ -180,7 +177,7 @@ Usuario::Usuario() {
         if (getpwuid_r(candidato, &conta, texto, sizeof texto, &achada) != 0 || achada != nullptr) {
             continue;
         }
-        const std::string trava = "/tmp/.deque-check-uid-" + std::to_string(candidato) + ".lock";
+        const std::string trava = r.trava_Uid + std::to_string(candidato) + ".lock";
         const int fd = open(trava.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             continue;
