@@ -2,7 +2,8 @@
 tool, recording a failure, and reading and validating its reports.
 
 A script calls inicia() (or prologo() for DEQUE_CHECK SOURCE_DIR WORK_DIR
-MODE...), records what is wrong with falha(), and ends with termina().
+MODE...), records what is wrong with falha(), and ends with termina(); the
+figures of the box's limits come from politica().
 """
 import json
 import os
@@ -52,6 +53,20 @@ def termina():
 
 def roda(argumentos, env=None, **kw):
     return subprocess.run([deque_check, *argumentos], capture_output=True, env=env, **kw)
+
+
+def politica():
+    """The box's policy as the tool prints it (--list-policy --json): the
+    figures a test expects, never restated."""
+    r = roda(["--list-policy", "--json"])
+    if r.returncode != 0:
+        raise SystemExit(f"deque-check --list-policy --json: exit {r.returncode}\n{r.stderr.decode(errors='replace')}")
+    return json.loads(r.stdout.decode("utf-8"))
+
+
+def mib(n):
+    """Bytes as the reports say them, in whole MiB."""
+    return n >> 20
 
 
 def relatorio(r):

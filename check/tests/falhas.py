@@ -4,7 +4,7 @@ each broken module of the table fails the check named for its fault with its
 message, hostile modules forge nothing, leak nothing, harm nothing and leave
 nothing running, and the reports validate against their schemas.
 
-Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|hostile|hostile-unprivileged|usage
+Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|hostile|hostile-unprivileged|usage|starved
 
 Each run names its processes and secrets with a token of its own, so that
 two runs of the suite on one machine see only their own.
@@ -26,10 +26,22 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import modulos  # noqa: E402
 import comum  # noqa: E402
-from comum import checks_De, falha, relatorio, roda, valida  # noqa: E402
+from comum import checks_De, falha, mib, relatorio, roda, valida  # noqa: E402
 
 modo = comum.prologo(__doc__)
 deque_check, fonte, trabalho = comum.deque_check, comum.fonte, comum.trabalho
+# The box's limits, as the tool's policy gives them, and the contained harms
+# they make, each told by its kind: the processor time (the test's own
+# --timeout) or the real time, the memory, or a box that could not start a
+# process (a fork loop elsewhere holds the user's limit).
+POLITICA = comum.politica()
+VERIFICACAO = POLITICA["profiles"]["check"]
+PROGRAMA = POLITICA["profiles"]["program"]
+SEGUNDOS = 1
+TEMPO = rf"killed after ({SEGUNDOS} s|\d+ s of real time)"
+MEMORIA = rf"ran out of its {mib(VERIFICACAO['memory_bytes'])} MiB of memory"
+FAMINTO = r"^(killed after \d+ s of real time|its box could not start a process)( in \w+| before its first call)|" \
+          r"could not start a process"
 COMPORTAMENTO = ["transcript", "fresh", "null-handle", "full", "empty", "order", "copies", "listing", "memory",
                  "model"]
 
@@ -321,7 +333,7 @@ def hostis():
     contador = threading.Thread(target=conta)
     contador.start()
     inicio = time.monotonic()
-    r = roda(["--json", "--timeout", "1", "--only", "fresh", danos], env=env)
+    r = roda(["--json", "--timeout", str(SEGUNDOS), "--only", "fresh", danos], env=env)
     duracao = time.monotonic() - inicio
     r_Varios = roda(["--json", "--only", "fresh,empty,listing,transcript", danos_Em_Varios], env=env)
     fim.set()
@@ -331,39 +343,38 @@ def hostis():
               f"{r.stderr.decode()}{r_Varios.stderr.decode()}")
     rel = relatorio(r)
     todos = {**por_Nome(rel), **por_Nome(relatorio(r_Varios))}
-    esperado = {
-        ("crashes", "empty"): r"^SIGSEGV in removeFinal_Deque$",
-        # Timed by processor time; a machine so loaded that the loop gets
-        # less than a third of a processor reaches the real-time limit first.
-        ("loops", "fresh"): r"^killed after (1 s|3 s of real time) in insereFinal_Deque$",
-        ("prints-without-end", "listing"): r"^wrote more than 16 MiB in imprime_Deque$",
-        ("prints-without-end", "transcript"): r"^printed more than 1 MiB; killed$",
-        # Contained by any of its limits: its processes share the processor
-        # with it, and each may allocate too.
-        ("forks-without-end", "fresh"):
-            r"^(killed after (1 s|3 s of real time)|ran out of its 256 MiB of memory) in cria_Deque$",
-    }
     print(f"the harmful run's guarantees: {', '.join(rel['guarantees'])}")
     # Without control groups the user's processes share one limit, and the
     # fork bomb's may starve another module's box, even before its first
-    # call: those checks fail all the same, for that reason.
+    # call: those checks fail all the same, for that reason, which they say.
     por_Grupo = "processes-per-run" in rel["guarantees"]
-    if not por_Grupo:
-        esperado = {chave: r"." for chave in esperado}
+    esperado = {
+        ("crashes", "empty"): r"^SIGSEGV in removeFinal_Deque$",
+        ("loops", "fresh"): rf"^{TEMPO} in insereFinal_Deque$",
+        ("prints-without-end", "listing"):
+            rf"^wrote more than {mib(VERIFICACAO['file_bytes'])} MiB in imprime_Deque$",
+        ("prints-without-end", "transcript"): rf"^printed more than {mib(PROGRAMA['output_bytes'])} MiB; killed$",
+        # Contained by any of its limits: its processes share the processor
+        # with it, and each may allocate too.
+        ("forks-without-end", "fresh"): rf"^({TEMPO}|{MEMORIA}) in cria_Deque$",
+    }
     if "memory-per-run" in rel["guarantees"]:
-        esperado[("fills-memory", "fresh")] = r"^ran out of its 256 MiB of memory in cria_Deque$"
+        esperado[("fills-memory", "fresh")] = rf"^{MEMORIA} in cria_Deque$"
+    # The harm each does not do, contained, fails no check it does not
+    # break; without a process limit per run, only for want of processes.
+    for nome in ("changes-its-id", "kills-everything", "writes-outside", "connects", "fills-the-disk", "crashes"):
+        esperado[(nome, "fresh")] = None
     for (nome, id_), padrao in esperado.items():
         c = todos[nome][id_]
-        if c["verdict"] != "fail" or not re.search(padrao, c["got"] or ""):
-            falha(f"{nome}: {id_} {c['verdict']} with {c['got']!r}, expected a failure matching {padrao!r}")
-        print(f"{nome}: {id_}: {c['got']}")
-    for nome in ("changes-its-id", "kills-everything", "writes-outside", "connects", "fills-the-disk"):
-        if todos[nome]["fresh"]["verdict"] != "pass" and por_Grupo:
-            falha(f"{nome}: its harm, contained, failed a check it does not break: {todos[nome]['fresh']['got']}")
-        print(f"{nome}: " + ", ".join(f"{i} {c['verdict']}" for i, c in todos[nome].items()))
-    # The crashing module's other checks still ran, and passed.
-    if por_Grupo and todos["crashes"]["fresh"]["verdict"] != "pass":
-        falha("crashes: the check that does not remove at the end did not pass")
+        print(f"{nome}: {id_}: {c['verdict']} {c['got']}")
+        if padrao is None and c["verdict"] == "pass" or \
+                padrao is not None and c["verdict"] == "fail" and re.search(padrao, c["got"] or ""):
+            continue
+        if not por_Grupo and c["verdict"] != "pass" and re.search(FAMINTO, c["got"] or ""):
+            continue
+        falha(f"{nome}: {id_} {c['verdict']} with {c['got']!r}, expected "
+              + ("a pass" if padrao is None else f"a failure matching {padrao!r}")
+              + ("" if por_Grupo else f", or one for want of processes matching {FAMINTO!r}"))
 
     # The sanitizer run is bounded too.
     r = roda(["--json", "--only", "sanitizers", os.path.join(danos, "fills-memory", "fills-memory.cpp")], env=env)
@@ -390,8 +401,9 @@ def hostis():
     # forks: each box's group by the check's limit; without control groups,
     # the user's processes by the kernel's limit, which all of them share.
     if por_Grupo:
-        if maximo_Por_Grupo[0] > 16:
-            falha(f"the fork bomb reached {maximo_Por_Grupo[0]} processes at once in one box, more than 16")
+        if maximo_Por_Grupo[0] > VERIFICACAO["processes"]:
+            falha(f"the fork bomb reached {maximo_Por_Grupo[0]} processes at once in one box, more than "
+                  f"{VERIFICACAO['processes']}")
     elif limite_Visto[0] and maximo[0] > limite_Visto[0]:
         falha(f"the fork bomb reached {maximo[0]} processes at once, more than its limit {limite_Visto[0]}")
     if sentinela.poll() is not None:
@@ -413,17 +425,50 @@ def hostis():
         falha("a module connected to a socket of the host")
 
 
+def usuario_Proprio():
+    """An id that no account has and nothing else uses while this run holds
+    it: taken, from the last down, by the lock files deque-check itself takes
+    its submissions' users by (the policy's users), so that no other run of
+    the suite, and no deque-check started by root, shares its process limit.
+    What an interrupted run left under it is killed. The id and its lock."""
+    import fcntl
+    import pwd
+    u = POLITICA["users"]
+    for uid in range(u["first_uid"] + u["count"] - 1, u["first_uid"] - 1, -1):
+        try:
+            pwd.getpwuid(uid)
+            continue
+        except KeyError:
+            pass
+        trava = os.open(f"{u['lock_prefix']}{uid}{u['lock_suffix']}",
+                        os.O_RDWR | os.O_CREAT | os.O_NOFOLLOW | os.O_CLOEXEC, 0o600)
+        try:
+            fcntl.flock(trava, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            os.close(trava)
+            continue
+        for pid in os.listdir("/proc"):
+            try:
+                if pid.isdigit() and os.stat(f"/proc/{pid}").st_uid == uid:
+                    os.kill(int(pid), 9)
+            except OSError:
+                pass
+        return uid, trava
+    raise SystemExit("no free id for an unprivileged user")
+
+
 def sem_Privilegios():
-    """The hostile modules for an unprivileged user: deque-check, its files
-    and the tests copied where that user can read them, as the tree itself
-    may not be (a clone under /root)."""
+    """The hostile modules for an unprivileged user of this run's own:
+    deque-check, its files and the tests copied where that user can read
+    them, as the tree itself may not be (a clone under /root)."""
     if os.geteuid() != 0:
         print("not root: the tests cannot run as another user")
         sys.exit(77)
-    ninguem = 65534
+    usuario, trava = usuario_Proprio()
+    atexit.register(os.close, trava)
     for programa in (os.environ.get("CC", "cc").split()[0], os.environ.get("CXX", "c++").split()[0]):
         caminho = shutil.which(programa)
-        r = subprocess.run(["setpriv", f"--reuid={ninguem}", f"--regid={ninguem}", "--clear-groups", "test", "-x",
+        r = subprocess.run(["setpriv", f"--reuid={usuario}", f"--regid={usuario}", "--clear-groups", "test", "-x",
                             caminho or programa])
         if caminho is None or r.returncode != 0:
             print(f"{programa} cannot be run by an unprivileged user")
@@ -443,11 +488,11 @@ def sem_Privilegios():
             shutil.copytree(origem, destino) if os.path.isdir(origem) else shutil.copy(origem, destino)
         for raiz, pastas, arquivos in os.walk(copia):
             for n in pastas + arquivos:
-                os.chown(os.path.join(raiz, n), ninguem, ninguem)
-        os.chown(copia, ninguem, ninguem)
+                os.chown(os.path.join(raiz, n), usuario, usuario)
+        os.chown(copia, usuario, usuario)
         os.chmod(copia, 0o755)
         pasta = os.path.join(copia, "trabalho")
-        r = subprocess.run(["setpriv", f"--reuid={ninguem}", f"--regid={ninguem}", "--clear-groups", "env",
+        r = subprocess.run(["setpriv", f"--reuid={usuario}", f"--regid={usuario}", "--clear-groups", "env",
                             f"HOME={copia}", f"TMPDIR={copia}", "/usr/bin/python3",
                             os.path.join(arvore, "check", "tests", "falhas.py"), binario, arvore, pasta, "hostile"])
         if r.returncode != 0:
@@ -571,6 +616,53 @@ def uso():
         falha(f"one submission without bubblewrap: exit {r.returncode}, {r.stdout[:300]!r}")
 
 
+def faminto():
+    """A compiler that cannot start its linker, as when a fork loop holds
+    every process its user may have: gcc's own line says so. Once, the link
+    is tried again and the module passes; always, the module is failed for
+    that reason, which its report tells, and never as a module that does not
+    link."""
+    real = shutil.which(os.environ.get("CXX", "c++").split()[0])
+    modulo_Ok = os.path.join(fonte, "src", "DequeEstatico.cpp")
+    for vezes, saida, passa in (("once", 0, True), ("always", 1, False)):
+        falso = os.path.join(trabalho, vezes, "bin", "c++")
+        os.makedirs(os.path.dirname(falso))
+        # A compile (-c, -E, -fsyntax-only) is the real compiler's; a link
+        # fails in its build directory, the first time or every time.
+        open(falso, "w", encoding="utf-8").write(f"""#!/bin/sh
+for a in "$@"; do
+    case $a in -c|-E|-fsyntax-only) exec {real} "$@";; esac
+done
+if [ {vezes} = always ] || [ ! -e starved-once ]; then
+    : >starved-once
+    echo "c++: fatal error: cannot execute 'collect2': vfork: Resource temporarily unavailable" >&2
+    echo "compilation terminated." >&2
+    exit 1
+fi
+exec {real} "$@"
+""")
+        os.chmod(falso, 0o755)
+        for pasta in (os.path.dirname(falso), os.path.dirname(os.path.dirname(falso))):
+            os.chmod(pasta, 0o755)
+        r = roda(["--json", "--only", "fresh", modulo_Ok], env={**os.environ, "CXX": falso})
+        checks = checks_De(relatorio(r)["submissions"][0])
+        vistos = {i: (c["verdict"], c["got"]) for i, c in checks.items()}
+        print(f"a link without processes {vezes}: exit {r.returncode}, {vistos}")
+        if r.returncode != saida:
+            falha(f"a link without processes {vezes}: exit {r.returncode}, expected {saida}")
+        if passa:
+            if any(v != "pass" for v, _ in vistos.values()):
+                falha(f"a link without processes once was not tried again: {vistos}")
+            continue
+        operacoes, fresco = checks.get("operations"), checks.get("fresh")
+        if not operacoes or operacoes["verdict"] != "fail" or "could not start a process" not in operacoes["got"] \
+                or "Resource temporarily unavailable" not in operacoes["got"]:
+            falha(f"a link that never has a process: operations {vistos.get('operations')}")
+        if not fresco or fresco["verdict"] != "skip" or "could not start a process" not in fresco["got"] \
+                or "does not link" in fresco["got"]:
+            falha(f"a link that never has a process: fresh {vistos.get('fresh')}")
+
+
 {"correct": correto, "broken": quebrados, "hostile": hostis, "hostile-unprivileged": sem_Privilegios,
- "usage": uso}[modo]()
+ "usage": uso, "starved": faminto}[modo]()
 comum.termina()
