@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <iterator>
 #include <poll.h>
 #include <sstream>
 #include <sys/mman.h>
@@ -62,9 +63,9 @@ std::string no_Hospedeiro(const std::string& arg, const Corrida& c, const std::s
 std::vector<std::string> argumentos_Bwrap(const Corrida& c, const std::vector<std::string>& env) {
     const Regras& r = regras();
     std::vector<std::string> a;
-    for (const Espaco& espaco : r.espacos) {
-        a.push_back(std::string("--unshare-") + espaco.nome + (espaco.opcional ? "-try" : ""));
-    }
+    std::transform(r.espacos.begin(), r.espacos.end(), std::back_inserter(a), [](const Espaco& espaco) {
+        return std::string("--unshare-") + espaco.nome + (espaco.opcional ? "-try" : "");
+    });
     if (r.sem_Usuarios_Dentro) {
         a.emplace_back("--disable-userns");
     }
@@ -79,9 +80,7 @@ std::vector<std::string> argumentos_Bwrap(const Corrida& c, const std::vector<st
     a.insert(a.end(), {"--chdir", CAIXA});
     for (const Montagem& m : montagens(c.uso, configuracao().arvore, c.pasta, configuracao().dados)) {
         if (m.tipo == Montagem::Memoria) {
-            char modo[8];
-            std::snprintf(modo, sizeof modo, "%04o", m.modo);
-            a.insert(a.end(), {"--size", std::to_string(m.bytes), "--perms", modo});
+            a.insert(a.end(), {"--size", std::to_string(m.bytes), "--perms", octal(m.modo)});
         }
         static const char* const opcao[] = {"--ro-bind", "--bind",  "--dev-bind",  "--symlink",
                                             "--proc",    "--tmpfs", "--remount-ro"};
@@ -95,11 +94,8 @@ std::vector<std::string> argumentos_Bwrap(const Corrida& c, const std::vector<st
 }
 
 std::vector<char*> ponteiros(std::vector<std::string>& partes) {
-    std::vector<char*> v;
-    for (std::string& p : partes) {
-        v.push_back(p.data());
-    }
-    v.push_back(nullptr);
+    std::vector<char*> v(partes.size() + 1, nullptr);
+    std::transform(partes.begin(), partes.end(), v.begin(), [](std::string& p) { return p.data(); });
     return v;
 }
 
@@ -180,9 +176,10 @@ struct Filho {
 // frame and those below it until its exec, so that no variable of the
 // caller's is in its way.
 __attribute__((noinline)) pid_t inicia(const Filho& f) {
-    const pid_t pid = vfork();
+    const pid_t pid = vfork(); // NOLINT(clang-analyzer-security.insecureAPI.vfork): see above
     if (pid == 0) {
-        no_Filho(f);
+        // Only system calls until the exec or _exit, as vfork requires.
+        no_Filho(f); // NOLINT(clang-analyzer-unix.Vfork)
     }
     return pid;
 }
@@ -260,9 +257,8 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
                 return;
             }
         }
-        for (const std::string& a : corrida.comando) {
-            argv.push_back(no_Hospedeiro(a, corrida, temporaria_));
-        }
+        std::transform(corrida.comando.begin(), corrida.comando.end(), std::back_inserter(argv),
+                       [&](const std::string& a) { return no_Hospedeiro(a, corrida, temporaria_); });
         pasta = p.compila ? corrida.pasta : temporaria_;
         for (std::string& e : env) {
             if (e.rfind("TMPDIR=", 0) == 0) {
@@ -643,7 +639,7 @@ const Isolamento& isolamento() {
             texto += g.mata    ? tr("every process killed at its end")
                      : r.caixa ? tr("every process killed with its PID namespace")
                                : tr("its processes killed by process group");
-            texto += g.versoes.rfind("v", 0) == 0 ? trf(" (control groups {1})", {g.versoes})
+            texto += g.versoes.rfind('v', 0) == 0 ? trf(" (control groups {1})", {g.versoes})
                                                   : " (" + g.versoes + ")";
         }
         r.garantias.push_back("resource-limits");

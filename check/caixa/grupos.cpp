@@ -78,8 +78,8 @@ std::vector<Hierarquia> hierarquias() {
         }
     }
     std::vector<Hierarquia> r;
-    std::stringstream montagens(le_Arquivo("/proc/self/mountinfo"));
-    for (std::string linha; std::getline(montagens, linha);) {
+    std::stringstream pontos(le_Arquivo("/proc/self/mountinfo"));
+    for (std::string linha; std::getline(pontos, linha);) {
         // ID PARENT MAJ:MIN ROOT POINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPER
         const std::vector<std::string> c = campos(linha, ' ');
         size_t traco = 6;
@@ -160,7 +160,11 @@ void sobe_Ate_Os_Controladores(Hierarquia& h, const std::vector<std::string>& pr
         if (pasta == h.montagem) {
             return;
         }
-        pasta = pasta.substr(0, pasta.find_last_of('/'));
+        const size_t barra = pasta.find_last_of('/');
+        if (barra == std::string::npos) {
+            return;
+        }
+        pasta.resize(barra);
     }
 }
 
@@ -244,9 +248,11 @@ void limpa_Abandonados(const std::string& base) {
         if (nome.rfind(regras().prefixo_Grupo, 0) != 0) {
             continue;
         }
-        const auto dono = static_cast<pid_t>(std::atol(nome.c_str() + std::strlen(regras().prefixo_Grupo)));
+        const auto dono =
+            static_cast<pid_t>(std::strtol(nome.c_str() + std::strlen(regras().prefixo_Grupo), nullptr, 10));
         if (dono > 0 && kill(dono, 0) != 0 && errno == ESRCH) {
-            velhos.push_back(base + "/" + nome);
+            velhos.push_back(base);
+            velhos.back() += "/" + nome;
         }
     }
     closedir(d);
@@ -319,7 +325,8 @@ Grupo::Grupo(uint64_t memoria, unsigned processos) {
         regras().prefixo_Grupo + std::to_string(getpid()) + "-" + std::to_string(proximo++);
     std::set<int> feitas;
     auto pasta_Em = [&](int indice) -> std::string {
-        const std::string pasta = e.todas[static_cast<size_t>(indice)].proprio + "/" + nome;
+        std::string pasta = e.todas[static_cast<size_t>(indice)].proprio;
+        pasta += "/" + nome;
         if (feitas.insert(indice).second) {
             if (mkdir(pasta.c_str(), 0755) != 0) {
                 return {};
@@ -373,14 +380,11 @@ Grupo::Grupo(uint64_t memoria, unsigned processos) {
 
 bool Grupo::mata() {
     auto vazio = [&] {
-        for (const std::string& p : pastas_) {
-            if (!processos_Em(p).empty()) {
-                return false;
-            }
-        }
-        return true;
+        return std::all_of(pastas_.begin(), pastas_.end(),
+                           [](const std::string& p) { return processos_Em(p).empty(); });
     };
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto limite =
+        std::chrono::steady_clock::now() + std::chrono::seconds(regras().segundos_Grupo_Vazio);
     while (!vazio()) {
         if (std::chrono::steady_clock::now() > limite) {
             return false;

@@ -2,8 +2,8 @@
 #include "../relatorio.h"
 #include "politica.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -17,12 +17,6 @@ const char* tipo(Montagem::Tipo t) {
     static const char* const nomes[] = {"ro-bind", "bind",  "dev-bind",  "symlink",
                                         "proc",    "tmpfs", "remount-ro"};
     return nomes[t];
-}
-
-std::string octal(unsigned n) {
-    char texto[8];
-    std::snprintf(texto, sizeof texto, "%04o", n);
-    return texto;
 }
 
 std::string tamanho(uint64_t bytes) {
@@ -64,9 +58,7 @@ std::vector<Montagem> do_Uso(Uso uso) { return montagens(uso, arvore({}), SUBMIS
 
 // "key                 value", one per line.
 void linha(std::string& t, const std::string& chave, const std::string& valor) {
-    char inicio[32];
-    std::snprintf(inicio, sizeof inicio, "%-20s", chave.c_str());
-    t += inicio + valor + "\n";
+    t += chave + std::string(chave.size() < 20 ? 20 - chave.size() : 1, ' ') + valor + "\n";
 }
 
 std::string regras_Em_Texto() {
@@ -93,7 +85,8 @@ std::string regras_Em_Texto() {
     linha(t, "users", uids() + " lock=" + trava());
     linha(t, "control-groups",
           std::string(r.prefixo_Grupo) + "PID-N trial memory=" + tamanho(r.memoria_Grupo_Prova) +
-              " processes=" + std::to_string(r.processos_Grupo_Prova));
+              " processes=" + std::to_string(r.processos_Grupo_Prova) +
+              " empty-within=" + std::to_string(r.segundos_Grupo_Vazio) + "s");
     return t;
 }
 
@@ -118,10 +111,8 @@ std::string perfil_Em_Texto(Uso uso) {
 }
 
 std::string lista_Json(const std::vector<std::string>& v) {
-    std::vector<std::string> textos;
-    for (const std::string& s : v) {
-        textos.push_back(texto_Json(s));
-    }
+    std::vector<std::string> textos(v.size());
+    std::transform(v.begin(), v.end(), textos.begin(), texto_Json);
     return "[" + juntos(textos, ", ") + "]";
 }
 
@@ -158,9 +149,9 @@ std::string regras_Em_Json() {
           "{\"first_uid\": " + numero(r.primeiro_Uid) + ", \"count\": " + numero(r.uids) +
               ", \"lock_prefix\": " + texto_Json(r.trava_Uid) + ", \"lock_suffix\": \".lock\"}");
     campo(j, "control_groups",
-          "{\"prefix\": " + texto_Json(r.prefixo_Grupo) +
-              ", \"trial_memory_bytes\": " + numero(r.memoria_Grupo_Prova) +
-              ", \"trial_processes\": " + numero(r.processos_Grupo_Prova) + "}");
+          "{\"prefix\": " + texto_Json(r.prefixo_Grupo) + ", \"trial_memory_bytes\": " +
+              numero(r.memoria_Grupo_Prova) + ", \"trial_processes\": " + numero(r.processos_Grupo_Prova) +
+              ", \"empty_within_seconds\": " + numero(static_cast<uint64_t>(r.segundos_Grupo_Vazio)) + "}");
     return j;
 }
 
@@ -191,11 +182,10 @@ std::string perfil_Em_Json(Uso uso) {
     campo(j, "output_bytes", numero(p.saida), " ");
     campo(j, "cpu_seconds", p.segundos != 0 ? numero(static_cast<uint64_t>(p.segundos)) : "null", " ");
     campo(j, "environment", lista_Json(ambiente(uso)), "\n      ");
-    std::vector<std::string> montagens;
-    for (const Montagem& m : do_Uso(uso)) {
-        montagens.push_back(montagem_Em_Json(m));
-    }
-    campo(j, "mounts", "[\n        " + juntos(montagens, ",\n        ") + "]", "\n      ");
+    const std::vector<Montagem> todas = do_Uso(uso);
+    std::vector<std::string> textos(todas.size());
+    std::transform(todas.begin(), todas.end(), textos.begin(), montagem_Em_Json);
+    campo(j, "mounts", "[\n        " + juntos(textos, ",\n        ") + "]", "\n      ");
     return j + "}";
 }
 

@@ -1,62 +1,17 @@
 #include "politica.h"
 #include "traducao.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+constexpr rlim_t KiB = rlim_t{1} << 10U;
 constexpr rlim_t MiB = rlim_t{1} << 20U;
-
-// The limits of each kind of run, in the order of Uso. A name is
-// translated where a message says it: tr here only marks it for the
-// catalog, as no translator is set yet.
-const Perfil PERFIS[] = {
-    // A compiler may need much memory and time for a large module, but
-    // writes only the files it is asked for.
-    {"harness", tr("the compiler"), true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 022, 1 * MiB, 30},
-    {"compile", tr("the compiler"), true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 077, 1 * MiB, 30},
-    {"check", tr("the check"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
-    {"sanitized", tr("the check"), false, 768 * MiB, false, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB,
-     0},
-    {"program", tr("the program"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
-    // Reads the class's modules, one process, writes nothing but its list of
-    // pairs, which grows with the square of the class.
-    {"similarity", tr("the similarity tester"), false, 512 * MiB, true, 8, 1 * MiB, 1 * MiB, 1 * MiB, 077,
-     16 * MiB, 60},
-};
-
-// In the order of Regras's fields.
-const Regras REGRAS = {
-    {{"user", false}, {"pid", false}, {"net", false}, {"ipc", false}, {"uts", false}, {"cgroup", true}},
-    true,          // sem_Capacidades
-    true,          // sem_Usuarios_Dentro
-    "deque-check", // hospedeiro
-    256,           // descritores
-    0,             // nucleo
-    1,             // folga_Cpu
-    0,             // troca
-    64,            // folga_Processos
-    10,            // segundos_Sem_Processo
-    100,           // espera_Tentativa_ms
-    600,           // tentativas
-    // A run's processes share the processor with deque-check and with
-    // each other.
-    3,                               // tempo_Real
-    64 * 1024,                       // dev
-    "/tmp/deque-check-run.XXXXXX",   // rascunho
-    "/tmp/deque-check-trial.XXXXXX", // prova
-    "/bin/true",                     // programa_Prova
-    10,                              // segundos_Prova
-    61000,                           // primeiro_Uid
-    1000,                            // uids
-    "/tmp/.deque-check-uid-",        // trava_Uid
-    "deque-check-",                  // prefixo_Grupo
-    64 * MiB,                        // memoria_Grupo_Prova
-    8,                               // processos_Grupo_Prova
-};
 
 std::string sem_Barra_Final(std::string s) {
     while (s.size() > 1 && s.back() == '/') {
@@ -76,9 +31,62 @@ bool dentro_De(const std::string& caminho, const std::string& raiz) {
 
 } // namespace
 
-const Perfil& perfil(Uso uso) { return PERFIS[static_cast<int>(uso)]; }
+// Built on first use, so that nothing of it runs before main.
+const Perfil& perfil(Uso uso) {
+    // The limits of each kind of run, in the order of Uso. A name is
+    // translated where a message says it: tr here only marks it for the
+    // catalog, as no translator is set yet.
+    static const Perfil perfis[] = {
+        // A compiler may need much memory and time for a large module, but
+        // writes only the files it is asked for.
+        {"harness", tr("the compiler"), true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 022, 1 * MiB, 30},
+        {"compile", tr("the compiler"), true, 1024 * MiB, true, 16, 64 * MiB, 0, 64 * MiB, 077, 1 * MiB, 30},
+        {"check", tr("the check"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB, 0},
+        {"sanitized", tr("the check"), false, 768 * MiB, false, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077,
+         1 * MiB, 0},
+        {"program", tr("the program"), false, 256 * MiB, true, 16, 16 * MiB, 16 * MiB, 16 * MiB, 077, 1 * MiB,
+         0},
+        // Reads the class's modules, one process, writes nothing but its list of
+        // pairs, which grows with the square of the class.
+        {"similarity", tr("the similarity tester"), false, 512 * MiB, true, 8, 1 * MiB, 1 * MiB, 1 * MiB, 077,
+         16 * MiB, 60},
+    };
+    return perfis[static_cast<int>(uso)];
+}
 
-const Regras& regras() { return REGRAS; }
+const Regras& regras() {
+    // In the order of Regras's fields.
+    static const Regras r = {
+        {{"user", false}, {"pid", false}, {"net", false}, {"ipc", false}, {"uts", false}, {"cgroup", true}},
+        true,          // sem_Capacidades
+        true,          // sem_Usuarios_Dentro
+        "deque-check", // hospedeiro
+        256,           // descritores
+        0,             // nucleo
+        1,             // folga_Cpu
+        0,             // troca
+        64,            // folga_Processos
+        10,            // segundos_Sem_Processo
+        100,           // espera_Tentativa_ms
+        600,           // tentativas
+        // A run's processes share the processor with deque-check and with
+        // each other.
+        3,                               // tempo_Real
+        64 * KiB,                        // dev
+        "/tmp/deque-check-run.XXXXXX",   // rascunho
+        "/tmp/deque-check-trial.XXXXXX", // prova
+        "/bin/true",                     // programa_Prova
+        10,                              // segundos_Prova
+        61000,                           // primeiro_Uid
+        1000,                            // uids
+        "/tmp/.deque-check-uid-",        // trava_Uid
+        "deque-check-",                  // prefixo_Grupo
+        64 * MiB,                        // memoria_Grupo_Prova
+        8,                               // processos_Grupo_Prova
+        5,                               // segundos_Grupo_Vazio
+    };
+    return r;
+}
 
 namespace {
 
@@ -112,12 +120,9 @@ std::vector<Parte_Da_Arvore> partes_Fixas() {
 }
 
 bool na_Arvore(const std::string& caminho) {
-    for (const Parte_Da_Arvore& p : partes_Fixas()) {
-        if (dentro_De(caminho, p.caminho)) {
-            return true;
-        }
-    }
-    return false;
+    const std::vector<Parte_Da_Arvore> partes = partes_Fixas();
+    return std::any_of(partes.begin(), partes.end(),
+                       [&](const Parte_Da_Arvore& p) { return dentro_De(caminho, p.caminho); });
 }
 
 std::string real(const std::string& caminho) {
@@ -147,6 +152,14 @@ std::vector<Parte_Da_Arvore> arvore(const std::vector<std::string>& programas) {
     return partes;
 }
 
+std::string octal(unsigned modo) {
+    std::string r;
+    for (int digito = 0; digito < 4; ++digito, modo >>= 3U) {
+        r.insert(r.begin(), static_cast<char>('0' + (modo & 7U)));
+    }
+    return r;
+}
+
 const std::vector<std::string>& dispositivos() {
     static const std::vector<std::string> todos = {"/dev/null", "/dev/zero", "/dev/full", "/dev/urandom"};
     return todos;
@@ -156,15 +169,16 @@ std::vector<Montagem> montagens(Uso uso, const std::vector<Parte_Da_Arvore>& par
                                 const std::string& dados) {
     const Perfil& p = perfil(uso);
     std::vector<Montagem> m;
-    for (const Parte_Da_Arvore& parte : partes) {
-        m.push_back(parte.alvo.empty() ? Montagem{Montagem::Leitura, parte.caminho, parte.caminho}
-                                       : Montagem{Montagem::Ligacao, parte.alvo, parte.caminho});
-    }
+    std::transform(partes.begin(), partes.end(), std::back_inserter(m), [](const Parte_Da_Arvore& parte) {
+        return parte.alvo.empty() ? Montagem{Montagem::Leitura, parte.caminho, parte.caminho}
+                                  : Montagem{Montagem::Ligacao, parte.alvo, parte.caminho};
+    });
     m.push_back({Montagem::Proc, "", "/proc"});
     m.push_back({Montagem::Memoria, "", "/dev", regras().dev, 0755});
-    for (const std::string& d : dispositivos()) {
-        m.push_back({Montagem::Dispositivo, d, d});
-    }
+    std::transform(dispositivos().begin(), dispositivos().end(), std::back_inserter(m),
+                   [](const std::string& d) {
+                       return Montagem{Montagem::Dispositivo, d, d};
+                   });
     m.push_back({Montagem::So_Leitura, "", "/dev"});
     m.push_back({Montagem::Memoria, "", "/tmp", p.tmp, 0700});
     if (p.compila) {

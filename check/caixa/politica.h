@@ -31,7 +31,8 @@ enum class Uso {
     Semelhanca,  // sim_c comparing every submission's module with the others'
 };
 
-struct Perfil {
+// In the order a reader of the table needs, not the tightest.
+struct Perfil {         // NOLINT(clang-analyzer-optin.performance.Padding)
     const char* id;     // "check", in --list-policy
     const char* nome;   // "the compiler", in messages
     bool compila;       // /box is the build directory, writable, and /deque-check is seen; else /box is fresh
@@ -97,6 +98,7 @@ struct Regras {
     const char* prefixo_Grupo;
     uint64_t memoria_Grupo_Prova;
     unsigned processos_Grupo_Prova;
+    int segundos_Grupo_Vazio; // how long a killed group may take to empty before it is left
 };
 
 const Regras& regras();
@@ -125,6 +127,9 @@ std::vector<Parte_Da_Arvore> arvore(const std::vector<std::string>& programas);
 
 // The devices a run may open.
 const std::vector<std::string>& dispositivos();
+
+// A mode as bubblewrap's --perms and the listing write it: "0700".
+std::string octal(unsigned modo);
 
 // What a box is made of, in the order it is made.
 struct Montagem {

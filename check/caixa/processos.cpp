@@ -54,8 +54,8 @@ std::vector<Processo> processos_Vivos() {
         if (fecha == nullptr || fecha[1] != ' ' || fecha[2] == '\0' || fecha[2] == 'Z' || fecha[2] == 'X') {
             continue;
         }
-        vivos.push_back({static_cast<pid_t>(std::atol(entrada->d_name)), st.st_uid,
-                         static_cast<pid_t>(std::atol(fecha + 4))});
+        vivos.push_back({static_cast<pid_t>(std::strtol(entrada->d_name, nullptr, 10)), st.st_uid,
+                         static_cast<pid_t>(std::strtol(fecha + 4, nullptr, 10))});
     }
     closedir(proc);
     return vivos;
@@ -237,7 +237,8 @@ std::string procura_No_Path(const std::string& nome) {
             fim = resto.size();
         }
         const std::string pasta = fim > inicio ? resto.substr(inicio, fim - inicio) : ".";
-        const std::string caminho = pasta + "/" + nome;
+        std::string caminho = pasta;
+        caminho += "/" + nome;
         if (access(caminho.c_str(), X_OK) == 0) {
             return caminho;
         }
