@@ -596,6 +596,49 @@ def uso():
         if not any(esperado in a for a in arquivos) or esperado not in texto:
             falha(f"a file name is not shown escaped as {esperado!r}: {arquivos}")
 
+    # The policy, in text as in JSON, and the box as it says: a program of
+    # the module's prints what it sees on the transcript's first line.
+    texto = roda(["--list-policy"]).stdout.decode()
+    regras = dict(l.split(None, 1) for l in texto.split("\n\n")[0].splitlines())
+    for chave, valor in (("hostname", POLITICA["hostname"]), ("descriptors", str(POLITICA["descriptors"])),
+                         ("working-directory", POLITICA["working_directory"])):
+        if regras.get(chave) != valor:
+            falha(f"--list-policy says {chave} {regras.get(chave)!r}, --json {valor!r}")
+    for nome, p in POLITICA["profiles"].items():
+        linha = re.search(rf"^{nome} +(.*)$", texto, re.M)
+        if not linha or f"memory={mib(p['memory_bytes'])}MiB" not in linha[1] or \
+                f" processes={p['processes']} " not in linha[1]:
+            falha(f"--list-policy's {nome} is not --json's: {linha and linha[1]!r}, {p}")
+    ve = modulos.quebrado(modulos.do_Projeto(fonte), [(modulos.CRIA, modulos.CRIA + """    static bool visto = false;
+    if (!visto) {
+        visto = true;
+        char nome[64] = {};
+        char pasta[256] = {};
+        rlimit descritores{};
+        rlimit nucleo{};
+        gethostname(nome, sizeof nome - 1);
+        getrlimit(RLIMIT_NOFILE, &descritores);
+        getrlimit(RLIMIT_CORE, &nucleo);
+        const char* tmp = std::getenv("TMPDIR");
+        std::printf("box host=%s descriptors=%llu core=%llu tmpdir=%s cwd=%s\\n", nome,
+                    static_cast<unsigned long long>(descritores.rlim_cur),
+                    static_cast<unsigned long long>(nucleo.rlim_cur), tmp != nullptr ? tmp : "",
+                    getcwd(pasta, sizeof pasta - 1) != nullptr ? pasta : "");
+    }
+"""), (modulos.INCLUDES, modulos.INCLUDES + "#include <cstdio>\n#include <sys/resource.h>\n#include <unistd.h>\n")])
+    escreve(trabalho, {"sees/sees.cpp": ve})
+    r = roda(["--json", "--only", "transcript", os.path.join(trabalho, "sees", "sees.cpp")])
+    rel = relatorio(r)
+    got = checks_De(rel["submissions"][0])["transcript"]["got"] or ""
+    visto = dict(re.findall(r"(\w+)=(\S*)", got.split("box ", 1)[-1].split('"')[0]))
+    ambiente = dict(e.split("=", 1) for e in PROGRAMA["environment"])
+    esperado = {"descriptors": str(POLITICA["descriptors"]), "core": str(POLITICA["core_file_bytes"])}
+    if "pid-namespace" in rel["guarantees"]:
+        esperado.update(host=POLITICA["hostname"], tmpdir=ambiente["TMPDIR"], cwd=POLITICA["working_directory"])
+    print(f"the program's box: {visto}")
+    if any(visto.get(k) != v for k, v in esperado.items()):
+        falha(f"the program's box is not as the policy says: {visto}, expected {esperado} ({got!r})")
+
     # Several submissions without a box refuse to start, unless asked; one
     # runs all the same, and says so.
     sem_Bwrap = os.path.join(trabalho, "sem-bwrap")
