@@ -350,6 +350,8 @@ def hostis():
     por_Grupo = "processes-per-run" in rel["guarantees"]
     esperado = {
         ("crashes", "empty"): r"^SIGSEGV in removeFinal_Deque$",
+        # Timed by processor time; a machine so loaded that the loop gets
+        # less than a share of a processor reaches the real-time limit first.
         ("loops", "fresh"): rf"^{TEMPO} in insereFinal_Deque$",
         ("prints-without-end", "listing"):
             rf"^wrote more than {mib(VERIFICACAO['file_bytes'])} MiB in imprime_Deque$",
