@@ -258,11 +258,12 @@ void limpa_Abandonados(const std::string& base) {
     closedir(d);
     for (const std::string& v : velhos) {
         escreve(v + "/cgroup.kill", "1");
-        for (int volta = 0; volta < 100 && rmdir(v.c_str()) != 0; ++volta) {
+        const Repeticao& r = regras().grupo_Velho;
+        for (int volta = 0; volta < r.vezes && rmdir(v.c_str()) != 0; ++volta) {
             for (const pid_t p : processos_Em(v)) {
                 kill(p, SIGKILL);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(r.ms));
         }
     }
 }
@@ -430,8 +431,9 @@ void Grupo::desfaz() {
     }
     for (auto p = pastas_.rbegin(); p != pastas_.rend(); ++p) {
         // Dying processes leave the group a moment after they are killed.
-        for (int volta = 0; volta < 200 && rmdir(p->c_str()) != 0 && errno == EBUSY; ++volta) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const Repeticao& r = regras().remove_Grupo;
+        for (int volta = 0; volta < r.vezes && rmdir(p->c_str()) != 0 && errno == EBUSY; ++volta) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(r.ms));
         }
     }
     pastas_.clear();

@@ -56,6 +56,15 @@ std::string trava() { return regras().trava_Uid + std::string("UID.lock"); }
 
 std::vector<Montagem> do_Uso(Uso uso) { return montagens(uso, arvore({}), SUBMISSAO, ARQUIVOS); }
 
+// The waits for the kernel, by the listing's names.
+std::vector<std::pair<std::string, Repeticao>> esperas() {
+    const Regras& r = regras();
+    return {{"group-removal", r.remove_Grupo},
+            {"stale-group-removal", r.grupo_Velho},
+            {"user-kill", r.mata_Usuario},
+            {"orphan-sweep", r.varre_Orfaos}};
+}
+
 // "key                 value", one per line.
 void linha(std::string& t, const std::string& chave, const std::string& valor) {
     t += chave + std::string(chave.size() < 20 ? 20 - chave.size() : 1, ' ') + valor + "\n";
@@ -88,6 +97,9 @@ std::string regras_Em_Texto() {
           std::string(r.prefixo_Grupo) + "PID-N trial memory=" + tamanho(r.memoria_Grupo_Prova) +
               " processes=" + std::to_string(r.processos_Grupo_Prova) +
               " empty-within=" + std::to_string(r.segundos_Grupo_Vazio) + "s");
+    for (const auto& [nome, espera] : esperas()) {
+        linha(t, nome, std::to_string(espera.vezes) + "x" + std::to_string(espera.ms) + "ms");
+    }
     return t;
 }
 
@@ -154,6 +166,14 @@ std::string regras_Em_Json() {
           "{\"prefix\": " + texto_Json(r.prefixo_Grupo) + ", \"trial_memory_bytes\": " +
               numero(r.memoria_Grupo_Prova) + ", \"trial_processes\": " + numero(r.processos_Grupo_Prova) +
               ", \"empty_within_seconds\": " + numero(static_cast<uint64_t>(r.segundos_Grupo_Vazio)) + "}");
+    std::string esperas_Json = "{";
+    for (const auto& [nome, espera] : esperas()) {
+        campo(esperas_Json, nome,
+              "{\"times\": " + numero(static_cast<uint64_t>(espera.vezes)) +
+                  ", \"interval_ms\": " + numero(static_cast<uint64_t>(espera.ms)) + "}",
+              "\n    ");
+    }
+    campo(j, "waits", esperas_Json + "\n  }");
     return j;
 }
 

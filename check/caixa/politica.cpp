@@ -84,6 +84,10 @@ const Regras& regras() {
         64 * MiB,                        // memoria_Grupo_Prova
         8,                               // processos_Grupo_Prova
         5,                               // segundos_Grupo_Vazio
+        {200, 2},                        // remove_Grupo
+        {100, 10},                       // grupo_Velho
+        {2000, 1},                       // mata_Usuario
+        {2000, 1},                       // varre_Orfaos
     };
     return r;
 }

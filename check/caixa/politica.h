@@ -58,6 +58,13 @@ struct Espaco {
     bool opcional;
 };
 
+// A wait for something the kernel does a moment later (a killed process
+// leaving, a group emptying): tried vezes times at most, ms apart.
+struct Repeticao {
+    int vezes;
+    int ms;
+};
+
 // What holds for every box, whatever its kind of run.
 struct Regras {
     std::vector<Espaco> espacos;
@@ -99,6 +106,10 @@ struct Regras {
     uint64_t memoria_Grupo_Prova;
     unsigned processos_Grupo_Prova;
     int segundos_Grupo_Vazio; // how long a killed group may take to empty before it is left
+    Repeticao remove_Grupo;   // a group's directory, removed once its processes are gone
+    Repeticao grupo_Velho;    // a group an earlier deque-check left, killed and removed
+    Repeticao mata_Usuario;   // a user's processes, killed until none is left
+    Repeticao varre_Orfaos;   // what a run left behind, without a box, killed until none is left
 };
 
 const Regras& regras();

@@ -111,7 +111,8 @@ void Ceifador::nasceu(pid_t pid) {
 }
 
 void Ceifador::varre() {
-    for (int volta = 0; volta < 2000; ++volta) {
+    const Repeticao& r = regras().varre_Orfaos;
+    for (int volta = 0; volta < r.vezes; ++volta) {
         {
             std::lock_guard<std::mutex> trava(garfo);
             const std::vector<pid_t> orfaos = filhos_Alheios();
@@ -122,7 +123,7 @@ void Ceifador::varre() {
                 kill(pid, SIGKILL);
             }
         }
-        usleep(1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(r.ms));
     }
 }
 
@@ -203,7 +204,8 @@ Usuario::~Usuario() {
 // kill(-1) from a process of that user reaches exactly them. It succeeds
 // even when it reached none, so /proc says when they are all gone.
 void Usuario::mata_Todos() const {
-    for (int volta = 0; volta < 2000 && vivos(uid_); ++volta) {
+    const Repeticao& r = regras().mata_Usuario;
+    for (int volta = 0; volta < r.vezes && vivos(uid_); ++volta) {
         std::unique_lock<std::mutex> garfo(Ceifador::um().garfo);
         const pid_t matador = fork();
         if (matador == 0) {
@@ -220,7 +222,7 @@ void Usuario::mata_Todos() const {
             Ceifador::um().espera(matador, estado);
         }
         if (volta > 0) {
-            usleep(1000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(r.ms));
         }
     }
 }
