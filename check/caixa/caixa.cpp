@@ -531,7 +531,8 @@ Execucao executa(const Corrida& corrida) {
     auto ate = std::chrono::steady_clock::now() + prazo;
     for (int tentativa = 1;; ++tentativa) {
         Execucao r = executa_Uma_Vez(corrida);
-        r.sem_Processos = r.saiu && r.codigo != 0 &&
+        // Both bubblewrap and the compiler drivers exit with 1 then.
+        r.sem_Processos = r.saiu && r.codigo == 1 &&
                           (faltou_Processo(r.erros) ||
                            (perfil(corrida.uso).compila && faltou_Processo_Ao_Compilador(r.erros + r.saida)));
         if (!r.sem_Processos) {

@@ -68,7 +68,9 @@ const Regras& regras() {
         64,            // folga_Processos
         10,            // segundos_Sem_Processo
         100,           // espera_Tentativa_ms
-        600,           // tentativas
+        // A module's program can print bubblewrap's words itself: a bound
+        // on its tries bounds the time it can take so.
+        200, // tentativas
         // A run's processes share the processor with deque-check and with
         // each other.
         3,                               // tempo_Real
