@@ -249,14 +249,14 @@ private:
                     caixa_.termina_Ate(std::min(prazo.quando, Relogio::now() + std::chrono::seconds(1)));
                 caixa_.mata();
                 recolhe_Diagnostico();
-                if (!acabou) {
-                    throw Fim_Interno{trf("closed its answer channel and went on{1}", {em()})};
-                }
                 if (faltou_Processo(diagnostico_Proprio_)) {
                     throw Fim_Interno{trf("its box could not start a process{1}: every process its user may "
                                           "have was in use, by other runs or a loaded machine",
                                           {em()}),
                                       true, tr("Nothing to change in the module: check it again.")};
+                }
+                if (!acabou) {
+                    throw Fim_Interno{trf("closed its answer channel and went on{1}", {em()})};
                 }
                 throw como_Acabou(em(), em_Curso());
             }

@@ -32,15 +32,16 @@ modo = comum.prologo(__doc__)
 deque_check, fonte, trabalho = comum.deque_check, comum.fonte, comum.trabalho
 # The box's limits, as the tool's policy gives them, and the contained harms
 # they make, each told by its kind: the processor time (the test's own
-# --timeout) or the real time, the memory, or a box that could not start a
-# process (a fork loop elsewhere holds the user's limit).
+# --timeout) or the real time, the memory; and, where a fork loop elsewhere
+# holds the user's process limit and the processors, a box or a build that
+# could not start a process, or a server that never reached its first call.
 POLITICA = comum.politica()
 VERIFICACAO = POLITICA["profiles"]["check"]
 PROGRAMA = POLITICA["profiles"]["program"]
 SEGUNDOS = 1
 TEMPO = rf"killed after ({SEGUNDOS} s|\d+ s of real time)"
 MEMORIA = rf"ran out of its {mib(VERIFICACAO['memory_bytes'])} MiB of memory"
-FAMINTO = r"^(killed after \d+ s of real time|its box could not start a process)( in \w+| before its first call)|" \
+FAMINTO = r"before its first call$|^(killed after \d+ s of real time|its box could not start a process) in \w+$|" \
           r"could not start a process"
 COMPORTAMENTO = ["transcript", "fresh", "null-handle", "full", "empty", "order", "copies", "listing", "memory",
                  "model"]
