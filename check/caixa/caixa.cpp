@@ -213,112 +213,151 @@ void configura_Caixas(const std::vector<std::string>& compiladores, bool sem_Cai
 
 void dados_Das_Caixas(const std::string& dados) { configuracao().dados = dados; }
 
-Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
-    const Perfil& p = perfil(corrida.uso);
-    const Configuracao& conf = configuracao();
-    com_Caixa_ = !conf.bwrap.empty();
-    grupo_ = std::make_unique<Grupo>(p.memoria, p.processos);
-    const Grupos_Disponiveis& grupos = grupos_Disponiveis();
-    const bool no_Grupo = grupo_->existe();
+namespace {
 
-    std::vector<std::string> env = ambiente(corrida.uso);
+// What a run starts: bubblewrap, its options on a descriptor, and the
+// command; or, without a box, the command itself where it runs on the host.
+struct Comando {
     std::vector<std::string> argv;
-    std::string pasta = "/";
-    int argumentos = -1;
-    if (com_Caixa_) {
-        // bubblewrap reads its options from a descriptor, so that the box's
-        // own /proc shows none of the host's paths.
-        std::string todos;
-        for (const std::string& a : argumentos_Bwrap(corrida, env)) {
-            todos += a;
-            todos += '\0';
-        }
-        argumentos = memfd_create("deque-check-bwrap", MFD_CLOEXEC);
-        if (argumentos < 0 ||
-            write(argumentos, todos.data(), todos.size()) != static_cast<ssize_t>(todos.size()) ||
-            lseek(argumentos, 0, SEEK_SET) != 0) {
-            erro_ = tr("cannot pass bubblewrap its arguments");
-            return;
-        }
-        argv = {conf.bwrap, "--args", std::to_string(ARGUMENTOS), "--"};
-        argv.insert(argv.end(), corrida.comando.begin(), corrida.comando.end());
-        env.clear();
-    } else {
-        if (!p.compila) {
-            std::string modelo = regras().rascunho;
-            if (mkdtemp(modelo.data()) == nullptr) {
-                erro_ = trf("cannot make a directory for the run: {1}", {std::strerror(errno)});
-                return;
-            }
-            temporaria_ = modelo;
-            if (usuario_ != nullptr && usuario_->proprio() &&
-                chown(modelo.c_str(), usuario_->uid(), usuario_->uid()) != 0) {
-                erro_ = tr("cannot hand the run's directory to its user");
-                return;
-            }
-        }
-        std::transform(corrida.comando.begin(), corrida.comando.end(), std::back_inserter(argv),
-                       [&](const std::string& a) { return no_Hospedeiro(a, corrida, temporaria_); });
-        pasta = p.compila ? corrida.pasta : temporaria_;
-        for (std::string& e : env) {
-            if (e.rfind("TMPDIR=", 0) == 0) {
-                e = "TMPDIR=" + pasta;
-            }
-        }
-    }
-    std::vector<char*> c_argv = ponteiros(argv);
-    std::vector<char*> c_env = ponteiros(env);
+    std::vector<std::string> env;
+    std::string pasta = "/"; // where it starts
+    int argumentos = -1;     // bubblewrap's options
+};
 
-    // A run's output comes through pipes; the server's, through files it
-    // shares with deque-check (protocolo.h), and so does the page where it
-    // says which call it is making.
+// bubblewrap reads its options from a descriptor, so that the box's own
+// /proc shows none of the host's paths.
+bool com_Bwrap(const Corrida& corrida, Comando& k) {
+    std::string todos;
+    for (const std::string& a : argumentos_Bwrap(corrida, k.env)) {
+        todos += a;
+        todos += '\0';
+    }
+    k.argumentos = memfd_create("deque-check-bwrap", MFD_CLOEXEC);
+    if (k.argumentos < 0 ||
+        write(k.argumentos, todos.data(), todos.size()) != static_cast<ssize_t>(todos.size()) ||
+        lseek(k.argumentos, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    k.argv = {configuracao().bwrap, "--args", std::to_string(ARGUMENTOS), "--"};
+    k.argv.insert(k.argv.end(), corrida.comando.begin(), corrida.comando.end());
+    k.env.clear();
+    return true;
+}
+
+// A run's output comes through pipes; the server's, through files it
+// shares with deque-check (protocolo.h), and so does the page where it
+// says which call it is making.
+struct Canais {
     int fora[2][2] = {{-1, -1}, {-1, -1}};
     int protocolo[2][2] = {{-1, -1}, {-1, -1}};
     int pagina = -1;
-    bool canos = true;
-    if (corrida.protocolo) {
-        for (int* f : {&fora[0][0], &fora[1][0]}) {
+    bool abertos = true;
+};
+
+Canais abre_Canais(bool protocolo) {
+    Canais c;
+    if (protocolo) {
+        for (int* f : {&c.fora[0][0], &c.fora[1][0]}) {
             f[0] = memfd_create("deque-check-captura", MFD_CLOEXEC);
             f[1] = f[0] >= 0 ? fcntl(f[0], F_DUPFD_CLOEXEC, 0) : -1;
-            canos = canos && f[1] >= 0;
+            c.abertos = c.abertos && f[1] >= 0;
         }
-        pagina = memfd_create("deque-check-curso", MFD_CLOEXEC);
-        canos = canos && pagina >= 0 &&
-                ftruncate(pagina, static_cast<off_t>(protocolo::TAMANHO_CURSO)) == 0 &&
-                pipe2(protocolo[0], O_CLOEXEC) == 0 && pipe2(protocolo[1], O_CLOEXEC) == 0;
+        c.pagina = memfd_create("deque-check-curso", MFD_CLOEXEC);
+        c.abertos = c.abertos && c.pagina >= 0 &&
+                    ftruncate(c.pagina, static_cast<off_t>(protocolo::TAMANHO_CURSO)) == 0 &&
+                    pipe2(c.protocolo[0], O_CLOEXEC) == 0 && pipe2(c.protocolo[1], O_CLOEXEC) == 0;
     } else {
-        canos = pipe2(fora[0], O_CLOEXEC) == 0 && pipe2(fora[1], O_CLOEXEC) == 0;
+        c.abertos = pipe2(c.fora[0], O_CLOEXEC) == 0 && pipe2(c.fora[1], O_CLOEXEC) == 0;
     }
+    return c;
+}
+
+// The limits of the profile, as the child sets them: the group's where
+// there is one, else the process's own.
+void limites(Filho& f, const Corrida& corrida, bool no_Grupo, const Usuario* usuario) {
+    const Perfil& p = perfil(corrida.uso);
+    const Regras& r = regras();
+    const Grupos_Disponiveis& grupos = grupos_Disponiveis();
+    const auto cpu = static_cast<rlim_t>(p.segundos != 0 ? p.segundos : corrida.segundos);
+    f.nucleo = {r.nucleo, r.nucleo};
+    f.cpu = {cpu, cpu + r.folga_Cpu};
+    f.arquivo = {p.arquivo, p.arquivo};
+    f.descritores = {r.descritores, r.descritores};
+    f.memoria = {p.memoria, p.memoria};
+    f.limita_Memoria = p.limita_Espaco && !(no_Grupo && grupos.memoria);
+    const bool proprio = usuario != nullptr && usuario->proprio();
+    // The user's limit is shared by all its runs at once.
+    const rlim_t processos =
+        rlim_t{p.processos} * configuracao().simultaneas + (proprio ? 0 : processos_Do_Usuario());
+    f.processos = {processos, processos};
+    f.limita_Processos = !(no_Grupo && grupos.processos);
+    f.mascara = static_cast<mode_t>(p.mascara);
+    f.uid = proprio ? usuario->uid() : 0;
+}
+
+// Without a box: the command with the box's paths made the host's, and a
+// run's own directory for its /box, which temporaria names; false, with
+// erro, when it cannot be made.
+bool sem_Caixa(const Corrida& corrida, Comando& k, std::string& temporaria, std::string& erro) {
+    const Usuario* usuario = corrida.usuario;
+    const Perfil& p = perfil(corrida.uso);
+    if (!p.compila) {
+        std::string modelo = regras().rascunho;
+        if (mkdtemp(modelo.data()) == nullptr) {
+            erro = trf("cannot make a directory for the run: {1}", {std::strerror(errno)});
+            return false;
+        }
+        temporaria = modelo;
+        if (usuario != nullptr && usuario->proprio() &&
+            chown(modelo.c_str(), usuario->uid(), usuario->uid()) != 0) {
+            erro = tr("cannot hand the run's directory to its user");
+            return false;
+        }
+    }
+    std::transform(corrida.comando.begin(), corrida.comando.end(), std::back_inserter(k.argv),
+                   [&](const std::string& a) { return no_Hospedeiro(a, corrida, temporaria); });
+    k.pasta = p.compila ? corrida.pasta : temporaria;
+    for (std::string& e : k.env) {
+        if (e.rfind("TMPDIR=", 0) == 0) {
+            e = "TMPDIR=" + k.pasta;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
+    const Perfil& p = perfil(corrida.uso);
+    com_Caixa_ = !configuracao().bwrap.empty();
+    grupo_ = std::make_unique<Grupo>(p.memoria, p.processos);
+    Comando k;
+    k.env = ambiente(corrida.uso);
+    if (com_Caixa_ && !com_Bwrap(corrida, k)) {
+        erro_ = tr("cannot pass bubblewrap its arguments");
+        if (k.argumentos >= 0) {
+            close(k.argumentos);
+        }
+        return;
+    }
+    if (!com_Caixa_ && !sem_Caixa(corrida, k, temporaria_, erro_)) {
+        return;
+    }
+    std::vector<char*> c_argv = ponteiros(k.argv);
+    std::vector<char*> c_env = ponteiros(k.env);
+    const Canais c = abre_Canais(corrida.protocolo);
     const int nulo = open("/dev/null", O_RDONLY | O_CLOEXEC);
     Filho f{};
     f.programa = c_argv[0];
     f.argv = c_argv.data();
     f.envp = c_env.data();
-    f.pasta = pasta.c_str();
-    f.fds[0] = nulo;
-    f.fds[1] = fora[0][1];
-    f.fds[2] = fora[1][1];
-    f.fds[3] = protocolo[0][0];
-    f.fds[4] = protocolo[1][1];
-    f.fds[5] = pagina;
-    f.fds[ARGUMENTOS] = argumentos;
+    f.pasta = k.pasta.c_str();
+    const int fds[ARGUMENTOS + 1] = {
+        nulo, c.fora[0][1], c.fora[1][1], c.protocolo[0][0], c.protocolo[1][1], c.pagina, k.argumentos};
+    std::copy(std::begin(fds), std::end(fds), std::begin(f.fds));
     f.grupos = &grupo_->entradas();
-    const auto cpu = static_cast<rlim_t>(p.segundos != 0 ? p.segundos : corrida.segundos);
-    f.nucleo = {regras().nucleo, regras().nucleo};
-    f.cpu = {cpu, cpu + regras().folga_Cpu};
-    f.arquivo = {p.arquivo, p.arquivo};
-    f.descritores = {regras().descritores, regras().descritores};
-    f.memoria = {p.memoria, p.memoria};
-    f.limita_Memoria = p.limita_Espaco && !(no_Grupo && grupos.memoria);
-    const bool proprio = usuario_ != nullptr && usuario_->proprio();
-    // The user's limit is shared by all its runs at once.
-    const rlim_t processos = rlim_t{p.processos} * conf.simultaneas + (proprio ? 0 : processos_Do_Usuario());
-    f.processos = {processos, processos};
-    f.limita_Processos = !(no_Grupo && grupos.processos);
-    f.mascara = static_cast<mode_t>(p.mascara);
-    f.uid = proprio ? usuario_->uid() : 0;
-
-    if (canos && nulo >= 0) {
+    limites(f, corrida, grupo_->existe(), usuario_);
+    if (c.abertos && nulo >= 0) {
         std::unique_lock<std::mutex> garfo(Ceifador::um().garfo);
         inicio_ = std::chrono::steady_clock::now();
         pid_ = inicia(f);
@@ -331,16 +370,17 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
         erro_ = trf("cannot make the run's pipes: {1}", {std::strerror(errno)});
     }
     // The page stays: deque-check reads it too.
-    for (const int fd : {nulo, fora[0][1], fora[1][1], protocolo[0][0], protocolo[1][1], argumentos}) {
+    for (const int fd :
+         {nulo, c.fora[0][1], c.fora[1][1], c.protocolo[0][0], c.protocolo[1][1], k.argumentos}) {
         if (fd >= 0) {
             close(fd);
         }
     }
-    saida_ = fora[0][0];
-    erros_ = fora[1][0];
-    pedidos_ = protocolo[0][1];
-    respostas_ = protocolo[1][0];
-    curso_ = pagina;
+    saida_ = c.fora[0][0];
+    erros_ = c.fora[1][0];
+    pedidos_ = c.protocolo[0][1];
+    respostas_ = c.protocolo[1][0];
+    curso_ = c.pagina;
     for (const int fd : {saida_, erros_, pedidos_, respostas_}) {
         if (fd >= 0 && !corrida.protocolo) {
             nao_Bloqueia(fd);
