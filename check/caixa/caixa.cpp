@@ -272,6 +272,20 @@ Canais abre_Canais(bool protocolo) {
     return c;
 }
 
+// The child's command, where it starts, and its descriptors 0 to 5 and
+// ARGUMENTOS as the protocol and bubblewrap have them.
+Filho filho(std::vector<char*>& argv, std::vector<char*>& env, const Comando& k, const Canais& c, int nulo) {
+    Filho f{};
+    f.programa = argv[0];
+    f.argv = argv.data();
+    f.envp = env.data();
+    f.pasta = k.pasta.c_str();
+    const int fds[ARGUMENTOS + 1] = {
+        nulo, c.fora[0][1], c.fora[1][1], c.protocolo[0][0], c.protocolo[1][1], c.pagina, k.argumentos};
+    std::copy(std::begin(fds), std::end(fds), std::begin(f.fds));
+    return f;
+}
+
 // The limits of the profile, as the child sets them: the group's where
 // there is one, else the process's own.
 void limites(Filho& f, const Corrida& corrida, bool no_Grupo, const Usuario* usuario) {
@@ -347,14 +361,7 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
     std::vector<char*> c_env = ponteiros(k.env);
     const Canais c = abre_Canais(corrida.protocolo);
     const int nulo = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    Filho f{};
-    f.programa = c_argv[0];
-    f.argv = c_argv.data();
-    f.envp = c_env.data();
-    f.pasta = k.pasta.c_str();
-    const int fds[ARGUMENTOS + 1] = {
-        nulo, c.fora[0][1], c.fora[1][1], c.protocolo[0][0], c.protocolo[1][1], c.pagina, k.argumentos};
-    std::copy(std::begin(fds), std::end(fds), std::begin(f.fds));
+    Filho f = filho(c_argv, c_env, k, c, nulo);
     f.grupos = &grupo_->entradas();
     limites(f, corrida, grupo_->existe(), usuario_);
     if (c.abertos && nulo >= 0) {
@@ -381,13 +388,10 @@ Caixa::Caixa(const Corrida& corrida) : usuario_(corrida.usuario) {
     pedidos_ = c.protocolo[0][1];
     respostas_ = c.protocolo[1][0];
     curso_ = c.pagina;
+    // A run's pipes and the protocol's do not block; the server's output
+    // files are read with pread.
     for (const int fd : {saida_, erros_, pedidos_, respostas_}) {
-        if (fd >= 0 && !corrida.protocolo) {
-            nao_Bloqueia(fd);
-        }
-    }
-    for (const int fd : {pedidos_, respostas_}) {
-        if (fd >= 0) {
+        if (fd >= 0 && (!corrida.protocolo || fd == pedidos_ || fd == respostas_)) {
             nao_Bloqueia(fd);
         }
     }
@@ -593,98 +597,111 @@ Execucao executa(const Corrida& corrida) {
     }
 }
 
+namespace {
+
+// Whether boxes can be made here: one trial box, made as every run's will
+// be; empty, or why not.
+std::string prova_Caixa(Isolamento& r) {
+    Configuracao& conf = configuracao();
+    std::string por_Que;
+    if (conf.sem_Caixa) {
+        por_Que = tr("--no-sandbox was given");
+    } else if (conf.bwrap.empty()) {
+        por_Que = tr("bubblewrap is not installed (apt-get install bubblewrap)");
+    } else {
+        // One trial box, made as every run's will be.
+        std::string modelo = regras().prova;
+        if (mkdtemp(modelo.data()) != nullptr) {
+            const Usuario usuario;
+            if (usuario.proprio() && chown(modelo.c_str(), usuario.uid(), usuario.uid()) != 0) {
+                por_Que = tr("its trial directory could not be handed to its user");
+            } else {
+                Corrida prova;
+                prova.uso = Uso::Verificacao;
+                prova.comando = {regras().programa_Prova};
+                prova.pasta = modelo;
+                prova.usuario = &usuario;
+                prova.segundos = regras().segundos_Prova;
+                const Execucao e = executa(prova);
+                r.caixa = e.saiu && e.codigo == 0;
+                if (!r.caixa) {
+                    configuracao().bwrap.clear();
+                    const std::string motivo = primeira_Linha(e.erros);
+                    por_Que = trf("bubblewrap cannot make a box here ({1})",
+                                  {motivo.empty() ? tr("it failed") : motivo});
+                }
+            }
+            rmdir(modelo.c_str());
+        } else {
+            por_Que = tr("no directory for a trial box");
+        }
+    }
+    return por_Que;
+}
+
+// What the boxes guarantee, in one line and as ids.
+void descreve(Isolamento& r, const std::string& por_Que) {
+    const Grupos_Disponiveis& g = r.grupos;
+    std::string texto;
+    if (r.caixa) {
+        texto = tr("sandbox: ");
+        r.garantias = {"pid-namespace", "mount-namespace", "network-namespace", "ipc-namespace",
+                       "read-only-tree"};
+    } else {
+        texto = trf("no sandbox ({1}): ", {por_Que});
+    }
+    if (r.usuarios) {
+        texto += tr("each submission runs as an unprivileged user of its own, ");
+        r.garantias.push_back("own-user");
+    }
+    if (r.caixa) {
+        texto += tr("each compile and check in a box of its own (bubblewrap: its own PID, mount, network "
+                    "and IPC namespaces, a read-only system tree, nothing of the host's else), ");
+    } else {
+        texto += r.usuarios
+                     ? tr("the module's code sees the file system as that user can and may use the network, ")
+                     : tr("the module's code sees the file system as you can and may use the network, ");
+    }
+    if (g.memoria && g.processos && g.mata) {
+        texto += trf("memory and processes bounded per run and every process killed at its end (control "
+                     "groups {1})",
+                     {g.versoes});
+        r.garantias.insert(r.garantias.end(), {"memory-per-run", "processes-per-run", "kill-all"});
+    } else {
+        if (g.memoria) {
+            texto += tr("memory bounded per run, ");
+            r.garantias.push_back("memory-per-run");
+        } else {
+            texto += tr("memory bounded per process (the sanitizer run by its own hard_rss_limit_mb), ");
+        }
+        if (g.processos) {
+            texto += tr("processes bounded per run, ");
+            r.garantias.push_back("processes-per-run");
+        } else {
+            texto +=
+                r.usuarios ? tr("processes bounded per submission, ") : tr("processes bounded per user, ");
+        }
+        if (g.mata) {
+            r.garantias.push_back("kill-all");
+        }
+        texto += g.mata    ? tr("every process killed at its end")
+                 : r.caixa ? tr("every process killed with its PID namespace")
+                           : tr("its processes killed by process group");
+        texto +=
+            g.versoes.rfind('v', 0) == 0 ? trf(" (control groups {1})", {g.versoes}) : " (" + g.versoes + ")";
+    }
+    r.garantias.push_back("resource-limits");
+    r.descricao = texto;
+}
+
+} // namespace
+
 const Isolamento& isolamento() {
     static const Isolamento i = [] {
         Isolamento r;
-        Configuracao& conf = configuracao();
         r.usuarios = geteuid() == 0;
         r.grupos = grupos_Disponiveis();
-        std::string por_Que;
-        if (conf.sem_Caixa) {
-            por_Que = tr("--no-sandbox was given");
-        } else if (conf.bwrap.empty()) {
-            por_Que = tr("bubblewrap is not installed (apt-get install bubblewrap)");
-        } else {
-            // One trial box, made as every run's will be.
-            std::string modelo = regras().prova;
-            if (mkdtemp(modelo.data()) != nullptr) {
-                const Usuario usuario;
-                if (usuario.proprio() && chown(modelo.c_str(), usuario.uid(), usuario.uid()) != 0) {
-                    por_Que = tr("its trial directory could not be handed to its user");
-                } else {
-                    Corrida prova;
-                    prova.uso = Uso::Verificacao;
-                    prova.comando = {regras().programa_Prova};
-                    prova.pasta = modelo;
-                    prova.usuario = &usuario;
-                    prova.segundos = regras().segundos_Prova;
-                    const Execucao e = executa(prova);
-                    r.caixa = e.saiu && e.codigo == 0;
-                    if (!r.caixa) {
-                        configuracao().bwrap.clear();
-                        const std::string motivo = primeira_Linha(e.erros);
-                        por_Que = trf("bubblewrap cannot make a box here ({1})",
-                                      {motivo.empty() ? tr("it failed") : motivo});
-                    }
-                }
-                rmdir(modelo.c_str());
-            } else {
-                por_Que = tr("no directory for a trial box");
-            }
-        }
-        const Grupos_Disponiveis& g = r.grupos;
-        std::string texto;
-        if (r.caixa) {
-            texto = tr("sandbox: ");
-            r.garantias = {"pid-namespace", "mount-namespace", "network-namespace", "ipc-namespace",
-                           "read-only-tree"};
-        } else {
-            texto = trf("no sandbox ({1}): ", {por_Que});
-        }
-        if (r.usuarios) {
-            texto += tr("each submission runs as an unprivileged user of its own, ");
-            r.garantias.push_back("own-user");
-        }
-        if (r.caixa) {
-            texto += tr("each compile and check in a box of its own (bubblewrap: its own PID, mount, network "
-                        "and IPC namespaces, a read-only system tree, nothing of the host's else), ");
-        } else {
-            texto +=
-                r.usuarios
-                    ? tr("the module's code sees the file system as that user can and may use the network, ")
-                    : tr("the module's code sees the file system as you can and may use the network, ");
-        }
-        if (g.memoria && g.processos && g.mata) {
-            texto += trf("memory and processes bounded per run and every process killed at its end (control "
-                         "groups {1})",
-                         {g.versoes});
-            r.garantias.insert(r.garantias.end(), {"memory-per-run", "processes-per-run", "kill-all"});
-        } else {
-            std::string falta;
-            if (g.memoria) {
-                texto += tr("memory bounded per run, ");
-                r.garantias.push_back("memory-per-run");
-            } else {
-                texto += tr("memory bounded per process (the sanitizer run by its own hard_rss_limit_mb), ");
-            }
-            if (g.processos) {
-                texto += tr("processes bounded per run, ");
-                r.garantias.push_back("processes-per-run");
-            } else {
-                texto += r.usuarios ? tr("processes bounded per submission, ")
-                                    : tr("processes bounded per user, ");
-            }
-            if (g.mata) {
-                r.garantias.push_back("kill-all");
-            }
-            texto += g.mata    ? tr("every process killed at its end")
-                     : r.caixa ? tr("every process killed with its PID namespace")
-                               : tr("its processes killed by process group");
-            texto += g.versoes.rfind('v', 0) == 0 ? trf(" (control groups {1})", {g.versoes})
-                                                  : " (" + g.versoes + ")";
-        }
-        r.garantias.push_back("resource-limits");
-        r.descricao = texto;
+        descreve(r, prova_Caixa(r));
         return r;
     }();
     return i;
