@@ -56,11 +56,17 @@ std::vector<std::string> campos(const std::string& linha, char separador) {
 
 // The hierarchies mounted here, from /proc/self/mountinfo, each with the
 // directory of this process's own group from /proc/self/cgroup.
-std::vector<Hierarquia> hierarquias() {
-    // "N:memory,...:/path" for v1, "0::/path" for v2.
-    std::vector<std::pair<std::set<std::string>, std::string>> proprios;
-    std::string v2_Proprio;
+// deque-check's own groups: each v1 hierarchy's by its controllers, and
+// the v2 one, if any.
+struct Proprios {
+    std::vector<std::pair<std::set<std::string>, std::string>> v1;
+    std::string v2;
     bool tem_V2 = false;
+};
+
+Proprios grupos_Proprios() {
+    // "N:memory,...:/path" for v1, "0::/path" for v2.
+    Proprios r;
     std::stringstream grupos(le_Arquivo("/proc/self/cgroup"));
     for (std::string linha; std::getline(grupos, linha);) {
         const size_t a = linha.find(':');
@@ -70,13 +76,18 @@ std::vector<Hierarquia> hierarquias() {
         }
         const std::string controladores = linha.substr(a + 1, b - a - 1);
         if (controladores.empty()) {
-            tem_V2 = true;
-            v2_Proprio = linha.substr(b + 1);
+            r.tem_V2 = true;
+            r.v2 = linha.substr(b + 1);
         } else {
             const std::vector<std::string> lista = campos(controladores, ',');
-            proprios.emplace_back(std::set<std::string>(lista.begin(), lista.end()), linha.substr(b + 1));
+            r.v1.emplace_back(std::set<std::string>(lista.begin(), lista.end()), linha.substr(b + 1));
         }
     }
+    return r;
+}
+
+std::vector<Hierarquia> hierarquias() {
+    const Proprios proprios = grupos_Proprios();
     std::vector<Hierarquia> r;
     std::stringstream pontos(le_Arquivo("/proc/self/mountinfo"));
     for (std::string linha; std::getline(pontos, linha);) {
@@ -94,16 +105,16 @@ std::vector<Hierarquia> hierarquias() {
         const std::string& tipo = c[traco + 1];
         Hierarquia h;
         std::string caminho;
-        if (tipo == "cgroup2" && tem_V2) {
+        if (tipo == "cgroup2" && proprios.tem_V2) {
             h.v2 = true;
-            caminho = v2_Proprio;
+            caminho = proprios.v2;
         } else if (tipo == "cgroup") {
             for (const std::string& opcao : campos(c[traco + 3], ',')) {
                 if (opcao != "rw" && opcao != "ro" && opcao.rfind("name=", 0) != 0) {
                     h.controladores.insert(opcao);
                 }
             }
-            for (const auto& p : proprios) {
+            for (const auto& p : proprios.v1) {
                 if (p.first == h.controladores) {
                     caminho = p.second;
                 }
