@@ -61,6 +61,12 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
     return texto.empty() ? trf("{1} failed without a message", {tr(p.nome)}) : texto;
 }
 
+std::string motivo_Do_Resto(const std::string& erro, const std::string& porque) {
+    return faltou_Processo(erro) || faltou_Processo_Ao_Compilador(erro)
+               ? tr("not run: a step of the build could not start a process, which is no fault of the module")
+               : porque;
+}
+
 std::vector<std::vector<std::string>> comandos_Do_Harness(const Compiladores& c) {
     const std::vector<std::string> cxx =
         mais(c.cxx, {"-std=c++17", "-g", "-O1", "-fdiagnostics-color=never", "-c"});

@@ -7,7 +7,7 @@
 #ifndef CONSTRUCAO_H
 #define CONSTRUCAO_H
 
-#include "caixa.h"
+#include "caixa/caixa.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +37,11 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
 // header probes' static assertions ("aluno.nome must be char[30]") in the
 // learner's language.
 std::string primeiro_Erro(const std::string& saida);
+
+// Why the checks after a step that failed with erro did not run: porque,
+// unless the step failed for want of processes (a fork loop elsewhere, a
+// loaded machine), which says nothing of the module.
+std::string motivo_Do_Resto(const std::string& erro, const std::string& porque);
 
 // deque-check's own objects, each compiled in the objects' directory
 // (Uso::Harness): the server, and main.cpp with the pause, against the

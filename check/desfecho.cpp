@@ -80,6 +80,12 @@ std::string primeira_Linha(const std::string& texto) {
 } // namespace
 
 std::string parada(const Execucao& r, const Perfil& p) {
+    if (r.sem_Processos) {
+        return trf(
+            "{1} could not start a process: every process its user may have was in use, by other runs or "
+            "a loaded machine, which is no fault of the module",
+            {tr(p.nome)});
+    }
     if (r.expirou) {
         return trf("{1} was stopped after {2} s of real time",
                    {tr(p.nome), std::to_string(segundos_Reais(p.segundos))});

@@ -13,6 +13,7 @@
 #include "arquivos.h"
 #include "erros.h"
 #include "idioma.h"
+#include "listagem.h"
 #include "nota.h"
 #include "opcoes.h"
 #include "relatorio.h"
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     prepara_O_Processo();
     Contexto c;
     c.opcoes = le_Opcoes(argc, argv);
+    if (c.opcoes.lista_Politica) {
+        std::fputs((c.opcoes.json ? politica_Em_Json() : politica_Em_Texto()).c_str(), stdout);
+        return 0;
+    }
     c.parametros.semente = c.opcoes.semente;
     c.parametros.passos = c.opcoes.passos;
     c.parametros.rol = ao_Acaso();

@@ -23,7 +23,7 @@ const char* uso() {
         "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE [--csv-for pt|en]]\n"
         "                   [--feedback DIR] [--class-report FILE] [--gradescope FILE] [--hidden ID[,ID...]]\n"
         "                   [--no-similarity] [--starter PATH] [--lang pt|en] FILE|DIRECTORY...\n"
-        "       deque-check --list | --help | --version\n");
+        "       deque-check --list | --list-policy [--json] | --help | --version\n");
     // clang-format on
 }
 
@@ -158,6 +158,8 @@ Opcoes le_Opcoes(int argc, char** argv) {
         }
         if (a == "--json") {
             o.json = true;
+        } else if (a == "--list-policy") {
+            o.lista_Politica = true;
         } else if (a == "--no-sandbox") {
             o.sem_Caixa = true;
         } else if (a == "--no-similarity") {
@@ -168,6 +170,9 @@ Opcoes le_Opcoes(int argc, char** argv) {
             o.arquivos.push_back(a);
         }
     }
-    confere(o);
+    // The policy's listing needs no file.
+    if (!o.lista_Politica) {
+        confere(o);
+    }
     return o;
 }

@@ -25,11 +25,14 @@ struct Opcoes {
     std::string gradescope;           // Gradescope's results.json, if asked for
     std::vector<std::string> ocultas; // the checks Gradescope shows only after the due date
     bool sem_Semelhanca = false;
-    std::string inicial; // the code the class was handed, left out of the comparison
+    std::string inicial;         // the code the class was handed, left out of the comparison
+    bool lista_Politica = false; // --list-policy: print the sandbox's policy (in JSON with --json) and exit
 };
 
 // The options, or exit: 0 after --help, --version or --list, 2 with one
-// line on standard error for a bad one.
+// line on standard error for a bad one. With --list-policy, no file is
+// needed. With --list-policy, no file is
+// needed.
 Opcoes le_Opcoes(int argc, char** argv);
 
 #endif // OPCOES_H

@@ -167,12 +167,16 @@ private:
                     caixa_.termina_Ate(std::min(prazo.quando, Relogio::now() + std::chrono::seconds(1)));
                 caixa_.mata();
                 recolhe_Diagnostico();
+                if (faltou_Processo(diagnostico_Proprio_)) {
+                    throw Fim_Interno{trf("its box could not start a process{1}: every process its user may "
+                                          "have was in use, by other runs or a loaded machine",
+                                          {em()}),
+                                      true, tr("Nothing to change in the module: check it again.")};
+                }
                 if (!acabou) {
                     throw Fim_Interno{trf("closed its answer channel and went on{1}", {em()})};
                 }
-                Fim_Interno fim = como_Acabou(em(), em_Curso());
-                fim.sem_Processos = faltou_Processo(diagnostico_Proprio_);
-                throw fim;
+                throw como_Acabou(em(), em_Curso());
             }
             if (Relogio::now() >= prazo.quando) {
                 acaba(fim_Por_Tempo_Real(prazo.segundos, em()), true);
@@ -426,7 +430,7 @@ Modulo_Remoto::Sessao& Modulo_Remoto::sessao() {
             if (!e.sem_Processos || Relogio::now() >= prazo_.quando) {
                 throw;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(regras().espera_Tentativa_ms));
         }
     }
     return *sessao_;

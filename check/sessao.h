@@ -13,7 +13,7 @@
 #ifndef SESSAO_H
 #define SESSAO_H
 
-#include "caixa.h"
+#include "caixa/caixa.h"
 #include "chamadas.h"
 #include "modulo.h"
 

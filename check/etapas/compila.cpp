@@ -15,7 +15,7 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
                 ? trf("{1} compiles as C with {2}, without errors", {nome, c.ambiente.compiladores.cc[0]})
                 : trf("{1} compiles as C++ with {2}, without errors", {nome, c.ambiente.compiladores.cxx[0]});
         para(c, s, avaliacao(ids::COMPILA, Veredito::Falhou, {{como, primeiro_Erro(s.erros_Simples[i])}}),
-             tr("not run: the module does not compile"));
+             motivo_Do_Resto(s.erros_Simples[i], tr("not run: the module does not compile")));
         return;
     }
     junta(s, avaliacao(ids::COMPILA, Veredito::Passou));
@@ -25,7 +25,8 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
                  ids::OPERACOES, Veredito::Falhou,
                  {{tr("the header declares the twelve operations and the record as the contract has them"),
                    primeiro_Erro(!s.erro_Assinaturas.empty() ? s.erro_Assinaturas : s.erro_Nomes)}}),
-             tr("not run: the header does not declare the contract's operations"));
+             motivo_Do_Resto(s.erro_Assinaturas + s.erro_Nomes,
+                             tr("not run: the header does not declare the contract's operations")));
         return;
     }
     confere_Simbolos(c, s);

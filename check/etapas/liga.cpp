@@ -57,7 +57,7 @@ void liga(Contexto& c, Submissao& s) {
             para(c, s,
                  avaliacao(ids::OPERACOES, Veredito::Falhou,
                            {{tr("the module links with the checks' server"), s.erro_Servidor}}),
-                 tr("not run: the module does not link with the checks"));
+                 motivo_Do_Resto(s.erro_Servidor, tr("not run: the module does not link with the checks")));
             return;
         }
         junta(s, avaliacao(ids::OPERACOES, Veredito::Passou));

@@ -40,37 +40,11 @@ import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import modulos  # noqa: E402
+import comum  # noqa: E402
+from comum import falha, relatorio, roda, valida  # noqa: E402
 
-deque_check, fonte, trabalho, modo = sys.argv[1:5]
-deque_check = os.path.abspath(deque_check)
-fonte = os.path.abspath(fonte)
-trabalho = os.path.abspath(trabalho)
-shutil.rmtree(trabalho, ignore_errors=True)
-os.makedirs(trabalho)
-
-falhas = []
-
-
-def falha(texto):
-    falhas.append(texto)
-    print("FAIL:", texto)
-
-
-def roda(argumentos, **kw):
-    return subprocess.run([deque_check, *argumentos], capture_output=True, **kw)
-
-
-def valida(relatorio, junit):
-    import jsonschema  # python3-jsonschema
-    esquema = json.load(open(os.path.join(fonte, "check", "deque-check.schema.json"), encoding="utf-8"))
-    try:
-        jsonschema.validate(relatorio, esquema)
-    except jsonschema.ValidationError as e:
-        falha(f"--json does not validate: {e.message}")
-    r = subprocess.run(["xmllint", "--noout", "--schema", os.path.join(fonte, "check", "junit.xsd"), junit],
-                       capture_output=True, text=True)
-    if r.returncode != 0:
-        falha(f"--junit does not validate: {r.stderr.strip()[:2000]}")
+modo = comum.prologo(__doc__)
+deque_check, fonte, trabalho = comum.deque_check, comum.fonte, comum.trabalho
 
 
 def renomeado(modulo):
@@ -127,7 +101,7 @@ def classe():
               "--feedback", saidas["retorno"], "--gradescope", saidas["gradescope"], pasta])
     if r.returncode != 1:
         falha(f"the class: exit {r.returncode}, expected 1\n{r.stderr.decode()}")
-    rel = json.loads(r.stdout.decode("utf-8"))
+    rel = relatorio(r)
     valida(rel, saidas["junit.xml"])
     notas = {s["learner"]: s["score"] for s in rel["submissions"]}
     vereditos = {s["learner"]: {c["id"]: c["verdict"] for c in s["checks"]} for s in rel["submissions"]}
@@ -280,17 +254,17 @@ def uso():
     open(nada, "w").write("int nada;\n")
     outro = os.path.join(pasta, "outro.c")
     open(outro, "w").write("int outro;\n")
-    sem_Operations = listados["compiles"] / (sum(listados.values()) - listados["operations"]) * 100
+    # Without operations' weight, compiles' 5 points are all it earns of 95.
     for argumentos, nota in ((["--only", "compiles,operations"], 50),
                              (["--only", "compiles,operations", "--weights", "compiles=3,operations=1"], 75),
-                             (["--weights", "operations=0"], sem_Operations)):
-        r = roda(["--json", *argumentos, nada])
-        s = json.loads(r.stdout)["submissions"][0]
-        if abs(s["score"] - nota) > 0.01 or json.loads(r.stdout)["similar"] is not None:
+                             (["--weights", "operations=0"], 5.26)):
+        rel = relatorio(roda(["--json", *argumentos, nada]))
+        s = rel["submissions"][0]
+        if abs(s["score"] - nota) > 0.01 or rel["similar"] is not None:
             falha(f"{argumentos}: score {s['score']}, expected {nota:.2f}, and no comparison for one module")
     # A class not compared: --no-similarity.
     r = roda(["--json", "--only", "compiles", "--no-similarity", nada, outro])
-    if json.loads(r.stdout)["similar"] is not None:
+    if relatorio(r)["similar"] is not None:
         falha("--no-similarity: the submissions were compared")
 
 
@@ -434,7 +408,7 @@ def planilha_():
     if not soffice:
         print("NOTICE: soffice not found, so LibreOffice's reading of the gradebook is not tested: "
               "apt-get install libreoffice-calc-nogui")
-        if not falhas:
+        if not comum.falhas:
             sys.exit(77)
         return
     # LibreOffice under pt-BR (it takes its locale from LANG; the C library
@@ -472,7 +446,5 @@ def planilha_():
 
 
 {"class": classe, "usage": uso, "workflow": fluxo, "page": pagina, "spreadsheet": planilha_}[modo]()
-if falhas:
-    print(f"{len(falhas)} failures")
-    sys.exit(1)
+comum.termina()
 print("ok")

@@ -1,4 +1,5 @@
 #include "processos.h"
+#include "politica.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -19,11 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Unprivileged users for root's submissions, one per submission at a time:
-// a range of ids that no account has.
-constexpr uid_t PRIMEIRO_UID = 61000;
-constexpr uid_t UIDS = 1000;
 
 bool vivos(uid_t uid) {
     const std::vector<Processo> todos = processos_Vivos();
@@ -58,8 +54,8 @@ std::vector<Processo> processos_Vivos() {
         if (fecha == nullptr || fecha[1] != ' ' || fecha[2] == '\0' || fecha[2] == 'Z' || fecha[2] == 'X') {
             continue;
         }
-        vivos.push_back({static_cast<pid_t>(std::atol(entrada->d_name)), st.st_uid,
-                         static_cast<pid_t>(std::atol(fecha + 4))});
+        vivos.push_back({static_cast<pid_t>(std::strtol(entrada->d_name, nullptr, 10)), st.st_uid,
+                         static_cast<pid_t>(std::strtol(fecha + 4, nullptr, 10))});
     }
     closedir(proc);
     return vivos;
@@ -115,7 +111,8 @@ void Ceifador::nasceu(pid_t pid) {
 }
 
 void Ceifador::varre() {
-    for (int volta = 0; volta < 2000; ++volta) {
+    const Repeticao& r = regras().varre_Orfaos;
+    for (int volta = 0; volta < r.vezes; ++volta) {
         {
             std::lock_guard<std::mutex> trava(garfo);
             const std::vector<pid_t> orfaos = filhos_Alheios();
@@ -126,7 +123,7 @@ void Ceifador::varre() {
                 kill(pid, SIGKILL);
             }
         }
-        usleep(1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(r.ms));
     }
 }
 
@@ -170,8 +167,9 @@ Usuario::Usuario() {
     if (geteuid() != 0) {
         return;
     }
-    for (uid_t i = 0; i < UIDS; ++i) {
-        const uid_t candidato = PRIMEIRO_UID + i;
+    const Regras& r = regras();
+    for (uid_t i = 0; i < r.uids; ++i) {
+        const uid_t candidato = r.primeiro_Uid + i;
         // getpwuid_r, as submissions start in several threads at once; an id
         // that cannot be looked up counts as taken.
         passwd conta{};
@@ -180,7 +178,7 @@ Usuario::Usuario() {
         if (getpwuid_r(candidato, &conta, texto, sizeof texto, &achada) != 0 || achada != nullptr) {
             continue;
         }
-        const std::string trava = "/tmp/.deque-check-uid-" + std::to_string(candidato) + ".lock";
+        const std::string trava = r.trava_Uid + std::to_string(candidato) + ".lock";
         const int fd = open(trava.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             continue;
@@ -206,7 +204,8 @@ Usuario::~Usuario() {
 // kill(-1) from a process of that user reaches exactly them. It succeeds
 // even when it reached none, so /proc says when they are all gone.
 void Usuario::mata_Todos() const {
-    for (int volta = 0; volta < 2000 && vivos(uid_); ++volta) {
+    const Repeticao& r = regras().mata_Usuario;
+    for (int volta = 0; volta < r.vezes && vivos(uid_); ++volta) {
         std::unique_lock<std::mutex> garfo(Ceifador::um().garfo);
         const pid_t matador = fork();
         if (matador == 0) {
@@ -223,7 +222,7 @@ void Usuario::mata_Todos() const {
             Ceifador::um().espera(matador, estado);
         }
         if (volta > 0) {
-            usleep(1000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(r.ms));
         }
     }
 }
@@ -240,7 +239,8 @@ std::string procura_No_Path(const std::string& nome) {
             fim = resto.size();
         }
         const std::string pasta = fim > inicio ? resto.substr(inicio, fim - inicio) : ".";
-        const std::string caminho = pasta + "/" + nome;
+        std::string caminho = pasta;
+        caminho += "/" + nome;
         if (access(caminho.c_str(), X_OK) == 0) {
             return caminho;
         }

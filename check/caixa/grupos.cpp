@@ -1,4 +1,5 @@
 #include "grupos.h"
+#include "politica.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -55,11 +56,17 @@ std::vector<std::string> campos(const std::string& linha, char separador) {
 
 // The hierarchies mounted here, from /proc/self/mountinfo, each with the
 // directory of this process's own group from /proc/self/cgroup.
-std::vector<Hierarquia> hierarquias() {
-    // "N:memory,...:/path" for v1, "0::/path" for v2.
-    std::vector<std::pair<std::set<std::string>, std::string>> proprios;
-    std::string v2_Proprio;
+// deque-check's own groups: each v1 hierarchy's by its controllers, and
+// the v2 one, if any.
+struct Proprios {
+    std::vector<std::pair<std::set<std::string>, std::string>> v1;
+    std::string v2;
     bool tem_V2 = false;
+};
+
+Proprios grupos_Proprios() {
+    // "N:memory,...:/path" for v1, "0::/path" for v2.
+    Proprios r;
     std::stringstream grupos(le_Arquivo("/proc/self/cgroup"));
     for (std::string linha; std::getline(grupos, linha);) {
         const size_t a = linha.find(':');
@@ -69,16 +76,21 @@ std::vector<Hierarquia> hierarquias() {
         }
         const std::string controladores = linha.substr(a + 1, b - a - 1);
         if (controladores.empty()) {
-            tem_V2 = true;
-            v2_Proprio = linha.substr(b + 1);
+            r.tem_V2 = true;
+            r.v2 = linha.substr(b + 1);
         } else {
             const std::vector<std::string> lista = campos(controladores, ',');
-            proprios.emplace_back(std::set<std::string>(lista.begin(), lista.end()), linha.substr(b + 1));
+            r.v1.emplace_back(std::set<std::string>(lista.begin(), lista.end()), linha.substr(b + 1));
         }
     }
+    return r;
+}
+
+std::vector<Hierarquia> hierarquias() {
+    const Proprios proprios = grupos_Proprios();
     std::vector<Hierarquia> r;
-    std::stringstream montagens(le_Arquivo("/proc/self/mountinfo"));
-    for (std::string linha; std::getline(montagens, linha);) {
+    std::stringstream pontos(le_Arquivo("/proc/self/mountinfo"));
+    for (std::string linha; std::getline(pontos, linha);) {
         // ID PARENT MAJ:MIN ROOT POINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPER
         const std::vector<std::string> c = campos(linha, ' ');
         size_t traco = 6;
@@ -93,16 +105,16 @@ std::vector<Hierarquia> hierarquias() {
         const std::string& tipo = c[traco + 1];
         Hierarquia h;
         std::string caminho;
-        if (tipo == "cgroup2" && tem_V2) {
+        if (tipo == "cgroup2" && proprios.tem_V2) {
             h.v2 = true;
-            caminho = v2_Proprio;
+            caminho = proprios.v2;
         } else if (tipo == "cgroup") {
             for (const std::string& opcao : campos(c[traco + 3], ',')) {
                 if (opcao != "rw" && opcao != "ro" && opcao.rfind("name=", 0) != 0) {
                     h.controladores.insert(opcao);
                 }
             }
-            for (const auto& p : proprios) {
+            for (const auto& p : proprios.v1) {
                 if (p.first == h.controladores) {
                     caminho = p.second;
                 }
@@ -159,7 +171,11 @@ void sobe_Ate_Os_Controladores(Hierarquia& h, const std::vector<std::string>& pr
         if (pasta == h.montagem) {
             return;
         }
-        pasta = pasta.substr(0, pasta.find_last_of('/'));
+        const size_t barra = pasta.find_last_of('/');
+        if (barra == std::string::npos) {
+            return;
+        }
+        pasta.resize(barra);
     }
 }
 
@@ -222,8 +238,6 @@ const Escolha& escolha() {
     return e;
 }
 
-const char* const PREFIXO = "deque-check-";
-
 std::vector<pid_t> processos_Em(const std::string& pasta) {
     std::vector<pid_t> r;
     std::stringstream s(le_Arquivo(pasta + "/cgroup.procs"));
@@ -242,22 +256,25 @@ void limpa_Abandonados(const std::string& base) {
     std::vector<std::string> velhos;
     while (const dirent* e = readdir(d)) {
         const std::string nome = e->d_name;
-        if (nome.rfind(PREFIXO, 0) != 0) {
+        if (nome.rfind(regras().prefixo_Grupo, 0) != 0) {
             continue;
         }
-        const auto dono = static_cast<pid_t>(std::atol(nome.c_str() + std::strlen(PREFIXO)));
+        const auto dono =
+            static_cast<pid_t>(std::strtol(nome.c_str() + std::strlen(regras().prefixo_Grupo), nullptr, 10));
         if (dono > 0 && kill(dono, 0) != 0 && errno == ESRCH) {
-            velhos.push_back(base + "/" + nome);
+            velhos.push_back(base);
+            velhos.back() += "/" + nome;
         }
     }
     closedir(d);
     for (const std::string& v : velhos) {
         escreve(v + "/cgroup.kill", "1");
-        for (int volta = 0; volta < 100 && rmdir(v.c_str()) != 0; ++volta) {
+        const Repeticao& r = regras().grupo_Velho;
+        for (int volta = 0; volta < r.vezes && rmdir(v.c_str()) != 0; ++volta) {
             for (const pid_t p : processos_Em(v)) {
                 kill(p, SIGKILL);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(r.ms));
         }
     }
 }
@@ -280,7 +297,7 @@ const Grupos_Disponiveis& grupos_Disponiveis() {
             limpa_Abandonados(e.todas[static_cast<size_t>(i)].proprio);
         }
         // A trial group says what really works.
-        Grupo prova(64U << 20U, 8);
+        Grupo prova(regras().memoria_Grupo_Prova, regras().processos_Grupo_Prova);
         if (!prova.existe()) {
             r.versoes = e.todas.empty() ? tr("no control groups are mounted")
                                         : tr("deque-check may not make control groups here (it is not root, "
@@ -316,10 +333,12 @@ const Grupos_Disponiveis& grupos_Disponiveis() {
 
 Grupo::Grupo(uint64_t memoria, unsigned processos) {
     const Escolha& e = escolha();
-    const std::string nome = PREFIXO + std::to_string(getpid()) + "-" + std::to_string(proximo++);
+    const std::string nome =
+        regras().prefixo_Grupo + std::to_string(getpid()) + "-" + std::to_string(proximo++);
     std::set<int> feitas;
     auto pasta_Em = [&](int indice) -> std::string {
-        const std::string pasta = e.todas[static_cast<size_t>(indice)].proprio + "/" + nome;
+        std::string pasta = e.todas[static_cast<size_t>(indice)].proprio;
+        pasta += "/" + nome;
         if (feitas.insert(indice).second) {
             if (mkdir(pasta.c_str(), 0755) != 0) {
                 return {};
@@ -332,14 +351,14 @@ Grupo::Grupo(uint64_t memoria, unsigned processos) {
         const std::string p = pasta_Em(e.memoria);
         memoria_V2_ = e.todas[static_cast<size_t>(e.memoria)].v2;
         const std::string bytes = std::to_string(memoria);
-        // No swap either, where it is counted apart.
+        // Swap as the policy allows, where it is counted apart.
         if (!p.empty() && (memoria_V2_ ? escreve(p + "/memory.max", bytes)
                                        : escreve(p + "/memory.limit_in_bytes", bytes))) {
             memoria_ = p;
             if (memoria_V2_) {
-                escreve(p + "/memory.swap.max", "0");
+                escreve(p + "/memory.swap.max", std::to_string(regras().troca));
             } else {
-                escreve(p + "/memory.memsw.limit_in_bytes", bytes);
+                escreve(p + "/memory.memsw.limit_in_bytes", std::to_string(memoria + regras().troca));
             }
         }
     }
@@ -373,14 +392,11 @@ Grupo::Grupo(uint64_t memoria, unsigned processos) {
 
 bool Grupo::mata() {
     auto vazio = [&] {
-        for (const std::string& p : pastas_) {
-            if (!processos_Em(p).empty()) {
-                return false;
-            }
-        }
-        return true;
+        return std::all_of(pastas_.begin(), pastas_.end(),
+                           [](const std::string& p) { return processos_Em(p).empty(); });
     };
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto limite =
+        std::chrono::steady_clock::now() + std::chrono::seconds(regras().segundos_Grupo_Vazio);
     while (!vazio()) {
         if (std::chrono::steady_clock::now() > limite) {
             return false;
@@ -426,8 +442,9 @@ void Grupo::desfaz() {
     }
     for (auto p = pastas_.rbegin(); p != pastas_.rend(); ++p) {
         // Dying processes leave the group a moment after they are killed.
-        for (int volta = 0; volta < 200 && rmdir(p->c_str()) != 0 && errno == EBUSY; ++volta) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const Repeticao& r = regras().remove_Grupo;
+        for (int volta = 0; volta < r.vezes && rmdir(p->c_str()) != 0 && errno == EBUSY; ++volta) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(r.ms));
         }
     }
     pastas_.clear();

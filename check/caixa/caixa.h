@@ -105,6 +105,9 @@ struct Execucao {
     bool expirou = false;     // killed at its real-time limit
     bool transbordou = false; // killed for printing more than its profile allows
     bool sem_Memoria = false; // the out-of-memory killer ended a process of it
+    // It failed for want of a process (faltou_Processo, or a compile's
+    // faltou_Processo_Ao_Compilador) every time it was tried.
+    bool sem_Processos = false;
     std::string saida;
     std::string erros;
 };
@@ -113,7 +116,14 @@ Execucao executa(const Corrida& corrida);
 
 // A user's process limit is shared by all its runs, so that without control
 // groups a fork loop in one may leave another's box no process to start
-// with, until that run is killed: this says it was so.
+// with, until that run is killed: this says it was so, from what bubblewrap
+// said.
 bool faltou_Processo(const std::string& erros);
+
+// The same for a compiler driver (gcc, collect2, clang) that could not
+// start one of its programs, from its own lines, never a source's
+// diagnostic ("file.c:1:2: error: ..."): fork, vfork or posix_spawn failed
+// with EAGAIN.
+bool faltou_Processo_Ao_Compilador(const std::string& erros);
 
 #endif // CAIXA_H
