@@ -35,10 +35,10 @@ enum class Etapa { Compilacao, Ligacao, Programa, Comportamento, Sanitizadores }
 // The ids of the checks the pipeline names itself: the build's, and those
 // it runs in its own way.
 namespace ids {
-constexpr const char COMPILA[] = "compiles";
-constexpr const char OPERACOES[] = "operations";
-constexpr const char MEMORIA[] = "memory";
-constexpr const char SANITIZADORES[] = "sanitizers";
+inline constexpr char COMPILA[] = "compiles";
+inline constexpr char OPERACOES[] = "operations";
+inline constexpr char MEMORIA[] = "memory";
+inline constexpr char SANITIZADORES[] = "sanitizers";
 } // namespace ids
 
 // What a check tells of whether the module keeps the records it is given
@@ -64,74 +64,97 @@ struct Verificacao {
     Registros registros = Registros::Nada;
 };
 
-// Every check, in the order they are reported.
+// Every check, in the order they are reported, its texts in English.
+inline constexpr Verificacao REGISTRO[] = {
+    {ids::COMPILA, a_Traduzir("Compiles as C or C++"),
+     a_Traduzir("Fix the first error the compiler shows: the module must compile on its own, with "
+                "DequeEstatico.h beside it."),
+     Etapa::Compilacao, 5},
+    {ids::OPERACOES, a_Traduzir("The twelve operations are there with the header's signatures"),
+     a_Traduzir(
+         "Define every function the header declares, with its exact name, parameters and result; keep the "
+         "aluno record as the header has it."),
+     Etapa::Ligacao, 5},
+    {"transcript",
+     a_Traduzir(
+         "The program's own main.cpp linked with it prints the exact transcript, and its script works on "
+         "any roster"),
+     a_Traduzir(
+         "Run the program and compare its output with the transcript line by line; the first differing "
+         "line points at the operation to look at."),
+     Etapa::Programa, 15},
+    {"fresh",
+     a_Traduzir("A fresh deque: size 0, empty 1, full 0, nothing listed, nothing shared with another deque"),
+     a_Traduzir(
+         "cria_Deque must set every counter it keeps (malloc's block holds garbage), and the module must "
+         "keep no state outside the block."),
+     Etapa::Comportamento, 5, Registros::Mostra},
+    {"null-handle", a_Traduzir("Every operation refuses a null handle"),
+     a_Traduzir(
+         "Test dq == NULL first in every operation: -1 from tamanho_Deque, Deque_cheio and Deque_vazia, 0 "
+         "from the others, and nothing done."),
+     Etapa::Comportamento, 5, Registros::Pede},
+    {"full", a_Traduzir("Full at ten: the eleventh insertion is refused at either end and changes nothing"),
+     a_Traduzir(
+         "Test qtd == 10 before writing anything; a refused insertion must not move an index or a count."),
+     Etapa::Comportamento, 8},
+    {"empty", a_Traduzir("Empty: removal and consultation are refused and the caller's record is untouched"),
+     a_Traduzir("Test qtd == 0 before reading or moving anything, and write to *al only when returning 1."),
+     Etapa::Comportamento, 8, Registros::Pede},
+    {"order",
+     a_Traduzir("Insertions at both ends, in every mix, keep their order across the wrap past either end"),
+     a_Traduzir("Step backwards from slot 0 to the last slot and forwards from the last slot to 0; the last "
+                "record sits one step behind final."),
+     Etapa::Comportamento, 10, Registros::Mostra},
+    {"copies", a_Traduzir("Records go in and come out whole and by copy; consultations change nothing"),
+     a_Traduzir("Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
+                "removes nor keeps a pointer."),
+     Etapa::Comportamento, 6, Registros::Mostra},
+    {"listing",
+     a_Traduzir(
+         "The listing's exact format on an empty, a one-record, a full, a wrapped and a drained deque, "
+         "and a 30-byte name without a terminator never read past"),
+     a_Traduzir(
+         "Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
+         "hyphens; bound the name to its 30 bytes."),
+     Etapa::Comportamento, 8},
+    {"silence",
+     a_Traduzir(
+         "Silent: no operation but the listing writes anything, and a refusal prints nothing and gives "
+         "the contract's result"),
+     a_Traduzir(
+         "Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
+         "told by its result alone."),
+     Etapa::Comportamento, 5, Registros::Pede},
+    {ids::MEMORIA, a_Traduzir("One allocation per deque, released by libera_Deque, no leak"),
+     a_Traduzir("Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
+                "libera_Deque, and allocate nothing elsewhere."),
+     Etapa::Comportamento, 8, Registros::Pede},
+    {ids::SANITIZADORES,
+     a_Traduzir(
+         "The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer "
+         "and UBSan"),
+     a_Traduzir(
+         "The report names the operation and the line: an index outside the array, a read past the block, "
+         "or arithmetic that overflows."),
+     Etapa::Sanitizadores, 6, Registros::Pede},
+    {"model", a_Traduzir("Agrees with the model of the contract over a long random sequence"),
+     a_Traduzir(
+         "Replay the calls shown on a fresh deque by hand: it is the shortest sequence found that shows "
+         "the difference."),
+     Etapa::Comportamento, 6},
+};
+
+// The registry as the reader reads it: each title and hint in the
+// language chosen, which is set before the first call.
 inline const std::vector<Verificacao>& verificacoes() {
-    static const std::vector<Verificacao> todas = {
-        {ids::COMPILA, tr("Compiles as C or C++"),
-         tr("Fix the first error the compiler shows: the module must compile on its own, with "
-            "DequeEstatico.h beside it."),
-         Etapa::Compilacao, 5},
-        {ids::OPERACOES, tr("The twelve operations are there with the header's signatures"),
-         tr("Define every function the header declares, with its exact name, parameters and result; keep the "
-            "aluno record as the header has it."),
-         Etapa::Ligacao, 5},
-        {"transcript",
-         tr("The program's own main.cpp linked with it prints the exact transcript, and its script works on "
-            "any roster"),
-         tr("Run the program and compare its output with the transcript line by line; the first differing "
-            "line points at the operation to look at."),
-         Etapa::Programa, 15},
-        {"fresh",
-         tr("A fresh deque: size 0, empty 1, full 0, nothing listed, nothing shared with another deque"),
-         tr("cria_Deque must set every counter it keeps (malloc's block holds garbage), and the module must "
-            "keep no state outside the block."),
-         Etapa::Comportamento, 5, Registros::Mostra},
-        {"null-handle", tr("Every operation refuses a null handle"),
-         tr("Test dq == NULL first in every operation: -1 from tamanho_Deque, Deque_cheio and Deque_vazia, 0 "
-            "from the others, and nothing done."),
-         Etapa::Comportamento, 5, Registros::Pede},
-        {"full", tr("Full at ten: the eleventh insertion is refused at either end and changes nothing"),
-         tr("Test qtd == 10 before writing anything; a refused insertion must not move an index or a count."),
-         Etapa::Comportamento, 8},
-        {"empty", tr("Empty: removal and consultation are refused and the caller's record is untouched"),
-         tr("Test qtd == 0 before reading or moving anything, and write to *al only when returning 1."),
-         Etapa::Comportamento, 8, Registros::Pede},
-        {"order",
-         tr("Insertions at both ends, in every mix, keep their order across the wrap past either end"),
-         tr("Step backwards from slot 0 to the last slot and forwards from the last slot to 0; the last "
-            "record sits one step behind final."),
-         Etapa::Comportamento, 10, Registros::Mostra},
-        {"copies", tr("Records go in and come out whole and by copy; consultations change nothing"),
-         tr("Copy the whole record by assignment (dados[i] = al; *al = dados[i]); a consultation neither "
-            "removes nor keeps a pointer."),
-         Etapa::Comportamento, 6, Registros::Mostra},
-        {"listing",
-         tr("The listing's exact format on an empty, a one-record, a full, a wrapped and a drained deque, "
-            "and a 30-byte name without a terminator never read past"),
-         tr("Print from the start to the end: \"Matricula: %d\", \"Nome: %.30s\", \"Notas: %f %f %f\" and 31 "
-            "hyphens; bound the name to its 30 bytes."),
-         Etapa::Comportamento, 8},
-        {"silence",
-         tr("Silent: no operation but the listing writes anything, and a refusal prints nothing and gives "
-            "the contract's result"),
-         tr("Remove every printf, puts and cerr from the module but imprime_Deque's listing: a refusal is "
-            "told by its result alone."),
-         Etapa::Comportamento, 5, Registros::Pede},
-        {ids::MEMORIA, tr("One allocation per deque, released by libera_Deque, no leak"),
-         tr("Allocate the whole deque in one malloc in cria_Deque, return NULL when it fails, free it in "
-            "libera_Deque, and allocate nothing elsewhere."),
-         Etapa::Comportamento, 8, Registros::Pede},
-        {ids::SANITIZADORES,
-         tr("The same behaviour, and no undefined behaviour or out-of-bounds access, under AddressSanitizer "
-            "and UBSan"),
-         tr("The report names the operation and the line: an index outside the array, a read past the block, "
-            "or arithmetic that overflows."),
-         Etapa::Sanitizadores, 6, Registros::Pede},
-        {"model", tr("Agrees with the model of the contract over a long random sequence"),
-         tr("Replay the calls shown on a fresh deque by hand: it is the shortest sequence found that shows "
-            "the difference."),
-         Etapa::Comportamento, 6},
-    };
+    static const std::vector<Verificacao> todas = [] {
+        std::vector<Verificacao> t;
+        for (const Verificacao& v : REGISTRO) {
+            t.push_back({v.id, tr(v.titulo), tr(v.dica), v.etapa, v.peso, v.registros});
+        }
+        return t;
+    }();
     return todas;
 }
 

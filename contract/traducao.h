@@ -23,6 +23,10 @@ inline const char* tr(const char* texto) {
     return t ? t(texto) : texto;
 }
 
+// Marks a text kept in a table to be given to tr when it is read: the
+// table is made before the language is chosen.
+constexpr const char* a_Traduzir(const char* texto) { return texto; }
+
 // The text in the reader's language, with {1}, {2}, ... replaced by the arguments, in any order the
 // translation puts them. A brace that opens no placeholder of an argument is kept as it is.
 inline std::string trf(const char* formato, std::initializer_list<std::string> argumentos) {

@@ -1,6 +1,6 @@
 #include "listagem.h"
-#include "relatorio.h"
 #include "politica.h"
+#include "relatorio.h"
 
 #include <algorithm>
 #include <cstdint>
