@@ -19,23 +19,15 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import modulos  # noqa: E402
 
-deque_check, fonte, trabalho, modo = sys.argv[1:5]
-deque_check = os.path.abspath(deque_check)
-fonte = os.path.abspath(fonte)
-trabalho = os.path.abspath(trabalho)
-shutil.rmtree(trabalho, ignore_errors=True)
-os.makedirs(trabalho)
+import comum  # noqa: E402
+from comum import falha  # noqa: E402
 
-falhas = []
-
-
-def falha(texto):
-    falhas.append(texto)
-    print("FAIL:", texto)
+modo = comum.prologo(__doc__)
+deque_check, fonte, trabalho = comum.deque_check, comum.fonte, comum.trabalho
 
 
 def roda(argumentos, **kw):
-    return subprocess.run([deque_check, *argumentos], capture_output=True, text=True, **kw)
+    return comum.roda(argumentos, text=True, **kw)
 
 
 def escreve(caminho, texto):
@@ -132,7 +124,5 @@ def autograder():
 
 
 {"layout": layout, "autograder": autograder}[modo]()
-if falhas:
-    print(f"{len(falhas)} failures")
-    sys.exit(1)
+comum.termina()
 print("ok")

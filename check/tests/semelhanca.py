@@ -20,23 +20,18 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import modulos  # noqa: E402
 
-deque_check, fonte, trabalho = (os.path.abspath(a) for a in sys.argv[1:4])
-shutil.rmtree(trabalho, ignore_errors=True)
-os.makedirs(trabalho)
+import comum  # noqa: E402
+from comum import falha  # noqa: E402
+
+comum.inicia(*sys.argv[1:4])
+deque_check, fonte, trabalho = comum.deque_check, comum.fonte, comum.trabalho
 if not shutil.which("sim_c"):
     print("NOTICE: sim_c not found, so this test is skipped: apt-get install similarity-tester")
     sys.exit(77)
 
-falhas = []
-
-
-def falha(texto):
-    falhas.append(texto)
-    print("FAIL:", texto)
-
 
 def roda(argumentos):
-    r = subprocess.run([deque_check, "--json", "--only", "compiles", *argumentos], capture_output=True, text=True)
+    r = comum.roda(["--json", "--only", "compiles", *argumentos], text=True)
     return json.loads(r.stdout) if r.stdout.startswith("{") else {"similar": None, "_erro": r.stderr}
 
 
@@ -90,7 +85,5 @@ r = subprocess.run([deque_check, "--starter", os.path.join(trabalho, "nada"), tu
 if r.returncode != 2 or not r.stderr.startswith("deque-check: --starter: "):
     falha(f"--starter with no such path: exit {r.returncode}, {r.stderr!r}")
 
-if falhas:
-    print(f"{len(falhas)} failures")
-    sys.exit(1)
+comum.termina()
 print("ok")
