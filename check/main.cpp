@@ -31,6 +31,32 @@
 #define DEQUE_CHECK_VERSAO "0"
 #endif
 
+namespace {
+
+// The code the class was handed (--starter), read before any learner is
+// checked, so that a wrong path costs nothing.
+std::string inicial_Da_Turma(const Opcoes& o) {
+    std::string erro;
+    const std::string inicial = o.inicial.empty() ? "" : le_Inicial(o.inicial, erro);
+    if (!erro.empty()) {
+        erro_Fatal(trf("--starter: {1}", {erro}));
+    }
+    return inicial;
+}
+
+// The modules compared once each is built, so that a learner's own test
+// program is not part of theirs; a failure to compare is warned of.
+void compara_A_Turma(const std::vector<std::unique_ptr<Submissao>>& todas, const Ambiente& a,
+                     const std::string& inicial, Relatorio& r, std::string& erro) {
+    Comparacao comparacao;
+    r.comparadas = compara_Modulos(todas, a, inicial, comparacao, erro);
+    r.semelhantes = std::move(comparacao.pares);
+    r.da_Referencia = std::move(comparacao.da_Referencia);
+    r.fora_Da_Comparacao = std::move(comparacao.deixados);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     idioma::escolhe(argc, argv);
     prepara_O_Processo();
@@ -46,14 +72,7 @@ int main(int argc, char** argv) {
     Ambiente& a = c.ambiente;
     acha_Os_Dados(a);
     std::vector<std::unique_ptr<Submissao>> todas = submissoes(c.opcoes);
-    std::string inicial;
-    if (!c.opcoes.inicial.empty()) {
-        std::string erro;
-        inicial = le_Inicial(c.opcoes.inicial, erro);
-        if (!erro.empty()) {
-            erro_Fatal(trf("--starter: {1}", {erro}));
-        }
-    }
+    const std::string inicial = inicial_Da_Turma(c.opcoes);
     const bool precisa_C =
         std::any_of(todas.begin(), todas.end(), [](const auto& s) { return s->ling == "C"; });
     prepara_Ambiente(a, c.opcoes, todas.size(), precisa_C);
@@ -70,16 +89,10 @@ int main(int argc, char** argv) {
         }
         fila.espera();
     }
-    // The modules are compared once each is built, so that a learner's own
-    // test program is not part of theirs.
     Relatorio relatorio;
     std::string erro_Semelhanca;
     if (!a.semelhanca.empty()) {
-        Comparacao comparacao;
-        relatorio.comparadas = compara_Modulos(todas, a, inicial, comparacao, erro_Semelhanca);
-        relatorio.semelhantes = std::move(comparacao.pares);
-        relatorio.da_Referencia = std::move(comparacao.da_Referencia);
-        relatorio.fora_Da_Comparacao = std::move(comparacao.deixados);
+        compara_A_Turma(todas, a, inicial, relatorio, erro_Semelhanca);
     }
     if (c.progresso) {
         std::fprintf(stderr, "\r\033[K");

@@ -50,42 +50,9 @@ inline std::vector<int> esperado_De(const std::string& script) {
 // and makes the same calls whatever the module answers until then; only
 // what passes releases its deques, as a check may stop at any call.
 
-inline Falhas fresca(Modulo& m, const Parametros&) {
-    const Alca a = cria(m);
-    if (a == NULA) {
-        return uma(tr("cria_Deque gives a new deque"), tr("cria_Deque gave a null handle"));
-    }
-    Pista pista;
-    std::string erro = confere_Estado(m, a, 0, &pista);
-    if (!erro.empty()) {
-        return uma(tr("size 0, empty 1, full 0"), trf("on a fresh deque, {1}", {erro}),
-                   trf("{1}: cria_Deque must set every counter it keeps (malloc's block holds garbage), and "
-                       "{2} must read them.",
-                       {erro, pista.funcao}));
-    }
-    const std::string texto = imprime(m, a);
-    if (!texto.empty()) {
-        return uma(tr("a fresh deque lists nothing"), trf("imprime_Deque printed {1}", {cita(texto, 80)}));
-    }
-    // A second deque shares nothing with the first.
-    insereFinal(m, a, registro(1));
-    insereFinal(m, a, registro(2));
-    const Alca b = cria(m);
-    if (b == NULA) {
-        return uma(tr("cria_Deque gives a second deque"), tr("cria_Deque gave a null handle"));
-    }
-    erro = confere_Estado(m, b, 0);
-    if (!erro.empty()) {
-        return uma(tr("a second deque is empty while the first holds two records"),
-                   trf("on the second deque, {1}", {erro}));
-    }
-    erro = confere_Estado(m, a, 2);
-    if (!erro.empty()) {
-        return uma(tr("the first deque keeps its two records"), trf("on the first deque, {1}", {erro}));
-    }
-    // The records themselves, as a module that only counts them keeps the
-    // sizes right: each deque gives back its own.
-    insereFinal(m, b, registro(3));
+// Each deque gives back its own records (1 and 2 in a, 3 in b), as a
+// module that only counts them keeps the sizes right.
+inline Falhas registros_Proprios(Modulo& m, Alca a, Alca b) {
     const struct {
         Alca dq;
         bool inicio;
@@ -119,6 +86,46 @@ inline Falhas fresca(Modulo& m, const Parametros&) {
                            {c.qual, deu}),
                        dica_Da(indicio));
         }
+    }
+    return {};
+}
+
+inline Falhas fresca(Modulo& m, const Parametros&) {
+    const Alca a = cria(m);
+    if (a == NULA) {
+        return uma(tr("cria_Deque gives a new deque"), tr("cria_Deque gave a null handle"));
+    }
+    Pista pista;
+    std::string erro = confere_Estado(m, a, 0, &pista);
+    if (!erro.empty()) {
+        return uma(tr("size 0, empty 1, full 0"), trf("on a fresh deque, {1}", {erro}),
+                   trf("{1}: cria_Deque must set every counter it keeps (malloc's block holds garbage), and "
+                       "{2} must read them.",
+                       {erro, pista.funcao}));
+    }
+    const std::string texto = imprime(m, a);
+    if (!texto.empty()) {
+        return uma(tr("a fresh deque lists nothing"), trf("imprime_Deque printed {1}", {cita(texto, 80)}));
+    }
+    // A second deque shares nothing with the first.
+    insereFinal(m, a, registro(1));
+    insereFinal(m, a, registro(2));
+    const Alca b = cria(m);
+    if (b == NULA) {
+        return uma(tr("cria_Deque gives a second deque"), tr("cria_Deque gave a null handle"));
+    }
+    erro = confere_Estado(m, b, 0);
+    if (!erro.empty()) {
+        return uma(tr("a second deque is empty while the first holds two records"),
+                   trf("on the second deque, {1}", {erro}));
+    }
+    erro = confere_Estado(m, a, 2);
+    if (!erro.empty()) {
+        return uma(tr("the first deque keeps its two records"), trf("on the first deque, {1}", {erro}));
+    }
+    insereFinal(m, b, registro(3));
+    if (Falhas f = registros_Proprios(m, a, b); !f.empty()) {
+        return f;
     }
     libera(m, b);
     libera(m, a);
@@ -346,98 +353,105 @@ inline Falhas copias(Modulo& m, const Parametros&) {
     return {};
 }
 
+// The listing across the place where the two ends meet in the ring.
+inline void listagem_No_Encontro(Modulo& m, Falhas& falhas) {
+    // Two at the start and two at the end: the listing runs across the
+    // place where the two ends meet in the ring.
+    const Alca d = cria(m);
+    Modelo modelo;
+    const aluno registros[] = {registro(2, "Tovel", 9.5F, 7.8F, 8.5F), registro(4, "", 17.3F, 0.1F, 10.0F),
+                               registro(1, "Quelma", 9.7F, 6.7F, 8.4F),
+                               registro(-3, "Oru", -1.25F, 0.0F, 100.0F)};
+    for (size_t i = 0; i < 4; ++i) {
+        if (i % 2 == 0) {
+            insereInicio(m, d, registros[i]);
+            modelo.insereInicio(registros[i]);
+        } else {
+            insereFinal(m, d, registros[i]);
+            modelo.insereFinal(registros[i]);
+        }
+    }
+    const std::string obtida = imprime(m, d);
+    const std::string esperada = modelo.listagem();
+    if (obtida != esperada) {
+        falhas.push_back(
+            {tr("four-line blocks from the start to the end: Matricula, Nome, Notas with six decimals, "
+                "31 hyphens"),
+             trf("after insereInicio, insereFinal, insereInicio, insereFinal, imprime_Deque {1}",
+                 {primeira_Diferenca(obtida, esperada)})});
+    }
+    const std::string erro = confere_Estado(m, d, 4);
+    if (!erro.empty()) {
+        falhas.push_back({tr("the listing changes nothing"), trf("after imprime_Deque, {1}", {erro})});
+    }
+    libera(m, d);
+}
+
+// A 30-byte name without its terminator.
+inline void listagem_Do_Nome(Modulo& m, Falhas& falhas) {
+    // Printable bytes everywhere after the name, padding included, where
+    // a read that does not stop at 30 bytes would go on.
+    const Alca d = cria(m);
+    aluno al;
+    std::memset(&al, 'X', sizeof al);
+    al.matricula = 1;
+    std::memset(al.nome, 'N', sizeof al.nome);
+    insereFinal(m, d, al);
+    const std::string obtida = imprime(m, d);
+    const std::string esperada = "Nome: " + std::string(30, 'N');
+    const size_t p = obtida.find("\nNome: ");
+    const std::string linha_Nome =
+        p == std::string::npos ? std::string() : obtida.substr(p + 1, obtida.find('\n', p + 1) - p - 1);
+    if (linha_Nome != esperada) {
+        falhas.push_back(
+            {trf("a 30-byte name without a terminator prints as its 30 bytes and no more: \"{1}\"",
+                 {esperada}),
+             cita(linha_Nome)});
+    }
+    libera(m, d);
+}
+
+// Every state a ring goes through.
+inline void listagem_Dos_Estados(Modulo& m, Falhas& falhas) {
+    // Every state a ring goes through, each listed: empty, one record,
+    // full, wrapped past the end of its array (five removed at the start
+    // and three added at the end of a full one) and drained from both
+    // ends. The first that lists otherwise is told.
+    const Alca d = cria(m);
+    const std::pair<const char*, const char*> estados[] = {
+        {"", tr("an empty deque")},          {"F", tr("a deque of one record")},
+        {"FFFFFFFFF", tr("a full deque")},   {"iiiiiFFF", tr("a deque that wraps past the end of its array")},
+        {"ffffiiii", tr("a drained deque")},
+    };
+    std::string script;
+    int proxima = 0;
+    for (const auto& [passos, estado] : estados) {
+        std::string erro = joga_Roteiro(m, d, passos, proxima);
+        if (erro.empty()) {
+            script += passos;
+            Modelo modelo;
+            for (const int n : esperado_De(script)) {
+                modelo.insereFinal(registro(n));
+            }
+            const std::string obtida = imprime(m, d);
+            if (obtida != modelo.listagem()) {
+                erro = trf("imprime_Deque {1}", {primeira_Diferenca(obtida, modelo.listagem())});
+            }
+        }
+        if (!erro.empty()) {
+            falhas.push_back({trf("the listing of {1}, as the contract gives it", {estado}),
+                              trf("{1}, {2}", {depois_De(script), erro})});
+            return;
+        }
+    }
+    libera(m, d);
+}
+
 inline Falhas listagem(Modulo& m, const Parametros&) {
     Falhas falhas;
-    {
-        // Two at the start and two at the end: the listing runs across the
-        // place where the two ends meet in the ring.
-        const Alca d = cria(m);
-        Modelo modelo;
-        const aluno registros[] = {
-            registro(2, "Tovel", 9.5F, 7.8F, 8.5F), registro(4, "", 17.3F, 0.1F, 10.0F),
-            registro(1, "Quelma", 9.7F, 6.7F, 8.4F), registro(-3, "Oru", -1.25F, 0.0F, 100.0F)};
-        for (size_t i = 0; i < 4; ++i) {
-            if (i % 2 == 0) {
-                insereInicio(m, d, registros[i]);
-                modelo.insereInicio(registros[i]);
-            } else {
-                insereFinal(m, d, registros[i]);
-                modelo.insereFinal(registros[i]);
-            }
-        }
-        const std::string obtida = imprime(m, d);
-        const std::string esperada = modelo.listagem();
-        if (obtida != esperada) {
-            falhas.push_back(
-                {tr("four-line blocks from the start to the end: Matricula, Nome, Notas with six decimals, "
-                    "31 hyphens"),
-                 trf("after insereInicio, insereFinal, insereInicio, insereFinal, imprime_Deque {1}",
-                     {primeira_Diferenca(obtida, esperada)})});
-        }
-        const std::string erro = confere_Estado(m, d, 4);
-        if (!erro.empty()) {
-            falhas.push_back({tr("the listing changes nothing"), trf("after imprime_Deque, {1}", {erro})});
-        }
-        libera(m, d);
-    }
-    {
-        // Printable bytes everywhere after the name, padding included, where
-        // a read that does not stop at 30 bytes would go on.
-        const Alca d = cria(m);
-        aluno al;
-        std::memset(&al, 'X', sizeof al);
-        al.matricula = 1;
-        std::memset(al.nome, 'N', sizeof al.nome);
-        insereFinal(m, d, al);
-        const std::string obtida = imprime(m, d);
-        const std::string esperada = "Nome: " + std::string(30, 'N');
-        const size_t p = obtida.find("\nNome: ");
-        const std::string linha_Nome =
-            p == std::string::npos ? std::string() : obtida.substr(p + 1, obtida.find('\n', p + 1) - p - 1);
-        if (linha_Nome != esperada) {
-            falhas.push_back(
-                {trf("a 30-byte name without a terminator prints as its 30 bytes and no more: \"{1}\"",
-                     {esperada}),
-                 cita(linha_Nome)});
-        }
-        libera(m, d);
-    }
-    {
-        // Every state a ring goes through, each listed: empty, one record,
-        // full, wrapped past the end of its array (five removed at the start
-        // and three added at the end of a full one) and drained from both
-        // ends. The first that lists otherwise is told.
-        const Alca d = cria(m);
-        const std::pair<const char*, const char*> estados[] = {
-            {"", tr("an empty deque")},
-            {"F", tr("a deque of one record")},
-            {"FFFFFFFFF", tr("a full deque")},
-            {"iiiiiFFF", tr("a deque that wraps past the end of its array")},
-            {"ffffiiii", tr("a drained deque")},
-        };
-        std::string script;
-        int proxima = 0;
-        for (const auto& [passos, estado] : estados) {
-            std::string erro = joga_Roteiro(m, d, passos, proxima);
-            if (erro.empty()) {
-                script += passos;
-                Modelo modelo;
-                for (const int n : esperado_De(script)) {
-                    modelo.insereFinal(registro(n));
-                }
-                const std::string obtida = imprime(m, d);
-                if (obtida != modelo.listagem()) {
-                    erro = trf("imprime_Deque {1}", {primeira_Diferenca(obtida, modelo.listagem())});
-                }
-            }
-            if (!erro.empty()) {
-                falhas.push_back({trf("the listing of {1}, as the contract gives it", {estado}),
-                                  trf("{1}, {2}", {depois_De(script), erro})});
-                return falhas;
-            }
-        }
-        libera(m, d);
-    }
+    listagem_No_Encontro(m, falhas);
+    listagem_Do_Nome(m, falhas);
+    listagem_Dos_Estados(m, falhas);
     return falhas;
 }
 
@@ -454,15 +468,36 @@ inline std::string escreveu(const Resposta& r, Funcao f, const std::string& onde
     return {};
 }
 
-inline Falhas silencio(Modulo& m, const Parametros&) {
-    // The first call that wrote, or that answered otherwise than the
-    // contract: a module that prints nothing because it does nothing is not
-    // silent, it is wrong.
+// libera_Deque and imprime_Deque return nothing.
+constexpr int SEM_RESULTADO = -2;
+
+// What a consultation gives on a deque of n records.
+inline int consulta_Da(Funcao f, int n) {
+    switch (f) {
+    case Funcao::Tamanho: return n;
+    case Funcao::Cheio: return n == 10 ? 1 : 0;
+    case Funcao::Vazia: return n == 0 ? 1 : 0;
+    case Funcao::ConsultaInicio:
+    case Funcao::ConsultaFinal: return n == 0 ? 0 : 1;
+    default: return SEM_RESULTADO;
+    }
+}
+
+inline std::string dica_De_Escrita(const std::string& op) {
+    return trf("Take the printing out of {1}: a refusal is told by its result alone, and only "
+               "imprime_Deque writes, its listing on standard output.",
+               {op});
+}
+
+// silencio's calls, each held to the contract: the first that wrote, or
+// that answered otherwise, is kept with its hint.
+struct Escuta {
+    Modulo& m;
     std::string erro;
     std::string dica;
-    constexpr int SEM_RESULTADO = -2; // libera_Deque and imprime_Deque return nothing
-    auto confere = [&](Funcao f, Alca dq, const std::string& onde, int esperado,
-                       const aluno& al = registro(1)) {
+
+    Resposta confere(Funcao f, Alca dq, const std::string& onde, int esperado,
+                     const aluno& al = registro(1)) {
         const Resposta r = chama(m, f, dq, al);
         const std::string op = nome_Da_Funcao(f);
         if (!erro.empty()) {
@@ -470,9 +505,7 @@ inline Falhas silencio(Modulo& m, const Parametros&) {
         }
         erro = escreveu(r, f, onde);
         if (!erro.empty()) {
-            dica = trf("Take the printing out of {1}: a refusal is told by its result alone, and only "
-                       "imprime_Deque writes, its listing on standard output.",
-                       {op});
+            dica = dica_De_Escrita(op);
         } else if (f == Funcao::Cria && (r.alca != NULA) != (esperado == 1)) {
             erro = esperado == 1
                        ? trf("{1}, cria_Deque gave a null handle", {onde})
@@ -484,68 +517,68 @@ inline Falhas silencio(Modulo& m, const Parametros&) {
             dica = dica_Da(pista);
         }
         return r;
-    };
-    const Funcao consultas[] = {Funcao::Tamanho,        Funcao::Cheio,         Funcao::Vazia,
-                                Funcao::ConsultaInicio, Funcao::ConsultaFinal, Funcao::Imprime};
-    // What each of them gives on a deque of n records.
-    auto esperado = [](Funcao f, int n) {
-        switch (f) {
-        case Funcao::Tamanho: return n;
-        case Funcao::Cheio: return n == 10 ? 1 : 0;
-        case Funcao::Vazia: return n == 0 ? 1 : 0;
-        case Funcao::ConsultaInicio:
-        case Funcao::ConsultaFinal: return n == 0 ? 0 : 1;
-        default: return SEM_RESULTADO;
-        }
-    };
-    const Alca d = confere(Funcao::Cria, NULA, tr("making a deque"), 1).alca;
-    // Every refusal: on an empty deque, on a full one and on a null handle.
-    for (const Funcao f : consultas) {
-        confere(f, d, tr("on an empty deque"), esperado(f, 0));
     }
-    for (const Funcao f : {Funcao::RemoveInicio, Funcao::RemoveFinal}) {
-        confere(f, d, tr("on an empty deque"), 0);
-    }
-    for (int i = 1; i <= 10; ++i) {
-        confere(i % 2 == 0 ? Funcao::InsereInicio : Funcao::InsereFinal, d, tr("on a deque with room"), 1,
-                registro(i));
-        for (const Funcao f : consultas) {
-            confere(f, d, tr("on a deque that holds records"), esperado(f, i));
-        }
-    }
-    for (const Funcao f : {Funcao::InsereInicio, Funcao::InsereFinal}) {
-        confere(f, d, tr("on a full deque"), 0, registro(11));
-    }
-    for (int i = 0; i < 10; ++i) {
-        confere(i % 2 == 0 ? Funcao::RemoveInicio : Funcao::RemoveFinal, d,
-                tr("on a deque that holds records"), 1);
-    }
-    for (const Chamada_Nula& caso : chamadas_Nulas()) {
-        const bool sem = caso.funcao == Funcao::Imprime || caso.funcao == Funcao::Libera;
-        confere(caso.funcao, NULA, tr("on a null handle"), sem ? SEM_RESULTADO : caso.esperado, sentinela());
-    }
-    confere(Funcao::Libera, d, tr("on a deque"), SEM_RESULTADO);
+
     // A failed allocation is told by the null handle alone.
-    Chamada sem;
-    sem.funcao = Funcao::Cria;
-    sem.sem_Memoria = true;
-    const Resposta sem_Memoria = m.chama(sem);
-    if (erro.empty()) {
-        erro = escreveu(sem_Memoria, Funcao::Cria, tr("when its allocation fails"));
+    void sem_Memoria() {
+        Chamada sem;
+        sem.funcao = Funcao::Cria;
+        sem.sem_Memoria = true;
+        const Resposta r = m.chama(sem);
         if (!erro.empty()) {
-            dica = trf("Take the printing out of {1}: a refusal is told by its result alone, and only "
-                       "imprime_Deque writes, its listing on standard output.",
-                       {"cria_Deque"});
-        } else if (sem_Memoria.alca != NULA) {
+            return;
+        }
+        erro = escreveu(r, Funcao::Cria, tr("when its allocation fails"));
+        if (!erro.empty()) {
+            dica = dica_De_Escrita("cria_Deque");
+        } else if (r.alca != NULA) {
             erro = trf("{1}, cria_Deque gave a deque, the contract says a null handle",
                        {tr("when its allocation fails")});
         }
     }
-    if (!erro.empty()) {
+};
+
+inline Falhas silencio(Modulo& m, const Parametros&) {
+    // The first call that wrote, or that answered otherwise than the
+    // contract: a module that prints nothing because it does nothing is not
+    // silent, it is wrong.
+    Escuta e{m, {}, {}};
+    const Funcao consultas[] = {Funcao::Tamanho,        Funcao::Cheio,         Funcao::Vazia,
+                                Funcao::ConsultaInicio, Funcao::ConsultaFinal, Funcao::Imprime};
+    const Alca d = e.confere(Funcao::Cria, NULA, tr("making a deque"), 1).alca;
+    // Every refusal: on an empty deque, on a full one and on a null handle.
+    for (const Funcao f : consultas) {
+        e.confere(f, d, tr("on an empty deque"), consulta_Da(f, 0));
+    }
+    for (const Funcao f : {Funcao::RemoveInicio, Funcao::RemoveFinal}) {
+        e.confere(f, d, tr("on an empty deque"), 0);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        e.confere(i % 2 == 0 ? Funcao::InsereInicio : Funcao::InsereFinal, d, tr("on a deque with room"), 1,
+                  registro(i));
+        for (const Funcao f : consultas) {
+            e.confere(f, d, tr("on a deque that holds records"), consulta_Da(f, i));
+        }
+    }
+    for (const Funcao f : {Funcao::InsereInicio, Funcao::InsereFinal}) {
+        e.confere(f, d, tr("on a full deque"), 0, registro(11));
+    }
+    for (int i = 0; i < 10; ++i) {
+        e.confere(i % 2 == 0 ? Funcao::RemoveInicio : Funcao::RemoveFinal, d,
+                  tr("on a deque that holds records"), 1);
+    }
+    for (const Chamada_Nula& caso : chamadas_Nulas()) {
+        const bool sem = caso.funcao == Funcao::Imprime || caso.funcao == Funcao::Libera;
+        e.confere(caso.funcao, NULA, tr("on a null handle"), sem ? SEM_RESULTADO : caso.esperado,
+                  sentinela());
+    }
+    e.confere(Funcao::Libera, d, tr("on a deque"), SEM_RESULTADO);
+    e.sem_Memoria();
+    if (!e.erro.empty()) {
         return uma(
             tr("no operation but imprime_Deque writes anything, a refusal prints nothing, and every call "
                "gives the contract's result"),
-            erro, dica);
+            e.erro, e.dica);
     }
     return {};
 }
@@ -659,6 +692,24 @@ inline bool reproduz(Modulo& m, const std::vector<Passo>& passos, const std::str
     return !replay_Em_Lote(*sanitizado, passos, &onde).empty();
 }
 
+// passos cut after the step its replay stopped at, if that still fails so:
+// a process that dies before its answers are read stops the replay earlier
+// than the call it died in.
+inline void corta_Na_Parada(Modulo& m, std::vector<Passo>& passos, std::string& erro, size_t ate,
+                            Pista& pista) {
+    if (ate + 1 < passos.size()) {
+        std::vector<Passo> cortada(passos.begin(), passos.begin() + static_cast<std::ptrdiff_t>(ate + 1));
+        size_t ate_Da_Cortada = cortada.size();
+        Pista pista_Da_Cortada;
+        if (reproduz(m, cortada, erro, &ate_Da_Cortada, &pista_Da_Cortada)) {
+            passos = std::move(cortada);
+            pista = pista_Da_Cortada;
+        } else {
+            reproduz(m, passos, erro, &ate, &pista);
+        }
+    }
+}
+
 inline Falhas modelo(Modulo& m, const Parametros& p) {
     std::vector<Passo> passos = passos_Aleatorios(p.semente, p.passos, passos_Do_Contrato());
     // The long run compares the listing every eighth step, as it is the
@@ -706,20 +757,7 @@ inline Falhas modelo(Modulo& m, const Parametros& p) {
                    trf("after the first {1} random steps of seed {2}: {3}",
                        {valor(static_cast<int>(longa.size())), std::to_string(p.semente), erro_Da_Longa}));
     }
-    // Cut after the step the replay stopped at, if that still fails so: a
-    // process that dies before its answers are read stops the replay
-    // earlier than the call it died in.
-    if (ate + 1 < passos.size()) {
-        std::vector<Passo> cortada(passos.begin(), passos.begin() + static_cast<std::ptrdiff_t>(ate + 1));
-        size_t ate_Da_Cortada = cortada.size();
-        Pista pista_Da_Cortada;
-        if (reproduz(m, cortada, erro, &ate_Da_Cortada, &pista_Da_Cortada)) {
-            passos = std::move(cortada);
-            pista = pista_Da_Cortada;
-        } else {
-            reproduz(m, passos, erro, &ate, &pista);
-        }
-    }
+    corta_Na_Parada(m, passos, erro, ate, pista);
     std::string texto;
     for (const Passo& passo : passos) {
         texto += (texto.empty() ? "" : ", ") + nome_Do_Passo_Aleatorio(passo);
