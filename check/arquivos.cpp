@@ -48,6 +48,11 @@ std::string real(const std::string& caminho) {
     return realpath(caminho.c_str(), r) != nullptr ? r : caminho;
 }
 
+std::string primeira_Linha(const std::string& texto) {
+    const std::string linha = texto.substr(0, texto.find('\n'));
+    return linha.size() > 200 ? linha.substr(0, 200) + "..." : linha;
+}
+
 std::string pasta_De(const std::string& caminho) {
     const size_t barra = caminho.find_last_of('/');
     return barra == std::string::npos ? "." : caminho.substr(0, barra == 0 ? 1 : barra);

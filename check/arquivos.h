@@ -40,6 +40,9 @@ bool e_Cabecalho(const std::string& caminho);
 std::string base(const std::string& caminho);
 // The folder a path is in: "." for a bare name, "/" for one at the root.
 std::string pasta_De(const std::string& caminho);
+// A text's first line, cut at 200 bytes: what a message quotes of another
+// program's words.
+std::string primeira_Linha(const std::string& texto);
 // A path with every link resolved, or as given where it cannot be.
 std::string real(const std::string& caminho);
 std::string minusculas(std::string s);

@@ -1,4 +1,5 @@
 #include "desfecho.h"
+#include "arquivos.h"
 #include "processos.h"
 #include "traducao.h"
 
@@ -70,11 +71,6 @@ Fim_Interno ultimas_Palavras(const std::string& erros, const std::string& funcao
         }
     }
     return {};
-}
-
-std::string primeira_Linha(const std::string& texto) {
-    const std::string linha = texto.substr(0, texto.find('\n'));
-    return linha.size() > 200 ? linha.substr(0, 200) + "..." : linha;
 }
 
 } // namespace

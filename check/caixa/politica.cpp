@@ -1,4 +1,5 @@
 #include "politica.h"
+#include "arquivos.h"
 #include "traducao.h"
 
 #include <algorithm>
@@ -18,11 +19,6 @@ std::string sem_Barra_Final(std::string s) {
         s.pop_back();
     }
     return s;
-}
-
-std::string pasta_De(const std::string& caminho) {
-    const size_t barra = caminho.find_last_of('/');
-    return barra == std::string::npos || barra == 0 ? "/" : caminho.substr(0, barra);
 }
 
 bool dentro_De(const std::string& caminho, const std::string& raiz) {
@@ -129,11 +125,6 @@ bool na_Arvore(const std::string& caminho) {
     const std::vector<Parte_Da_Arvore> partes = partes_Fixas();
     return std::any_of(partes.begin(), partes.end(),
                        [&](const Parte_Da_Arvore& p) { return dentro_De(caminho, p.caminho); });
-}
-
-std::string real(const std::string& caminho) {
-    char r[PATH_MAX];
-    return realpath(caminho.c_str(), r) != nullptr ? r : caminho;
 }
 
 } // namespace
