@@ -716,8 +716,14 @@ def faminto():
     link."""
     real = shutil.which(os.environ.get("CXX", "c++").split()[0])
     modulo_Ok = os.path.join(fonte, "src", "DequeEstatico.cpp")
+    # The box's user runs the false compiler: it lives where any user may
+    # reach it, whatever the clone's own folders allow, and not under /tmp,
+    # which each box has of its own.
+    aberta = tempfile.mkdtemp(prefix="deque-check-faminto-", dir="/var/tmp" if os.path.isdir("/var/tmp") else None)
+    os.chmod(aberta, 0o755)
+    atexit.register(shutil.rmtree, aberta, True)
     for vezes, saida, passa in (("once", 0, True), ("always", 1, False)):
-        falso = os.path.join(trabalho, vezes, "bin", "c++")
+        falso = os.path.join(aberta, vezes, "bin", "c++")
         os.makedirs(os.path.dirname(falso))
         # A compile (-c, -E, -fsyntax-only) is the real compiler's; a link
         # fails in its build directory, the first time or every time.
