@@ -1,4 +1,5 @@
 #include "arquivos.h"
+#include "operacoes.h"
 #include "submissao.h"
 #include "traducao.h"
 
@@ -66,8 +67,9 @@ Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& s
 }
 
 // The module's symbols, all its files' together: how its operations link,
-// and what goes around the heap; false, the submission ended, when an
-// operation is missing.
+// and what goes around the heap; false, the submission ended, when every
+// operation is missing. Those missing are linked to stand-ins, and
+// operations fails naming them once the link is known (liga).
 bool liga_As_Operacoes(Contexto& c, Submissao& s, const std::map<std::string, Simbolos>& simbolos) {
     Simbolos modulo;
     for (const size_t i : s.usadas) {
@@ -80,7 +82,7 @@ bool liga_As_Operacoes(Contexto& c, Submissao& s, const std::map<std::string, Si
     const auto nomes = simbolos.find("nomes.o");
     s.ligacao = liga_Operacoes(modulo, nomes != simbolos.end() ? &nomes->second : nullptr);
     s.contornos = contorna_O_Heap(modulo);
-    if (!s.ligacao.falta.empty()) {
+    if (!s.ligacao.falta.empty() && s.ligacao.ausentes.size() == static_cast<size_t>(QUANTAS_OPERACOES)) {
         para(
             c, s,
             avaliacao(ids::OPERACOES, Veredito::Falhou,
@@ -92,6 +94,8 @@ bool liga_As_Operacoes(Contexto& c, Submissao& s, const std::map<std::string, Si
             tr("not run: the module does not define the contract's operations"));
         return false;
     }
+    const std::vector<std::string> substitutos = liga_Substitutos(s.ligacao);
+    s.ligacao.opcoes.insert(s.ligacao.opcoes.end(), substitutos.begin(), substitutos.end());
     return true;
 }
 

@@ -238,12 +238,36 @@ CHECKS = ["compiles", "operations", "transcript", "fresh", "null-handle", "full"
           "listing", "silence", "memory", "sanitizers", "model"]
 
 
+REMOVE_FINAL = ("int removeFinal_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {\n        return 0;\n"
+                "    }\n    --dq->qtd;\n    dq->final = recua(dq->final);\n    return 1;\n}\n")
+# The checks that call removeFinal_Deque.
+CHAMAM_REMOVE_FINAL = {"null-handle", "full", "empty", "order", "listing", "silence", "memory", "model"}
+
+
 def fazem_Pouco(fonte):
-    """Modules that implement nothing, or little, by name: their files, the
-    score they get, the checks they fail, and {check: regular expression of
-    got} for some of those."""
+    """Modules that implement nothing, or little, or lack an operation or die
+    in one, by name: their files, the score they get, the checks they fail,
+    and {check: regular expression of got} for some of those."""
     nada = set(CHECKS) - {"compiles", "operations"}
+    m = do_Projeto(fonte)
     return {
+        # Linked to a stand-in: the checks that call it fail, saying so, and
+        # those that do not (fresh, copies, and sanitizers, which counts on
+        # them) earn their 5 + 5 + 6 + 6 points.
+        "without-removeFinal": (
+            {"without-removeFinal.cpp": quebrado(m, [(REMOVE_FINAL, "")])}, 22,
+            {"operations", "transcript"} | CHAMAM_REMOVE_FINAL,
+            {"operations": r"^not defined: removeFinal_Deque$", "transcript": r"^not defined: removeFinal_Deque$",
+             **{id_: r"^(after removeFinal: )?removeFinal_Deque is not defined$" for id_ in CHAMAM_REMOVE_FINAL}}),
+        # A crash fails the checks it happens in; each other check runs on a
+        # process of its own, and passes (sanitizers, finding the crash's
+        # null store, does not).
+        "crashes-in-removeFinal": (
+            {"crashes-in-removeFinal.cpp": quebrado(m, [(
+                "int removeFinal_Deque(Deque* dq) {\n",
+                "int removeFinal_Deque(Deque* dq) {\n    *static_cast<volatile int*>(nullptr) = 1;\n")])}, 21,
+            {"transcript", "sanitizers"} | CHAMAM_REMOVE_FINAL,
+            {id_: r"^(after removeFinal: )?SIGSEGV in removeFinal_Deque$" for id_ in CHAMAM_REMOVE_FINAL}),
         # Every body empty: each result is what the register held.
         "empty-bodies": ({"empty-bodies.c": so_Respostas({})}, 10, nada,
                          {"sanitizers": NAO_CONTA}),
