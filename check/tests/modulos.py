@@ -320,8 +320,12 @@ def turma(fonte):
                           ("pass", ["DequeEstatico.cpp", "Pausa.cpp", "main.cpp"], ["Pausa.cpp", "main.cpp"])),
         # Upper case, and inside the one folder an archive wraps it in.
         "upper-case": ({"Entrega/DEQUE.CPP": m}, ("pass", ["Entrega/DEQUE.CPP"], [])),
+        # Its main left out, and said: it passes as the same module without
+        # main does, 100 of 100, in C++ and in C.
         "main-beside-the-module": ({"DequeEstatico.cpp": com_Main},
-                                   {"operations": r"^DequeEstatico\.cpp defines main beside the module's operations$"}),
+                                   ("pass", ["DequeEstatico.cpp"], ["main() in DequeEstatico.cpp"])),
+        "main-beside-the-c-module": ({"deque.c": c + "int main(void) {\n    return 0;\n}\n"},
+                                     ("pass", ["deque.c"], ["main() in deque.c"])),
         "defined-twice": ({"DequeEstatico.cpp": m, "copia.cpp": m},
                           {"operations": r"^\w+ is defined twice, in DequeEstatico\.cpp and in copia\.cpp$"}),
         "nothing-handed-in": ({"LEIAME.txt": "sem tempo\n"}, {"compiles": r"^no C or C\+\+ source file in "}),
