@@ -72,8 +72,9 @@ Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& s
 
 // The main beside the operations, in each object of sem_Main, made local
 // to it by objcopy in the box: the checks' and the program's own main link
-// instead, and the rest of the file is the module. A failure with nothing
-// in it when that is done.
+// instead, and the rest of the file is the module. The program's pause,
+// which only that main calls, is made a weak reference, as the checks'
+// server has none. A failure with nothing in it when that is done.
 Falha tira_Main(const Contexto& c, Submissao& s, std::map<std::string, Simbolos>& simbolos) {
     for (const size_t i : s.sem_Main) {
         const std::string nome = nome_Na_Submissao(s, s.fontes[i].caminho);
@@ -83,8 +84,10 @@ Falha tira_Main(const Contexto& c, Submissao& s, std::map<std::string, Simbolos>
         }
         for (const bool sanitizado : formas) {
             const std::string objeto = objeto_Da_Fonte(i, sanitizado);
-            const std::string erro = compila(
-                s.obra, Uso::Compilacao, {c.ambiente.compiladores.objcopy, "--localize-symbol=main", objeto});
+            const std::string erro =
+                compila(s.obra, Uso::Compilacao,
+                        {c.ambiente.compiladores.objcopy, "--localize-symbol=main",
+                         "--weaken-symbol=pausa_Programa", "--weaken-symbol=_Z14pausa_Programav", objeto});
             if (!erro.empty()) {
                 return {
                     tr("the module's operations in files without main, each defined once"),
