@@ -136,6 +136,10 @@ void acha_Compiladores(Ambiente& a, bool precisa_C) {
         erro_Fatal(tr("no nm, which reads the module's symbols: install binutils"));
     }
     a.programas = {cc.cxx[0], cc.nm};
+    if (!procura_No_Path("objcopy").empty()) {
+        cc.objcopy = na_Caixa(procura_No_Path("objcopy"));
+        a.programas.push_back(cc.objcopy);
+    }
     if (!cc.cc.empty()) {
         a.programas.push_back(cc.cc[0]);
     }

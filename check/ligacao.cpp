@@ -93,12 +93,26 @@ Ligacao liga_Operacoes(const Simbolos& modulo, const Simbolos* nomes) {
                 outra = legivel(d);
             }
         }
+        l.ausentes.emplace_back(op, declarado);
         l.falta += (l.falta.empty() ? "" : ", ") +
                    (outra.empty() ? std::string(op)
                                   : trf("{1} (the module defines {2}, the header declares {3})",
                                         {op, outra, legivel(declarado)}));
     }
     return l;
+}
+
+std::vector<std::string> liga_Substitutos(const Ligacao& l) {
+    std::vector<std::string> r;
+    for (const auto& [op, declarado] : l.ausentes) {
+        const std::string substituto = "deque_check_ausente_" + op;
+        r.push_back("-Wl,--defsym=" + op + "=" + substituto);
+        // The module's own calls to it, by the header's name.
+        if (declarado != op) {
+            r.push_back("-Wl,--defsym=" + declarado + "=" + substituto);
+        }
+    }
+    return r;
 }
 
 bool define_Main(const Simbolos& objeto) { return objeto.definidos.count("main") != 0; }

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The symbols objects define and use, by nm.
@@ -25,10 +26,17 @@ std::map<std::string, Simbolos> le_Simbolos(const Compiladores& c, const Obra& o
 struct Ligacao {
     std::vector<std::string> opcoes;
     std::string falta;
+    // Each operation falta names, and the name the header gives it.
+    std::vector<std::pair<std::string, std::string>> ausentes;
 };
 // nomes: the names the header gives the operations (the symbols nomes.cpp
 // uses), for a C++ module; a C module's are the operations' own.
 Ligacao liga_Operacoes(const Simbolos& modulo, const Simbolos* nomes);
+
+// The linker options that link each operation the module lacks to the
+// checks' server's stand-in for it, which answers every call as not
+// defined: the checks that call none of them still run.
+std::vector<std::string> liga_Substitutos(const Ligacao& l);
 
 // Whether an object defines main, and whether it defines one of the
 // twelve operations, under any linkage.

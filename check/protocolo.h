@@ -181,7 +181,10 @@ inline bool le_Pedido(Leitura& l, uint32_t& numero, Chamada& c) {
 }
 
 // The answer to one call. A call's output beyond MAXIMO_SAIDA is left out
-// and only counted; excecao names the type of an exception the call let out.
+// and only counted; excecao names the type of an exception the call let out,
+// or, after AUSENTE, an operation the module does not define that the call
+// reached.
+constexpr char AUSENTE = '!'; // no type's name starts with it
 struct Resposta_Do_Servidor {
     uint32_t numero = 0;
     uint64_t chave = 0;

@@ -309,6 +309,16 @@ private:
 // What an answer is to the check: an exception the module let out ends the
 // batch, as a crash would.
 Resposta resposta_De(const Resposta_Do_Servidor& r, Funcao f, bool modulo_C) {
+    if (!r.excecao.empty() && r.excecao[0] == protocolo::AUSENTE) {
+        const std::string falta = r.excecao.substr(1);
+        const std::string op = nome_Da_Funcao(f);
+        throw Fim_Interno{falta == op ? trf("{1} is not defined", {op})
+                                      : trf("{1} calls {2}, which is not defined", {op, falta}),
+                          false,
+                          trf("Define {1} in the module, with the name, parameters and result the header "
+                              "gives it.",
+                              {falta})};
+    }
     if (!r.excecao.empty()) {
         const std::string tipo = r.excecao == "..." ? tr("an exception") : legivel(r.excecao);
         const std::string op = nome_Da_Funcao(f);

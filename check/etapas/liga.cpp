@@ -35,9 +35,27 @@ std::vector<std::function<void()>> ligacoes(const Contexto& c, Submissao& s) {
         tarefas.emplace_back([&s, &cc] {
             s.erro_Programa = compila(s.obra, Uso::Compilacao,
                                       liga_Programa(cc, objetos_Do_Modulo(s, false), s.ligacao.opcoes));
+            // The program has no stand-ins: what it misses is the module's.
+            if (!s.erro_Programa.empty() && !s.ligacao.ausentes.empty()) {
+                s.erro_Programa = trf("not defined: {1}", {s.ligacao.falta});
+            }
         });
     }
     return tarefas;
+}
+
+// operations, once the module links: a module that lacks some of them
+// fails it, naming them, and its other checks run.
+Avaliacao operacoes(const Submissao& s) {
+    if (s.ligacao.ausentes.empty()) {
+        return avaliacao(ids::OPERACOES, Veredito::Passou);
+    }
+    return avaliacao(
+        ids::OPERACOES, Veredito::Falhou,
+        {{tr("the twelve operations, defined with the header's signatures"),
+          trf("not defined: {1}", {s.ligacao.falta}),
+          trf("Define {1} in the module, with the name, parameters and result the header gives it.",
+              {s.ligacao.falta})}});
 }
 
 } // namespace
@@ -54,13 +72,14 @@ void liga(Contexto& c, Submissao& s) {
         // A link the checks' server refuses says the operations are not
         // there as the checks need them (a main of its own, say).
         if (!s.erro_Servidor.empty()) {
-            para(c, s,
-                 avaliacao(ids::OPERACOES, Veredito::Falhou,
-                           {{tr("the module links with the checks' server"), s.erro_Servidor}}),
+            Avaliacao a = operacoes(s);
+            a.veredito = Veredito::Falhou;
+            a.falhas.push_back({tr("the module links with the checks' server"), s.erro_Servidor});
+            para(c, s, std::move(a),
                  motivo_Do_Resto(s.erro_Servidor, tr("not run: the module does not link with the checks")));
             return;
         }
-        junta(s, avaliacao(ids::OPERACOES, Veredito::Passou));
+        junta(s, operacoes(s));
         verifica(c, s);
     });
 }

@@ -1,4 +1,5 @@
 #include "arquivos.h"
+#include "operacoes.h"
 #include "submissao.h"
 #include "traducao.h"
 
@@ -15,10 +16,11 @@ std::string lista(const std::vector<std::string>& nomes) {
 // The module is the sources that do not define main: a learner's own test
 // program is left out, found by its symbols whatever its file's name, and so
 // is a copy of the program's pause beside it; a file with main and the
-// operations in it is the module, and cannot link.
+// operations in it is the module, its main left out where objcopy can
+// (sem_Main), else it cannot link.
 // A failure with nothing in it when the module's objects are settled, else
 // why they cannot be.
-Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& simbolos) {
+Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& simbolos, bool tira_Main) {
     const Simbolos vazio;
     auto de = [&](size_t i) -> const Simbolos& {
         const auto achou = simbolos.find(objeto_Da_Fonte(i, false));
@@ -32,6 +34,9 @@ Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& s
             s.relatorio.ignorados.push_back({nome, tr("defines the program's pausa_Programa")});
         } else if (!define_Main(de(i))) {
             s.usadas.push_back(i);
+        } else if (define_Operacao(de(i)) && tira_Main) {
+            s.usadas.push_back(i);
+            s.sem_Main.push_back(i);
         } else if (define_Operacao(de(i))) {
             return {esperado, trf("{1} defines main beside the module's operations", {nome}),
                     trf("Move main out of {1} into a file of its own, which the checks leave out: they and "
@@ -65,9 +70,47 @@ Falha separa_Os_Programas(Submissao& s, const std::map<std::string, Simbolos>& s
     return {};
 }
 
+// The main beside the operations, in each object of sem_Main, made local
+// to it by objcopy in the box: the checks' and the program's own main link
+// instead, and the rest of the file is the module. The program's pause,
+// which only that main calls, is made a weak reference, as the checks'
+// server has none. A failure with nothing in it when that is done.
+Falha tira_Main(const Contexto& c, Submissao& s, std::map<std::string, Simbolos>& simbolos) {
+    for (const size_t i : s.sem_Main) {
+        const std::string nome = nome_Na_Submissao(s, s.fontes[i].caminho);
+        std::vector<bool> formas = {false};
+        if (c.escolhida(ids::SANITIZADORES) && s.erros_Sanitizados[i].empty()) {
+            formas.push_back(true);
+        }
+        for (const bool sanitizado : formas) {
+            const std::string objeto = objeto_Da_Fonte(i, sanitizado);
+            const std::string erro =
+                compila(s.obra, Uso::Compilacao,
+                        {c.ambiente.compiladores.objcopy, "--localize-symbol=main",
+                         "--weaken-symbol=pausa_Programa", "--weaken-symbol=_Z14pausa_Programav", objeto});
+            if (!erro.empty()) {
+                return {
+                    tr("the module's operations in files without main, each defined once"),
+                    trf("{1} defines main beside the module's operations, which could not be left out: {2}",
+                        {nome, erro.substr(0, erro.find('\n'))}),
+                    trf("Move main out of {1} into a file of its own, which the checks leave out: they and "
+                        "the program bring their own main.",
+                        {nome})};
+            }
+            simbolos[objeto].definidos.erase("main");
+            simbolos[objeto].fortes.erase("main");
+        }
+        s.relatorio.ignorados.push_back(
+            {trf("main() in {1}", {nome}),
+             tr("the checks and the program bring their own main; the rest of the file is the module")});
+    }
+    return {};
+}
+
 // The module's symbols, all its files' together: how its operations link,
-// and what goes around the heap; false, the submission ended, when an
-// operation is missing.
+// and what goes around the heap; false, the submission ended, when every
+// operation is missing. Those missing are linked to stand-ins, and
+// operations fails naming them once the link is known (liga).
 bool liga_As_Operacoes(Contexto& c, Submissao& s, const std::map<std::string, Simbolos>& simbolos) {
     Simbolos modulo;
     for (const size_t i : s.usadas) {
@@ -80,7 +123,7 @@ bool liga_As_Operacoes(Contexto& c, Submissao& s, const std::map<std::string, Si
     const auto nomes = simbolos.find("nomes.o");
     s.ligacao = liga_Operacoes(modulo, nomes != simbolos.end() ? &nomes->second : nullptr);
     s.contornos = contorna_O_Heap(modulo);
-    if (!s.ligacao.falta.empty()) {
+    if (!s.ligacao.falta.empty() && s.ligacao.ausentes.size() == static_cast<size_t>(QUANTAS_OPERACOES)) {
         para(
             c, s,
             avaliacao(ids::OPERACOES, Veredito::Falhou,
@@ -92,6 +135,8 @@ bool liga_As_Operacoes(Contexto& c, Submissao& s, const std::map<std::string, Si
             tr("not run: the module does not define the contract's operations"));
         return false;
     }
+    const std::vector<std::string> substitutos = liga_Substitutos(s.ligacao);
+    s.ligacao.opcoes.insert(s.ligacao.opcoes.end(), substitutos.begin(), substitutos.end());
     return true;
 }
 
@@ -108,15 +153,17 @@ void confere_Simbolos(Contexto& c, Submissao& s) {
         objetos.push_back("nomes.o");
     }
     std::string erro;
-    const std::map<std::string, Simbolos> simbolos =
-        le_Simbolos(c.ambiente.compiladores, s.obra, objetos, erro);
+    std::map<std::string, Simbolos> simbolos = le_Simbolos(c.ambiente.compiladores, s.obra, objetos, erro);
     if (!erro.empty()) {
         para(c, s,
              avaliacao(ids::OPERACOES, Veredito::Falhou, {{tr("the module's symbols can be read"), erro}}),
              tr("not run: the module's symbols could not be read"));
         return;
     }
-    Falha separados = separa_Os_Programas(s, simbolos);
+    Falha separados = separa_Os_Programas(s, simbolos, !c.ambiente.compiladores.objcopy.empty());
+    if (separados.obtido.empty()) {
+        separados = tira_Main(c, s, simbolos);
+    }
     if (!separados.obtido.empty()) {
         para(c, s, avaliacao(ids::OPERACOES, Veredito::Falhou, {std::move(separados)}),
              tr("not run: the module does not link"));

@@ -82,7 +82,8 @@ struct Submissao {
     // The build's steps, as they end; per source where each is compiled alone.
     std::vector<std::string> erros_Simples, erros_Sanitizados, previos_Simples, previos_Sanitizados;
     std::string erro_Assinaturas, erro_Nomes;
-    std::vector<size_t> usadas; // the sources whose objects are the module: not those that define main
+    std::vector<size_t> usadas;   // the sources whose objects are the module: not those that define main
+    std::vector<size_t> sem_Main; // those of usadas whose main beside the operations is left out
     std::vector<std::string> contornos;
     Ligacao ligacao;
     std::string erro_Servidor, erro_Servidor_Sanitizado, erro_Programa;

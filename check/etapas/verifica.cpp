@@ -139,9 +139,18 @@ std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao
         }
         if (v.etapa == Etapa::Programa) {
             tarefas.emplace_back([&c, &s, &v] {
-                Falhas r = s.erro_Programa.empty()
-                               ? transcricao(c, s)
-                               : Falhas{{tr("main.cpp links with the module"), s.erro_Programa}};
+                Falhas r;
+                if (s.erro_Programa.empty()) {
+                    r = transcricao(c, s);
+                } else {
+                    r = {{tr("main.cpp links with the module"), s.erro_Programa}};
+                    // What the module lacks is named, and how to give it.
+                    if (!s.ligacao.ausentes.empty()) {
+                        r[0].dica = trf("Define {1} in the module, with the name, parameters and result the "
+                                        "header gives it.",
+                                        {s.ligacao.falta});
+                    }
+                }
                 if (r.empty()) {
                     r = roda(c, s, v);
                 }

@@ -19,6 +19,7 @@ extern "C" {
 
 #include "DequeEstatico.h"
 #include "faz_chamada.h"
+#include "operacoes.h"
 #include "protocolo.h"
 
 #include <exception>
@@ -50,6 +51,32 @@ void operator delete(void* bloco) noexcept { std::free(bloco); }
 void operator delete[](void* bloco) noexcept { std::free(bloco); }
 void operator delete(void* bloco, size_t) noexcept { std::free(bloco); }
 void operator delete[](void* bloco, size_t) noexcept { std::free(bloco); }
+
+// An operation the module does not define is linked to its stand-in here
+// (--defsym), deque-check's own code: a call to it is answered as not
+// defined, and the module's process goes on.
+namespace {
+const char* ausente = nullptr;
+
+template <typename T>
+struct Retorno;
+template <typename R, typename... A>
+struct Retorno<R (*)(A...)> {
+    using Tipo = R;
+};
+} // namespace
+
+// Without parameters: the callers' arguments are theirs to clean up, and
+// none is read.
+#define DEQUE_TIPO(...) __VA_ARGS__
+#define DEQUE_AUSENTE(enumerador, nome, tipo, declaracao)                                                    \
+    extern "C" Retorno<DEQUE_TIPO tipo>::Tipo deque_check_ausente_##nome() {                                 \
+        ausente = #nome;                                                                                     \
+        return Retorno<DEQUE_TIPO tipo>::Tipo();                                                             \
+    }
+DEQUE_OPERACOES(DEQUE_AUSENTE)
+#undef DEQUE_AUSENTE
+#undef DEQUE_TIPO
 
 namespace {
 
@@ -121,12 +148,16 @@ void serve(const Chamada& c, Resposta_Do_Servidor& r) {
     // Only the module's call: what the server does after it is not the
     // module's to answer for.
     Deque* novo = nullptr;
+    ausente = nullptr;
     try {
         novo = faz_Chamada(c, deque_De(c.dq), r.resposta);
     } catch (const std::exception& e) {
         r.excecao = typeid(e).name();
     } catch (...) {
         r.excecao = "...";
+    }
+    if (ausente != nullptr && r.excecao.empty()) {
+        r.excecao = AUSENTE + std::string(ausente);
     }
     // The call's own heap calls, before the server makes any of its.
     falha_Alocacoes(0);

@@ -177,8 +177,8 @@ def quebrados():
                 confere(nome, checks_De(s), id_, padrao)
             continue
         _, fontes, deixados = esperado
-        if s["verdict"] != "pass":
-            falha(f"{nome}: {[(c['id'], c['got']) for c in s['checks'] if c['verdict'] != 'pass']}")
+        if s["verdict"] != "pass" or s["score"] != 100:
+            falha(f"{nome}: {s['score']}: {[(c['id'], c['got']) for c in s['checks'] if c['verdict'] != 'pass']}")
         if s["sources"] != fontes or [d["file"] for d in s["skipped_files"]] != deixados:
             falha(f"{nome}: built from {s['sources']}, {s['skipped_files']} left out; expected {fontes}, {deixados}")
     # A long run of one escaped byte is shown with a count.

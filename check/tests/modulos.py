@@ -238,12 +238,47 @@ CHECKS = ["compiles", "operations", "transcript", "fresh", "null-handle", "full"
           "listing", "silence", "memory", "sanitizers", "model"]
 
 
+REMOVE_FINAL = ("int removeFinal_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {\n        return 0;\n"
+                "    }\n    --dq->qtd;\n    dq->final = recua(dq->final);\n    return 1;\n}\n")
+CHEIO = "int Deque_cheio(Deque* dq) {\n    if (dq == nullptr) {\n        return -1;\n    }\n" \
+        "    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;\n}\n"
+INSERE_FINAL = "int insereFinal_Deque(Deque* dq, aluno al) {\n"
+# The checks that call removeFinal_Deque.
+CHAMAM_REMOVE_FINAL = {"null-handle", "full", "empty", "order", "listing", "silence", "memory", "model"}
+
+
 def fazem_Pouco(fonte):
-    """Modules that implement nothing, or little, by name: their files, the
-    score they get, the checks they fail, and {check: regular expression of
-    got} for some of those."""
+    """Modules that implement nothing, or little, or lack an operation or die
+    in one, by name: their files, the score they get, the checks they fail,
+    and {check: regular expression of got} for some of those."""
     nada = set(CHECKS) - {"compiles", "operations"}
+    m = do_Projeto(fonte)
     return {
+        # Linked to a stand-in: the checks that call it fail, saying so, and
+        # those that do not (fresh, copies, and sanitizers, which counts on
+        # them) earn their 5 + 5 + 6 + 6 points.
+        "without-removeFinal": (
+            {"without-removeFinal.cpp": quebrado(m, [(REMOVE_FINAL, "")])}, 22,
+            {"operations", "transcript"} | CHAMAM_REMOVE_FINAL,
+            {"operations": r"^not defined: removeFinal_Deque$", "transcript": r"^not defined: removeFinal_Deque$",
+             **{id_: r"^(after removeFinal: )?removeFinal_Deque is not defined$" for id_ in CHAMAM_REMOVE_FINAL}}),
+        # The module's own call to one it lacks is named with its caller:
+        # here every check reaches it, and it earns only compiles' 5.
+        "calls-one-it-lacks": (
+            {"calls-one-it-lacks.cpp": quebrado(m, [(CHEIO, ""), (INSERE_FINAL, INSERE_FINAL +
+                                                    "    if (Deque_cheio(dq) == 1) {\n        return 0;\n    }\n")])},
+            5, set(CHECKS) - {"compiles"},
+            {"fresh": r"^Deque_cheio is not defined$",
+             "copies": r"^insereFinal_Deque calls Deque_cheio, which is not defined$"}),
+        # A crash fails the checks it happens in; each other check runs on a
+        # process of its own, and passes (sanitizers, finding the crash's
+        # null store, does not).
+        "crashes-in-removeFinal": (
+            {"crashes-in-removeFinal.cpp": quebrado(m, [(
+                "int removeFinal_Deque(Deque* dq) {\n",
+                "int removeFinal_Deque(Deque* dq) {\n    *static_cast<volatile int*>(nullptr) = 1;\n")])}, 21,
+            {"transcript", "sanitizers"} | CHAMAM_REMOVE_FINAL,
+            {id_: r"^(after removeFinal: )?SIGSEGV in removeFinal_Deque$" for id_ in CHAMAM_REMOVE_FINAL}),
         # Every body empty: each result is what the register held.
         "empty-bodies": ({"empty-bodies.c": so_Respostas({})}, 10, nada,
                          {"sanitizers": NAO_CONTA}),
@@ -296,8 +331,18 @@ def turma(fonte):
                           ("pass", ["DequeEstatico.cpp", "Pausa.cpp", "main.cpp"], ["Pausa.cpp", "main.cpp"])),
         # Upper case, and inside the one folder an archive wraps it in.
         "upper-case": ({"Entrega/DEQUE.CPP": m}, ("pass", ["Entrega/DEQUE.CPP"], [])),
+        # Its main left out, and said: it passes as the same module without
+        # main does, 100 of 100, in C++ and in C.
         "main-beside-the-module": ({"DequeEstatico.cpp": com_Main},
-                                   {"operations": r"^DequeEstatico\.cpp defines main beside the module's operations$"}),
+                                   ("pass", ["DequeEstatico.cpp"], ["main() in DequeEstatico.cpp"])),
+        # Its main calls the program's pause, handed in beside it.
+        "main-and-pause-beside-the-module": (
+            {"tudo.cpp": m + "#include \"Pausa.h\"\nint main() {\n    pausa_Programa();\n    return 0;\n}\n",
+             "Pausa.cpp": open(os.path.join(fonte, "src", "Pausa.cpp")).read(),
+             "Pausa.h": open(os.path.join(fonte, "src", "Pausa.h")).read()},
+            ("pass", ["Pausa.cpp", "tudo.cpp"], ["Pausa.cpp", "main() in tudo.cpp"])),
+        "main-beside-the-c-module": ({"deque.c": c + "int main(void) {\n    return 0;\n}\n"},
+                                     ("pass", ["deque.c"], ["main() in deque.c"])),
         "defined-twice": ({"DequeEstatico.cpp": m, "copia.cpp": m},
                           {"operations": r"^\w+ is defined twice, in DequeEstatico\.cpp and in copia\.cpp$"}),
         "nothing-handed-in": ({"LEIAME.txt": "sem tempo\n"}, {"compiles": r"^no C or C\+\+ source file in "}),
