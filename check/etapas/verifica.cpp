@@ -29,7 +29,8 @@ Falhas roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p, bool* e
     Falhas r;
     Fim fim;
     if (!m.lote([&](Modulo& lote) { r = corre_Da(v)(lote, p); }, fim)) {
-        r = {{tr("every call returns"), fim.o_Que, fim.dica}};
+        r = {{tr("every call returns"),
+              fim.antes.empty() ? fim.o_Que : trf("{1}: {2}", {fim.antes, fim.o_Que}), fim.dica}};
     }
     if (expirou != nullptr) {
         *expirou = fim.expirou;

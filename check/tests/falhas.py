@@ -422,11 +422,13 @@ def hostis():
     rel = relatorio(r)
     todos = {**por_Nome(rel), **por_Nome(relatorio(r_Varios))}
     esperado = {
-        ("crashes", "empty"): r"^SIGSEGV in removeFinal_Deque$",
+        ("crashes", "empty"): r"^after cria, tamanho, Deque_cheio, Deque_vazia, removeInicio: SIGSEGV in "
+                              r"removeFinal_Deque$",
         # Timed by processor time; a machine so loaded that the loop gets
         # less than a third of a processor reaches the real-time limit first.
-        ("loops", "fresh"): r"^killed after (1 s|3 s of real time) in insereFinal_Deque$",
-        ("prints-without-end", "listing"): r"^wrote more than 16 MiB in imprime_Deque$",
+        ("loops", "fresh"): r"^after cria\b[^:]*: killed after (1 s|3 s of real time) in insereFinal_Deque$",
+        ("prints-without-end", "listing"): r"^after cria, \(insereInicio, insereFinal\) x2: wrote more than 16 MiB in "
+                                           r"imprime_Deque$",
         ("prints-without-end", "transcript"): r"^printed more than 1 MiB; killed$",
         # Its own processes share the processor with it.
         ("forks-without-end", "fresh"): r"^killed after (1 s|3 s of real time) in cria_Deque$",
