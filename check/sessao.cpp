@@ -492,10 +492,12 @@ Resposta Modulo_Remoto::chama(const Chamada& chamada) {
 }
 
 bool Modulo_Remoto::lote(const std::function<void(Modulo&)>& f, Fim& fim, int segundos) {
+    // A batch with time of its own (a replay) has all of it, even past the
+    // check's: after a hang took the check's time, a replay cut short
+    // before its first call would be blamed on its sequence. The replays
+    // are bounded by count, so the check still ends.
     const Prazo deste =
-        segundos == 0
-            ? prazo_
-            : Prazo{std::min(prazo_.quando, Relogio::now() + std::chrono::seconds(segundos)), segundos};
+        segundos == 0 ? prazo_ : Prazo{Relogio::now() + std::chrono::seconds(segundos), segundos};
     // The calls the check makes while the module keeps the contract.
     Gravador gravador;
     f(gravador);

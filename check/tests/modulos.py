@@ -202,8 +202,11 @@ QUEBRADOS = {
           "    --dq->qtd;\n    const int32_t proximo = dq->inicio + 1;\n"
           "    for (volatile int32_t i = dq->inicio; i != proximo; i = avanca(i)) {\n    }\n"
           "    dq->inicio = avanca(dq->inicio);")],
-        {"order": r"^after cria\b[^:]*: killed after \d+ s( of real time)? in removeInicio_Deque$"},
-        {"order": r"^removeInicio_Deque never returned: a for or while whose index never reaches its bound"},
+        {"order": r"^after cria\b[^:]*: killed after \d+ s( of real time)? in removeInicio_Deque$",
+         # Its replays get their own time though the long run took the check's.
+         "model": r"^after [^:]*: killed after \d+ s( of real time)? in removeInicio_Deque$"},
+        {"order": r"^removeInicio_Deque never returned: a for or while whose index never reaches its bound",
+         "model": r"^Replay .* by hand\. removeInicio_Deque never returned"},
     ),
     "writes-through-index-minus-one": (
         [("    const int32_t inicio = recua(dq->inicio);\n    slot(dq, inicio) = al;",
