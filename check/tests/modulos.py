@@ -204,17 +204,21 @@ QUEBRADOS = {
           "    dq->inicio = avanca(dq->inicio);")],
         {"order": r"^after cria\b[^:]*: killed after \d+ s( of real time)? in removeInicio_Deque$",
          # Its replays get their own time though the long run took the check's.
-         "model": r"^after [^:]*: killed after \d+ s( of real time)? in removeInicio_Deque$"},
+         "model": r"^after [^:]*: killed after \d+ s( of real time)? in removeInicio_Deque$",
+         "transcript": r"^killed after \d+ s"},
         {"order": r"^removeInicio_Deque never returned: a for or while whose index never reaches its bound",
-         "model": r"^Replay .* by hand\. removeInicio_Deque never returned"},
+         "model": r"^Replay .* by hand\. removeInicio_Deque never returned",
+         "transcript": r"^The program never ended: a for or while"},
     ),
     "writes-through-index-minus-one": (
         [("    const int32_t inicio = recua(dq->inicio);\n    slot(dq, inicio) = al;",
           "    const int32_t inicio = recua(dq->inicio);\n    dq->dados[dq->inicio - 1] = al;")],
         {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in insereInicio_Deque "
                        r"\(writes-through-index-minus-one\.cpp:\d+(:\d+)?\), in the calls of \w+$",
-         "model": r"^after insereInicio\b"},
-        {"model": r"heap-buffer-overflow in insereInicio_Deque .*: an index outside 0 to 9, such as v\[-1\]"},
+         "model": r"^after insereInicio\b",
+         "transcript": r"^(SIG|killed|ran out|printed)"},
+        {"model": r"heap-buffer-overflow in insereInicio_Deque .*: an index outside 0 to 9, such as v\[-1\]",
+         "transcript": r"^The program (died|never ended|printed|used up)"},
     ),
     "does-not-compile": (
         [("int tamanho_Deque(Deque* dq) {", "int tamanho_Deque(Deque* dq) { return }\nint nada(Deque* dq) {")],
