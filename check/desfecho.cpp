@@ -65,7 +65,8 @@ Fim_Interno ultimas_Palavras(const std::string& erros, const std::string& funcao
                 return {trf("the C library found its heap corrupted: {1}", {l}), false,
                         trf("The C library stopped the process while {1} ran, on a heap damaged earlier: a "
                             "block released twice (only libera_Deque frees the deque's one block) or written "
-                            "past its end; the calls before it may be where the fault is.",
+                            "outside it, through an index outside 0 to 9; the calls before it may be where "
+                            "the fault is.",
                             {funcao})};
             }
         }
@@ -115,17 +116,32 @@ std::string fim_Por_Memoria(const Perfil& p, const std::string& onde) {
     return trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), onde});
 }
 
+std::string dica_Do_Tempo(const std::string& funcao) {
+    return trf("{1} never returned: a for or while whose index never reaches its bound, often where it "
+               "wraps from 9 back to 0 or from 0 to 9; follow the loop's index by hand with the calls above.",
+               {funcao});
+}
+
+std::string dica_Da_Memoria(const std::string& funcao) {
+    return trf("{1} used up the memory: an allocation in a loop, or a block taken on every call and never "
+               "released; the deque needs one malloc, in cria_Deque.",
+               {funcao});
+}
+
 Fim_Interno como_Acabou(const Morte& m, const Perfil& p, int segundos, const std::string& onde,
                         const std::string& funcao) {
     if (m.sem_Memoria) {
-        return {fim_Por_Memoria(p, onde)};
+        return {fim_Por_Memoria(p, onde), false, dica_Da_Memoria(funcao)};
     }
     const int sinal = m.sinal;
     if (sinal == SIGXCPU) {
-        return {fim_Por_Processador(segundos, onde), false, {}, true};
+        return {fim_Por_Processador(segundos, onde), false, dica_Do_Tempo(funcao), true};
     }
     if (sinal == SIGXFSZ) {
-        return {trf("wrote more than {1} MiB{2}", {std::to_string(p.arquivo >> 20U), onde})};
+        return {trf("wrote more than {1} MiB{2}", {std::to_string(p.arquivo >> 20U), onde}), false,
+                trf("{1} printed without end: a loop whose index never reaches its bound, or a count that "
+                    "something overwrote (an index outside 0 to 9 in the calls before it).",
+                    {funcao})};
     }
     const std::string disse = primeira_Linha(m.erros);
     if (sinal != 0) {
@@ -149,7 +165,14 @@ Fim_Interno como_Acabou(const Morte& m, const Perfil& p, int segundos, const std
                         "cannot do with a result, and never stop the program.",
                         {funcao})};
         }
-        return {descreve_Sinal(sinal) + onde + (disse.empty() ? "" : ": " + disse)};
+        return {descreve_Sinal(sinal) + onde + (disse.empty() ? "" : ": " + disse), false,
+                sinal == SIGFPE
+                    ? trf("{1} divided an integer by zero: look at each / and % and what the divisor is "
+                          "on an empty deque.",
+                          {funcao})
+                    : trf("The process died in {1}: replay the calls above in a program of your own to see "
+                          "where.",
+                          {funcao})};
     }
     return {
         disse.empty() ? trf("ended with exit status {1}{2}", {std::to_string(m.codigo), onde})

@@ -22,6 +22,10 @@ std::string fim_Por_Tempo_Real(int segundos, const std::string& onde);
 std::string fim_Por_Processador(int segundos, const std::string& onde);
 std::string fim_Por_Memoria(const Perfil& p, const std::string& onde);
 
+// Where to look when funcao ran out of its time, or of its memory.
+std::string dica_Do_Tempo(const std::string& funcao);
+std::string dica_Da_Memoria(const std::string& funcao);
+
 // The module's process ended, or answered wrongly, before a call returned:
 // the batch it was in is over.
 struct Fim_Interno {
@@ -29,6 +33,7 @@ struct Fim_Interno {
     bool sem_Processos = false; // the box itself could not start for want of processes
     std::string dica = {};      // where to look, when what happened tells
     bool expirou = false;       // it ran out of its time, real or processor
+    std::string antes = {};     // the calls the process made before, in words
 };
 
 // What the box saw of the process's end, and its standard error since

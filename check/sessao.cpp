@@ -1,5 +1,6 @@
 #include "sessao.h"
 #include "ambiente.h"
+#include "casos.h"
 #include "construcao.h"
 #include "desfecho.h"
 #include "ligacao.h"
@@ -73,6 +74,7 @@ public:
             acaba(trf("wrote something else than the server's answers{1}", {em()}));
         }
         ++respondidas_;
+        feitas_.push_back(pendentes_.front());
         pendentes_.pop_front();
         return r;
     }
@@ -116,9 +118,12 @@ public:
     }
 
     [[noreturn]] void acaba(const std::string& o_Que, bool expirou = false) {
+        acaba(Fim_Interno{o_Que, false, {}, expirou});
+    }
+    [[noreturn]] void acaba(const Fim_Interno& fim) {
         caixa_.mata();
         recolhe_Diagnostico();
-        throw Fim_Interno{o_Que, false, {}, expirou};
+        throw fim;
     }
 
 private:
@@ -137,12 +142,21 @@ private:
     // writes its answers out only once it has no call left to read, the
     // one its page names.
     std::string em_Curso() const {
-        if (pendentes_.empty()) {
-            return tr("its start");
-        }
+        return pendentes_.empty() ? tr("its start") : nome_Da_Funcao(pendentes_[indice_Em_Curso()]);
+    }
+    size_t indice_Em_Curso() const {
         const uint32_t numero = curso_.p != nullptr ? *curso_.p : 0;
         const bool na_Pagina = numero > respondidas_ && numero - respondidas_ <= pendentes_.size();
-        return nome_Da_Funcao(pendentes_[na_Pagina ? numero - respondidas_ - 1 : 0]);
+        return na_Pagina ? numero - respondidas_ - 1 : 0;
+    }
+    // The calls this process made before the one being made, in words.
+    std::string antes() const {
+        std::vector<Funcao> feitas = feitas_;
+        if (!pendentes_.empty()) {
+            feitas.insert(feitas.end(), pendentes_.begin(),
+                          pendentes_.begin() + static_cast<std::ptrdiff_t>(indice_Em_Curso()));
+        }
+        return depois_Das(feitas);
     }
     std::string em() const {
         return pendentes_.empty() ? tr(" before its first call") : trf(" in {1}", {em_Curso()});
@@ -176,10 +190,14 @@ private:
                 if (!acabou) {
                     throw Fim_Interno{trf("closed its answer channel and went on{1}", {em()})};
                 }
-                throw como_Acabou(em(), em_Curso());
+                Fim_Interno fim = como_Acabou(em(), em_Curso());
+                fim.antes = antes();
+                throw fim;
             }
             if (Relogio::now() >= prazo.quando) {
-                acaba(fim_Por_Tempo_Real(prazo.segundos, em()), true);
+                acaba(Fim_Interno{fim_Por_Tempo_Real(prazo.segundos, em()), false,
+                                  pendentes_.empty() ? std::string() : dica_Do_Tempo(em_Curso()), true,
+                                  antes()});
             }
             bombeia(prazo);
         }
@@ -263,6 +281,7 @@ private:
     uint32_t numero_ = 0;
     uint32_t respondidas_ = 0;
     std::deque<Funcao> pendentes_;
+    std::vector<Funcao> feitas_; // the calls answered, in order
     // The page the server writes the number of its call in, let go however
     // the session ends, its start included.
     struct Pagina {
@@ -378,6 +397,7 @@ public:
             fim.o_Que = e.o_Que;
             fim.dica = e.dica;
             fim.expirou = e.expirou;
+            fim.antes = e.antes;
             dono_.acabou_Sessao();
             partido_ = true;
             return false;
@@ -487,10 +507,12 @@ Resposta Modulo_Remoto::chama(const Chamada& chamada) {
 }
 
 bool Modulo_Remoto::lote(const std::function<void(Modulo&)>& f, Fim& fim, int segundos) {
+    // A batch with time of its own (a replay) has all of it, even past the
+    // check's: after a hang took the check's time, a replay cut short
+    // before its first call would be blamed on its sequence. The replays
+    // are bounded by count, so the check still ends.
     const Prazo deste =
-        segundos == 0
-            ? prazo_
-            : Prazo{std::min(prazo_.quando, Relogio::now() + std::chrono::seconds(segundos)), segundos};
+        segundos == 0 ? prazo_ : Prazo{Relogio::now() + std::chrono::seconds(segundos), segundos};
     // The calls the check makes while the module keeps the contract.
     Gravador gravador;
     f(gravador);
@@ -527,6 +549,7 @@ bool Modulo_Remoto::lote(const std::function<void(Modulo&)>& f, Fim& fim, int se
         fim.o_Que = e.o_Que;
         fim.dica = e.dica;
         fim.expirou = e.expirou;
+        fim.antes = e.antes;
         return termina(false);
     }
 }

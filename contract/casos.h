@@ -125,35 +125,68 @@ inline std::string curto(const char* op) {
     return s;
 }
 
-// "insereFinal x3, (insereFinal, removeInicio) x4, insereInicio": a
-// script in words, runs of one step or of a pair of steps counted.
-inline std::string descreve(const std::string& script) {
+// "insereFinal x3, (insereFinal, removeInicio) x4, insereInicio": calls
+// by name in words, runs of one call or of a pair of calls counted.
+inline std::string descreve_Nomes(const std::vector<std::string>& nomes) {
     std::string texto;
     auto junta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
-    for (size_t i = 0; i < script.size();) {
+    // The pair at a is the pair at b.
+    auto igual = [&](size_t a, size_t b) { return nomes[a] == nomes[b] && nomes[a + 1] == nomes[b + 1]; };
+    for (size_t i = 0; i < nomes.size();) {
         size_t j = i;
-        while (j < script.size() && script[j] == script[i]) {
+        while (j < nomes.size() && nomes[j] == nomes[i]) {
             ++j;
         }
         size_t pares = 0;
-        while (j == i + 1 && i + 2 * (pares + 1) <= script.size() &&
-               script.compare(i + 2 * pares, 2, script, i, 2) == 0) {
+        while (j == i + 1 && i + 2 * (pares + 1) <= nomes.size() && igual(i + 2 * pares, i)) {
             ++pares;
         }
         if (pares > 1) {
-            junta("(" + curto(nome_Do_Passo(script[i])) + ", " + curto(nome_Do_Passo(script[i + 1])) + ") x" +
-                  std::to_string(pares));
+            junta("(" + nomes[i] + ", " + nomes[i + 1] + ") x" + std::to_string(pares));
             i += 2 * pares;
             continue;
         }
-        junta(curto(nome_Do_Passo(script[i])) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
+        junta(nomes[i] + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
         i = j;
     }
     return texto.empty() ? tr("nothing") : texto;
 }
 
+// A script in words, as descreve_Nomes puts its steps.
+inline std::string descreve(const std::string& script) {
+    std::vector<std::string> nomes;
+    for (const char op : script) {
+        nomes.push_back(curto(nome_Do_Passo(op)));
+    }
+    return descreve_Nomes(nomes);
+}
+
 inline std::string depois_De(const std::string& script) {
     return script.empty() ? tr("on a fresh deque") : trf("after {1}", {descreve(script)});
+}
+
+// The calls a process made before the one it ended in: "after cria,
+// insereFinal x9", and for a long history its count and its last calls.
+// Empty when it made none.
+inline std::string depois_Das(const std::vector<Funcao>& funcoes) {
+    constexpr size_t ULTIMAS = 12;
+    constexpr size_t LONGO = 160;
+    auto em_Palavras = [&](size_t de) {
+        std::vector<std::string> nomes;
+        for (size_t i = de; i < funcoes.size(); ++i) {
+            nomes.push_back(curto(nome_Da_Funcao(funcoes[i])));
+        }
+        return descreve_Nomes(nomes);
+    };
+    if (funcoes.empty()) {
+        return {};
+    }
+    const std::string todas = em_Palavras(0);
+    if (todas.size() <= LONGO || funcoes.size() <= ULTIMAS) {
+        return trf("after {1}", {todas});
+    }
+    return trf("after {1} calls, the last {2}",
+               {std::to_string(funcoes.size()), em_Palavras(funcoes.size() - ULTIMAS)});
 }
 
 // Plays a script: 'I' and 'F' insert the next matricula (proxima + 1, ...)

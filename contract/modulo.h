@@ -14,8 +14,9 @@
 // what happened, in words such as "SIGSEGV in removeFinal_Deque".
 struct Fim {
     std::string o_Que;
-    std::string dica = {}; // where to look, when what happened tells
-    bool expirou = false;  // it ran out of its time
+    std::string dica = {};  // where to look, when what happened tells
+    bool expirou = false;   // it ran out of its time
+    std::string antes = {}; // the calls the process made before, in words ("after cria, insereFinal x9")
 };
 
 // The module under test, seen only through its twelve operations.

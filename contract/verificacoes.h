@@ -743,6 +743,8 @@ inline Falhas modelo(Modulo& m, const Parametros& p) {
     passos.resize(onde + 1);
     const std::vector<Passo> longa = passos;
     const std::string erro_Da_Longa = erro;
+    // A death tells where to look even when no shorter sequence is shown.
+    const std::string dica_Da_Longa = terminou ? std::string() : fim.dica;
     passos = encolhe(m, passos, erro);
     // The sequence up to the step that showed the disagreement, and what
     // it shows: only if it fails the same way from a fresh start, and under
@@ -755,7 +757,8 @@ inline Falhas modelo(Modulo& m, const Parametros& p) {
     if (!reproduz(m, passos, erro, &ate, &pista)) {
         return uma(esperado,
                    trf("after the first {1} random steps of seed {2}: {3}",
-                       {valor(static_cast<int>(longa.size())), std::to_string(p.semente), erro_Da_Longa}));
+                       {valor(static_cast<int>(longa.size())), std::to_string(p.semente), erro_Da_Longa}),
+                   dica_Da_Longa);
     }
     corta_Na_Parada(m, passos, erro, ate, pista);
     std::string texto;

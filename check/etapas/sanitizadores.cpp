@@ -10,15 +10,31 @@
 namespace {
 
 // A finding fails the sanitizers, and is told in the check whose calls
-// found it too, where that check failed.
+// found it too, where that check failed. An access outside a block is the
+// fault itself: what the check saw only followed from what it overwrote,
+// so its hint gives way to the finding's.
 Avaliacao achou(Submissao& s, const Verificacao& v, const std::string& achado) {
     {
+        const bool depois_De_Liberar = achado.find("use-after-free") != std::string::npos;
+        const bool fora = !depois_De_Liberar && achado.find("AddressSanitizer") != std::string::npos &&
+                          achado.find("overflow") != std::string::npos;
         std::lock_guard<std::mutex> trava(s.m);
         for (Avaliacao& a : s.feitos) {
             if (a.verificacao == &v && a.veredito == Veredito::Falhou && !a.falhas.empty()) {
                 std::string& dica = a.falhas[0].dica;
-                dica +=
-                    (dica.empty() ? "" : " ") + trf("Under the sanitizers, its calls show {1}.", {achado});
+                if (depois_De_Liberar) {
+                    dica = trf("Under the sanitizers, its calls show {1}: a deque used after libera_Deque "
+                               "released it.",
+                               {achado});
+                } else if (fora) {
+                    dica = trf("Under the sanitizers, its calls show {1}: an index outside 0 to 9, such as "
+                               "v[-1] for a step back from slot 0 without the wrap; what it overwrote is why "
+                               "the results differ.",
+                               {achado});
+                } else {
+                    dica += (dica.empty() ? "" : " ") +
+                            trf("Under the sanitizers, its calls show {1}.", {achado});
+                }
             }
         }
     }

@@ -29,7 +29,8 @@ Falhas roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p, bool* e
     Falhas r;
     Fim fim;
     if (!m.lote([&](Modulo& lote) { r = corre_Da(v)(lote, p); }, fim)) {
-        r = {{tr("every call returns"), fim.o_Que, fim.dica}};
+        r = {{tr("every call returns"),
+              fim.antes.empty() ? fim.o_Que : trf("{1}: {2}", {fim.antes, fim.o_Que}), fim.dica}};
     }
     if (expirou != nullptr) {
         *expirou = fim.expirou;
@@ -96,22 +97,35 @@ Falhas transcricao(const Contexto& c, const Submissao& s) {
     corrida.segundos = c.opcoes.segundos;
     const Execucao r = executa(corrida);
     const Perfil& p = perfil(Uso::Programa);
+    // The program's death names no call: the checks that meet the same
+    // fault name it, so the hint points there.
     std::string morte;
+    std::string dica;
+    const std::string laco =
+        tr("The program never ended: a for or while in an operation whose index never reaches its "
+           "bound, often around the wrap; the other checks name the call it hangs in.");
     if (!r.iniciou) {
         morte = trf("could not start: {1}", {r.erros});
     } else if (r.expirou) {
         morte = fim_Por_Tempo_Real(segundos_Reais(c.opcoes.segundos), "");
+        dica = laco;
     } else if (r.transbordou) {
         morte = trf("printed more than {1} MiB; killed", {std::to_string(p.saida >> 20U)});
+        dica = tr("The program printed without end: a loop in imprime_Deque whose index never reaches its "
+                  "bound, or a count that something overwrote.");
     } else if (r.sem_Memoria) {
         morte = fim_Por_Memoria(p, "");
+        dica = tr("The program used up the memory: an allocation in a loop; the other checks name the call.");
     } else if (r.sinal == SIGXCPU) {
         morte = fim_Por_Processador(c.opcoes.segundos, "");
+        dica = laco;
     } else if (r.sinal != 0) {
         morte = descreve_Sinal(r.sinal);
+        dica = tr("The program died: an index outside 0 to 9, or a pointer used after its release; the other "
+                  "checks name the call it died in.");
     }
     if (!morte.empty()) {
-        return {{tr("the program runs to its end"), morte}};
+        return {{tr("the program runs to its end"), morte, dica}};
     }
     if (r.saida != c.ambiente.transcricao) {
         std::vector<Falha> f = compara_Transcricao(r.saida, c.ambiente.transcricao);

@@ -396,12 +396,14 @@ def hostis():
     # call: those checks fail all the same, for that reason, which they say.
     por_Grupo = "processes-per-run" in rel["guarantees"]
     esperado = {
-        ("crashes", "empty"): r"^SIGSEGV in removeFinal_Deque$",
+        ("crashes", "empty"): r"^after cria, tamanho, Deque_cheio, Deque_vazia, removeInicio: SIGSEGV in "
+                              r"removeFinal_Deque$",
         # Timed by processor time; a machine so loaded that the loop gets
         # less than a share of a processor reaches the real-time limit first.
-        ("loops", "fresh"): rf"^{TEMPO} in insereFinal_Deque$",
+        ("loops", "fresh"): rf"^after cria\b[^:]*: {TEMPO} in insereFinal_Deque$",
         ("prints-without-end", "listing"):
-            rf"^wrote more than {mib(VERIFICACAO['file_bytes'])} MiB in imprime_Deque$",
+            rf"^after cria, \(insereInicio, insereFinal\) x2: wrote more than {mib(VERIFICACAO['file_bytes'])} MiB in "
+            r"imprime_Deque$",
         ("prints-without-end", "transcript"): rf"^printed more than {mib(PROGRAMA['output_bytes'])} MiB; killed$",
         # Contained by any of its limits: its processes share the processor
         # with it, and each may allocate too.

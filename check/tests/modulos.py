@@ -56,7 +56,9 @@ QUEBRADOS = {
     "missing-null-check": (
         [("int removeInicio_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {",
           "int removeInicio_Deque(Deque* dq) {\n    if (dq->qtd == 0) {")],
-        {"null-handle": r"^SIGSEGV in removeInicio_Deque$"},
+        {"null-handle": r"^after tamanho, Deque_cheio, Deque_vazia, insereInicio, insereFinal: SIGSEGV in "
+                        r"removeInicio_Deque$"},
+        {"null-handle": r"^removeInicio_Deque reached memory it does not own"},
     ),
     "uninitialised-count": (
         [("    dq->qtd = 0;\n", "")],
@@ -181,7 +183,7 @@ QUEBRADOS = {
         [("int removeFinal_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {\n        return 0;\n    }",
           "int removeFinal_Deque(Deque* dq) {\n    assert(dq != nullptr && dq->qtd > 0);"),
          ("#include <cstdlib>\n", "#include <cstdlib>\n#include <cassert>\n")],
-        {"empty": r"^SIGABRT in removeFinal_Deque: an assertion of the module failed: .*Assertion `dq != nullptr && "
+        {"empty": r"^after cria, [^:]*removeInicio: SIGABRT in removeFinal_Deque: an assertion of the module failed: .*Assertion `dq != nullptr && "
                   r"dq->qtd > 0' failed\.$"},
         {"empty": r"^An assert in the module stopped it in removeFinal_Deque"},
     ),
@@ -189,8 +191,34 @@ QUEBRADOS = {
         [("    --dq->qtd;\n    dq->final = recua(dq->final);\n    return 1;",
           "    --dq->qtd;\n    dq->final = recua(dq->final);\n    if (dq->qtd == 0) {\n        std::free(dq);\n    }\n"
           "    return 1;")],
-        {"silence": r"^SIGABRT in libera_Deque: the C library found its heap corrupted: "},
+        {"silence": r"^after [^:]*: SIGABRT in libera_Deque: the C library found its heap corrupted: "},
         {"silence": r"a block released twice"},
+    ),
+    # Deaths whose hint names their own fault, not the check's: a loop
+    # whose index never reaches its bound once inicio wraps, and a write
+    # through index -1 that overwrites the counters before the slots.
+    "endless-loop-at-the-wrap": (
+        [("    --dq->qtd;\n    dq->inicio = avanca(dq->inicio);",
+          "    --dq->qtd;\n    const int32_t proximo = dq->inicio + 1;\n"
+          "    for (volatile int32_t i = dq->inicio; i != proximo; i = avanca(i)) {\n    }\n"
+          "    dq->inicio = avanca(dq->inicio);")],
+        {"order": r"^after cria\b[^:]*: killed after \d+ s( of real time)? in removeInicio_Deque$",
+         # Its replays get their own time though the long run took the check's.
+         "model": r"^after [^:]*: killed after \d+ s( of real time)? in removeInicio_Deque$",
+         "transcript": r"^killed after \d+ s"},
+        {"order": r"^removeInicio_Deque never returned: a for or while whose index never reaches its bound",
+         "model": r"^Replay .* by hand\. removeInicio_Deque never returned",
+         "transcript": r"^The program never ended: a for or while"},
+    ),
+    "writes-through-index-minus-one": (
+        [("    const int32_t inicio = recua(dq->inicio);\n    slot(dq, inicio) = al;",
+          "    const int32_t inicio = recua(dq->inicio);\n    dq->dados[dq->inicio - 1] = al;")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in insereInicio_Deque "
+                       r"\(writes-through-index-minus-one\.cpp:\d+(:\d+)?\), in the calls of \w+$",
+         "model": r"^after insereInicio\b",
+         "transcript": r"^(SIG|killed|ran out|printed)"},
+        {"model": r"heap-buffer-overflow in insereInicio_Deque .*: an index outside 0 to 9, such as v\[-1\]",
+         "transcript": r"^The program (died|never ended|printed|used up)"},
     ),
     "does-not-compile": (
         [("int tamanho_Deque(Deque* dq) {", "int tamanho_Deque(Deque* dq) { return }\nint nada(Deque* dq) {")],
@@ -278,7 +306,7 @@ def fazem_Pouco(fonte):
                 "int removeFinal_Deque(Deque* dq) {\n",
                 "int removeFinal_Deque(Deque* dq) {\n    *static_cast<volatile int*>(nullptr) = 1;\n")])}, 21,
             {"transcript", "sanitizers"} | CHAMAM_REMOVE_FINAL,
-            {id_: r"^(after removeFinal: )?SIGSEGV in removeFinal_Deque$" for id_ in CHAMAM_REMOVE_FINAL}),
+            {id_: r"^(after [^:]*: )?SIGSEGV in removeFinal_Deque$" for id_ in CHAMAM_REMOVE_FINAL}),
         # Every body empty: each result is what the register held.
         "empty-bodies": ({"empty-bodies.c": so_Respostas({})}, 10, nada,
                          {"sanitizers": NAO_CONTA}),
