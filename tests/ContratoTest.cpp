@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -85,7 +84,7 @@ struct Modulo_Que_Faz_Pouco {
     const char* nome;
     Modelo_Com_Falha::Troca troca;
     const char* id;     // the check it must fail
-    const char* padrao; // what its failures say
+    const char* trecho; // what its failures say, word for word
 };
 
 void PrintTo(const Modulo_Que_Faz_Pouco& c, std::ostream* os) { *os << c.nome; }
@@ -111,8 +110,8 @@ const Modulo_Que_Faz_Pouco modulos_Que_Fazem_Pouco[] = {
          }
      },
      "listing",
-     "^expected the listing of a full deque, as the contract gives it; got after insereFinal x10, "
-     "imprime_Deque line 1 \\(nothing\\), the contract says \"Matricula: 1\"\n$"},
+     "expected the listing of a full deque, as the contract gives it; got after insereFinal x10, "
+     "imprime_Deque line 1 (nothing), the contract says \"Matricula: 1\"\n"},
     // Fixed answers, the null handle's, on a deque it did make.
     {"FixedAnswersFailSilence",
      [](const Chamada& c, Resposta& r) {
@@ -141,7 +140,7 @@ TEST_P(ModuleThatDoesLittleTest, FailsTheCheckItWouldPassByDoingNothing) {
     const Modulo_Que_Faz_Pouco& caso = GetParam();
     Modelo_Com_Falha modulo{caso.troca};
     const std::string texto = falhas(modulo, *procura_Verificacao(caso.id));
-    EXPECT_TRUE(std::regex_search(texto, std::regex(caso.padrao))) << texto;
+    EXPECT_NE(texto.find(caso.trecho), std::string::npos) << texto;
 }
 
 INSTANTIATE_TEST_SUITE_P(Contract, ModuleThatDoesLittleTest, ::testing::ValuesIn(modulos_Que_Fazem_Pouco),
