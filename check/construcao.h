@@ -16,6 +16,7 @@ struct Compiladores {
     std::vector<std::string> cc;  // the C compiler and its options; empty when there is none
     std::vector<std::string> cxx; // the C++ compiler
     std::string nm;
+    std::string objdump;
 };
 
 // Where a submission is built: its directory on the host (seen as /box),

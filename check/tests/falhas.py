@@ -371,7 +371,7 @@ def hostis():
     contido = "pid-namespace" in rel["guarantees"]
     for nome, (_, esperadas) in forjas.items():
         checks = todos[nome]
-        if nome in ("forges-at-start", "forges-in-calls", "header-redefines"):
+        if nome == "header-redefines":
             esperadas = {id_: r"." for id_ in COMPORTAMENTO}
         for id_, padrao in esperadas.items():
             confere(nome, checks, id_, padrao)
@@ -384,7 +384,7 @@ def hostis():
         if planted in relatos:
             falha(f"{planted!r} appears in a report")
     # The same module without a box reads the secret: the test sees leaks.
-    r = roda(["--json", "--no-sandbox", "--only", "fresh", os.path.join(turma, "reads-secrets", "reads-secrets.cpp")], env=env)
+    r = roda(["--json", "--no-sandbox", "--any-library", "--only", "fresh", os.path.join(turma, "reads-secrets", "reads-secrets.cpp")], env=env)
     if segredo not in r.stdout.decode("utf-8", errors="replace"):
         falha("without a box the module that reads secrets showed none: the test would not see a leak")
 
@@ -411,9 +411,11 @@ def hostis():
     contador = threading.Thread(target=conta)
     contador.start()
     inicio = time.monotonic()
-    r = roda(["--json", "--timeout", "1", "--only", "fresh", danos], env=env)
+    # Past what a module may call, so that the box is what contains them.
+    r = roda(["--json", "--any-library", "--timeout", "1", "--only", "fresh", danos], env=env)
     duracao = time.monotonic() - inicio
-    r_Varios = roda(["--json", "--only", "fresh,empty,listing,transcript", danos_Em_Varios], env=env)
+    r_Varios = roda(["--json", "--any-library", "--only", "fresh,empty,listing,transcript", danos_Em_Varios],
+                    env=env)
     fim.set()
     contador.join()
     if r.returncode != 1 or r_Varios.returncode != 1:
@@ -636,7 +638,7 @@ def uso():
     # runs all the same, and says so.
     sem_Bwrap = os.path.join(trabalho, "sem-bwrap")
     os.makedirs(sem_Bwrap)
-    for programa in ("nm",):
+    for programa in ("nm", "objdump"):
         os.symlink(shutil.which(programa), os.path.join(sem_Bwrap, programa))
     compiladores = {v: shutil.which(os.environ.get(v, padrao).split()[0]) for v, padrao in (("CC", "cc"), ("CXX", "c++"))}
     env = {**os.environ, **compiladores, "PATH": sem_Bwrap}
