@@ -211,7 +211,8 @@ void le_Instrucao(Objeto& o, const std::string& funcao, const std::string& linha
     std::string operando;
     instrucao >> mnemonico >> operando;
     if (mnemonico == "syscall" || mnemonico == "sysenter" || (mnemonico == "int" && operando == "$0x80")) {
-        acha(o, trf("holds a system-call instruction ({1}) in {2}", {partes[2], legivel(funcao)}));
+        const std::string texto = mnemonico + (operando.empty() ? "" : " " + operando);
+        acha(o, trf("holds a system-call instruction ({1}) in {2}", {texto, legivel(funcao)}));
     }
     if (!e_Inicializacao(funcao)) {
         return;
@@ -333,9 +334,15 @@ std::vector<std::string> confere_Permitidos(const Compiladores& c, const Obra& o
                 acha(o, trf("calls {1}, which a deque module has no need of", {legivel(u)}));
             }
         }
+        // The first few name the fault; a module that reaches for a whole
+        // library is told how much more it holds.
+        const size_t mostrados = o.achados.size() > 5 ? 4 : o.achados.size();
         std::string achados;
-        for (const std::string& a : o.achados) {
-            achados += (achados.empty() ? "" : "; ") + a;
+        for (size_t k = 0; k < mostrados; ++k) {
+            achados += (achados.empty() ? "" : "; ") + o.achados[k];
+        }
+        if (mostrados < o.achados.size()) {
+            achados += "; " + trf("and {1} more", {std::to_string(o.achados.size() - mostrados)});
         }
         if (!achados.empty()) {
             r.push_back(nomes[i] + ": " + achados);

@@ -127,9 +127,10 @@ def correto():
     pasta = os.path.join(trabalho, "correct")
     os.makedirs(pasta)
     shutil.copy(os.path.join(fonte, "src", "DequeEstatico.cpp"), pasta)
-    # Other styles: a C module that shifts a plain array, and a C++ class
-    # behind a header of its own with C++ linkage.
-    for estilo in ("deslocamento.c", "classe"):
+    # Other styles: a C module that shifts a plain array, a C++ class
+    # behind a header of its own with C++ linkage, and C++ with new, delete,
+    # std::cout and math.
+    for estilo in ("deslocamento.c", "classe", "fluxo.cpp"):
         origem = os.path.join(fonte, "check", "tests", "modulos", estilo)
         destino = os.path.join(pasta, "estilos", estilo.split(".")[0])
         shutil.copytree(origem, destino) if os.path.isdir(origem) else (
@@ -142,8 +143,8 @@ def correto():
     rel = relatorio(r)
     valida(rel, junit)
     ids = [l.split()[0] for l in roda(["--list"]).stdout.decode().splitlines()]
-    if len(rel["submissions"]) != 3:
-        falha(f"{len(rel['submissions'])} submissions checked, expected 3")
+    if len(rel["submissions"]) != 4:
+        falha(f"{len(rel['submissions'])} submissions checked, expected 4")
     for s in rel["submissions"]:
         vistos = [c["id"] for c in s["checks"]]
         if vistos != ids:
