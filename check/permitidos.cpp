@@ -79,9 +79,10 @@ const std::vector<std::string> PREFIXOS_CXX = {
 // Names a module may not define besides the ones it may call: what the C
 // library, the loader and the system's calls go by, which a definition of
 // the module's own would replace in the process it shares with the checks.
+// (main is the program's: a file that defines it is left out of the module.)
 // clang-format off
 const std::set<std::string> RESERVADAS = {
-    "main", "read", "write", "pread", "pwrite", "readv", "writev", "open", "openat", "close", "lseek", "mmap",
+    "read", "write", "pread", "pwrite", "readv", "writev", "open", "openat", "close", "lseek", "mmap",
     "munmap", "mprotect", "mremap", "brk", "sbrk", "syscall", "ioctl", "fcntl", "dup", "dup2", "pipe", "fork",
     "vfork", "clone", "execve", "execv", "execvp", "system", "kill", "raise", "signal", "sigaction", "_exit",
     "getenv", "setenv", "putenv", "dlopen", "dlsym", "dlclose", "dlerror", "socket", "connect", "send",
@@ -105,7 +106,9 @@ bool permitida(const std::string& nome) {
 // A global name the module may define: its own, not one the C or C++
 // library, the loader or the sanitizers go by.
 bool pode_Definir(const std::string& nome) {
-    if (nome.rfind("__x86.get_pc_thunk.", 0) == 0) {
+    // What the compilers define in a file themselves: gcc's helper for
+    // position-independent code on i386, clang's way to std::terminate.
+    if (nome.rfind("__x86.get_pc_thunk.", 0) == 0 || nome == "__clang_call_terminate") {
         return true;
     }
     if (nome.rfind("_Z", 0) == 0) {
