@@ -221,18 +221,24 @@ void le_Instrucao(Objeto& o, const std::string& funcao, const std::string& linha
         return;
     }
     // What it refers to: a relocation's symbol ("aa: R_X86_64_PLT32", then
-    // "__cxa_atexit-0x4"), or a call's target in the file.
-    std::string alvo;
+    // "__cxa_atexit-0x4"), and what in the file it names, called or not
+    // ("call 0 <f>", "lea -0x61(%rip),%rax # 0 <g>"): a destructor handed to
+    // __cxa_atexit is code run after main.
+    std::vector<std::string> alvos;
     if (partes.size() > 4 && partes[partes.size() - 2].find(": R_") != std::string::npos) {
-        alvo = partes.back();
-        alvo = alvo.substr(0, alvo.find_first_of("+-"));
-    } else if (mnemonico.rfind("call", 0) == 0) {
-        const size_t abre = partes[2].find('<');
-        alvo = abre == std::string::npos ? operando : partes[2].substr(abre + 1);
-        alvo = alvo.substr(0, alvo.find_first_of("+>"));
+        alvos.push_back(partes.back().substr(0, partes.back().find_first_of("+-")));
     }
-    if (!alvo.empty() && !inicia_Streams(alvo)) {
-        o.inicia_Outra_Coisa = true;
+    for (size_t abre = partes[2].find('<'); abre != std::string::npos; abre = partes[2].find('<', abre + 1)) {
+        const std::string nome = partes[2].substr(abre + 1);
+        alvos.push_back(nome.substr(0, nome.find_first_of("+>")));
+    }
+    if (mnemonico.rfind("call", 0) == 0 && alvos.empty()) {
+        alvos.push_back(operando); // an indirect call
+    }
+    for (const std::string& alvo : alvos) {
+        if (alvo.empty() || !inicia_Streams(alvo)) {
+            o.inicia_Outra_Coisa = true;
+        }
     }
 }
 

@@ -540,6 +540,13 @@ static void conecta() {{
             "__attribute__((destructor)) static void depois() {}\n")])},
                              {"operations": r"runs code before main or after it \(a constructor or destructor, in "
                                             r"\.fini_array\)"}),
+        # A destructor of its own, out of line in its file, handed to
+        # __cxa_atexit by the compiler's initialisation.
+        "registers-a-destructor": ({"registers-a-destructor.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            "namespace {\nstruct Ao_Sair {\n    ~Ao_Sair();\n} ao_Sair;\n"
+            'Ao_Sair::~Ao_Sair() { std::puts("depois"); }\n} // namespace\n')])},
+                                   {"operations": r"runs code before main or after it \(a constructor or destructor, "
+                                                  r"in \.init_array\)"}),
         "calls-dlopen": ({"calls-dlopen.cpp": quebrado(m, [(INCLUDES, INCLUDES + "#include <dlfcn.h>\n"),
             (CRIA, CRIA + '    static_cast<void>(dlopen("libDequeEstatico.so", RTLD_NOW));\n')])},
                          {"operations": r"calls dlopen\b"}),
