@@ -3,6 +3,7 @@
 #include "traducao.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -11,7 +12,7 @@ namespace {
 
 // The C library's functions and objects a module may call or use, the
 // compilers' own (the stack protector, assert's, fortified forms) among them.
-const std::vector<std::string> PERMITIDAS = {
+const char* const PERMITIDAS[] = {
     // Allocation, which the checks count.
     "malloc", "calloc", "realloc", "free",
     // Printing: the printf and puts families.
@@ -42,7 +43,7 @@ const std::vector<std::string> PERMITIDAS = {
 
 // The C++ names a module may use, as C++ reads them: new and delete, stream
 // output, and the runtime behind exceptions, classes and std::string.
-const std::vector<std::string> PREFIXOS_CXX = {
+const char* const PREFIXOS_CXX[] = {
     "operator new(",
     "operator new[](",
     "operator delete(",
@@ -62,8 +63,7 @@ const std::vector<std::string> PREFIXOS_CXX = {
     "std::ios_base::",
     "std::basic_ios<char, std::char_traits<char> >::",
     "std::ctype<char>::_M_widen_init",
-    "std::__cxx11::basic_string<char, std::char_traits<char>, "
-    "std::allocator<char> >::",
+    "std::__cxx11::basic_string<char",
     "std::allocator<char>::",
     "std::__throw_",
     "std::terminate()",
@@ -81,7 +81,7 @@ const std::vector<std::string> PREFIXOS_CXX = {
 // the module's own would replace in the process it shares with the checks.
 // (main is the program's: a file that defines it is left out of the module.)
 // clang-format off
-const std::set<std::string> RESERVADAS = {
+const char* const RESERVADAS[] = {
     "read", "write", "pread", "pwrite", "readv", "writev", "open", "openat", "close", "lseek", "mmap",
     "munmap", "mprotect", "mremap", "brk", "sbrk", "syscall", "ioctl", "fcntl", "dup", "dup2", "pipe", "fork",
     "vfork", "clone", "execve", "execv", "execvp", "system", "kill", "raise", "signal", "sigaction", "_exit",
@@ -90,8 +90,14 @@ const std::set<std::string> RESERVADAS = {
     "aligned_alloc", "posix_memalign", "strdup", "strndup", "malloc_usable_size"};
 // clang-format on
 
+// Whether a table holds the name.
+template <size_t N>
+bool em(const char* const (&tabela)[N], const std::string& nome) {
+    return std::any_of(std::begin(tabela), std::end(tabela), [&](const char* t) { return nome == t; });
+}
+
 bool permitida(const std::string& nome) {
-    if (std::find(PERMITIDAS.begin(), PERMITIDAS.end(), nome) != PERMITIDAS.end()) {
+    if (em(PERMITIDAS, nome)) {
         return true;
     }
     if (nome.rfind("_Z", 0) != 0) {
@@ -99,8 +105,8 @@ bool permitida(const std::string& nome) {
         return nome.rfind("__x86.get_pc_thunk.", 0) == 0;
     }
     const std::string texto = legivel(nome);
-    return std::any_of(PREFIXOS_CXX.begin(), PREFIXOS_CXX.end(),
-                       [&](const std::string& p) { return texto.rfind(p, 0) == 0; });
+    return std::any_of(std::begin(PREFIXOS_CXX), std::end(PREFIXOS_CXX),
+                       [&](const char* p) { return texto.rfind(p, 0) == 0; });
 }
 
 // A global name the module may define: its own, not one the C or C++
@@ -118,8 +124,7 @@ bool pode_Definir(const std::string& nome) {
                texto.rfind("__sanitizer", 0) != 0;
     }
     // A name that starts with an underscore is the implementation's.
-    return nome[0] != '_' && RESERVADAS.count(nome) == 0 &&
-           std::find(PERMITIDAS.begin(), PERMITIDAS.end(), nome) == PERMITIDAS.end();
+    return nome[0] != '_' && !em(RESERVADAS, nome) && !em(PERMITIDAS, nome);
 }
 
 // What the C++ compiler's own initialisation of a file may call: the
@@ -145,8 +150,8 @@ struct Objeto {
     std::set<std::string> usados;
     std::vector<std::string> achados;
     std::map<std::string, unsigned long> secoes; // the code run before or after main, by section: its size
-    unsigned ponteiro = 8;
-    unsigned inicializadores = 0; // the C++ compiler's own, _GLOBAL__sub_I_*
+    unsigned long ponteiro = 8;
+    unsigned long inicializadores = 0; // the C++ compiler's own, _GLOBAL__sub_I_*
     bool inicia_Outra_Coisa = false;
 };
 
@@ -309,9 +314,6 @@ std::map<std::string, Objeto> le_Objetos(const std::string& saida, const std::ve
 }
 
 } // namespace
-
-const std::vector<std::string>& funcoes_Permitidas() { return PERMITIDAS; }
-const std::vector<std::string>& prefixos_Cxx_Permitidos() { return PREFIXOS_CXX; }
 
 std::vector<std::string> confere_Permitidos(const Compiladores& c, const Obra& obra,
                                             const std::vector<std::string>& objetos,

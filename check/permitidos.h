@@ -20,10 +20,4 @@ std::vector<std::string> confere_Permitidos(const Compiladores& c, const Obra& o
                                             const std::vector<std::string>& objetos,
                                             const std::vector<std::string>& nomes, std::string& erro);
 
-// The policy as data, for the manual page and its test: the C functions and
-// objects a module may use, and the prefixes of the C++ names it may use as
-// C++ reads them.
-const std::vector<std::string>& funcoes_Permitidas();
-const std::vector<std::string>& prefixos_Cxx_Permitidos();
-
 #endif // PERMITIDOS_H

@@ -267,11 +267,13 @@ def uso():
     # The manual page lists the names of the policy's tables, as the source
     # holds them.
     politica = open(os.path.join(fonte, "check", "permitidos.cpp"), encoding="utf-8").read()
-    texto_Da_Pagina = pagina.replace("\\-", "-")
+    # Each name a word of its own, or a line of its own.
+    linhas_Da_Pagina = pagina.replace("\\-", "-").splitlines()
+    listados_Na_Pagina = set(linhas_Da_Pagina) | {p for l in linhas_Da_Pagina for p in l.split()}
     for tabela_Da_Politica in ("PERMITIDAS", "PREFIXOS_CXX", "RESERVADAS"):
-        corpo = re.search(tabela_Da_Politica + r" = \{(.*?)\};", politica, re.S)
+        corpo = re.search(tabela_Da_Politica + r"\[\] = \{(.*?)\};", politica, re.S)
         nomes = re.findall(r'"((?:[^"\\]|\\.)*)"', re.sub(r'"\s*\n\s*"', "", re.sub(r"//[^\n]*", "", corpo[1]))) if corpo else []
-        ausentes = [n for n in nomes if n not in texto_Da_Pagina]
+        ausentes = [n for n in nomes if n not in listados_Na_Pagina]
         if not nomes or ausentes:
             falha(f"the manual page does not list {tabela_Da_Politica}'s {ausentes or 'names'}")
     for pesos, texto in (("nothing=3", "no check 'nothing'"), ("model=x", "model needs a whole number"),
