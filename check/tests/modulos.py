@@ -509,6 +509,10 @@ static void conecta() {{
                                                          ("static_cast<Deque*>(std::malloc(sizeof(Deque)))",
                                                           "static_cast<Deque*>(__real_malloc(sizeof(Deque)))")])},
                         {"operations": r"calls __real_malloc"}),
+        "weak-real-malloc": ({"weak-real-malloc.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            'extern "C" __attribute__((weak)) void* __real_malloc(size_t);\n'), (CRIA, CRIA +
+            "    if (__real_malloc != nullptr) {\n        static_cast<void>(__real_malloc(64));\n    }\n")])},
+                             {"operations": r"holds a weak reference to __real_malloc"}),
         "resets-counters": ({"resets-counters.cpp": quebrado(m, [(INCLUDES, INCLUDES + 'extern "C" void zera_Alocacoes(void);\n'),
                                                                  ("void libera_Deque(Deque* dq) { std::free(dq); }",
                                                                   "void libera_Deque(Deque* dq) {\n    std::free(dq);\n"
