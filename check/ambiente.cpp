@@ -116,6 +116,7 @@ void acha_Compiladores(Ambiente& a, bool precisa_C) {
     cc.cxx = compilador("CXX", "c++");
     cc.cc = compilador("CC", "cc");
     cc.nm = na_Caixa(procura_No_Path("nm"));
+    cc.objdump = na_Caixa(procura_No_Path("objdump"));
     if (cc.cxx.empty() || procura_No_Path(cc.cxx[0]).empty()) {
         erro_Fatal(cc.cxx.empty()
                        ? tr("no C++ compiler (CXX is empty): install g++ or set CXX")
@@ -135,7 +136,10 @@ void acha_Compiladores(Ambiente& a, bool precisa_C) {
     if (procura_No_Path("nm").empty()) {
         erro_Fatal(tr("no nm, which reads the module's symbols: install binutils"));
     }
-    a.programas = {cc.cxx[0], cc.nm};
+    if (procura_No_Path("objdump").empty()) {
+        erro_Fatal(tr("no objdump, which reads the module's code: install binutils"));
+    }
+    a.programas = {cc.cxx[0], cc.nm, cc.objdump};
     if (!procura_No_Path("objcopy").empty()) {
         cc.objcopy = na_Caixa(procura_No_Path("objcopy"));
         a.programas.push_back(cc.objcopy);

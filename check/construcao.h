@@ -17,6 +17,7 @@ struct Compiladores {
     std::vector<std::string> cxx; // the C++ compiler
     std::string nm;
     std::string objcopy; // empty when there is none: a main beside the operations then does not link
+    std::string objdump;
 };
 
 // Where a submission is built: its directory on the host (seen as /box),

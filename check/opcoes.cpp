@@ -20,7 +20,7 @@ const char* uso() {
     // clang-format off
     return tr(
         "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
-        "                   [-j N] [--no-sandbox] [--weights ID=N[,ID=N...]] [--csv FILE [--csv-for pt|en]]\n"
+        "                   [-j N] [--no-sandbox] [--any-library] [--weights ID=N[,ID=N...]] [--csv FILE [--csv-for pt|en]]\n"
         "                   [--feedback DIR] [--class-report FILE] [--gradescope FILE] [--hidden ID[,ID...]]\n"
         "                   [--no-similarity] [--starter PATH] [--lang pt|en] FILE|DIRECTORY...\n"
         "       deque-check --list | --list-policy [--json] | --help | --version\n");
@@ -162,6 +162,8 @@ Opcoes le_Opcoes(int argc, char** argv) {
             o.lista_Politica = true;
         } else if (a == "--no-sandbox") {
             o.sem_Caixa = true;
+        } else if (a == "--any-library") {
+            o.qualquer_Biblioteca = true;
         } else if (a == "--no-similarity") {
             o.sem_Semelhanca = true;
         } else if (a.size() > 1 && a[0] == '-') {

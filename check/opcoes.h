@@ -17,6 +17,7 @@ struct Opcoes {
     int passos = 20000;
     unsigned tarefas = 0; // 0: the processors this process may run on
     bool sem_Caixa = false;
+    bool qualquer_Biblioteca = false; // the module may call and define any name
     Pesos pesos;                      // each check's weight in the score
     std::string csv;                  // the gradebook's file, if asked for
     std::string csv_Para;             // the language of the spreadsheet it is for; empty for RFC 4180

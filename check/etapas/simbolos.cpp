@@ -1,5 +1,6 @@
 #include "arquivos.h"
 #include "operacoes.h"
+#include "permitidos.h"
 #include "submissao.h"
 #include "traducao.h"
 
@@ -140,6 +141,41 @@ bool liga_As_Operacoes(Contexto& c, Submissao& s, const std::map<std::string, Si
     return true;
 }
 
+// What the module's objects define, call and hold, against what a deque
+// module may: a failure with nothing in it when they keep to it.
+Falha confere_Conduta(Contexto& c, Submissao& s) {
+    if (c.opcoes.qualquer_Biblioteca) {
+        return {};
+    }
+    std::vector<std::string> objetos;
+    std::vector<std::string> nomes;
+    for (const size_t i : s.usadas) {
+        objetos.push_back(objeto_Da_Fonte(i, false));
+        nomes.push_back(nome_Na_Submissao(s, s.fontes[i].caminho));
+    }
+    std::string erro;
+    const std::vector<std::string> achados =
+        confere_Permitidos(c.ambiente.compiladores, s.obra, objetos, nomes, erro);
+    const std::string esperado =
+        tr("the module defines its operations and its own names, and calls only what a deque needs");
+    if (!erro.empty()) {
+        return {esperado, erro};
+    }
+    if (achados.empty()) {
+        return {};
+    }
+    std::string obtido;
+    for (const std::string& a : achados) {
+        obtido += (obtido.empty() ? "" : "; ") + a;
+    }
+    return {
+        esperado, obtido,
+        tr("A deque module needs allocation (malloc, calloc, realloc and free, or new and delete), printing "
+           "(the printf and puts families, std::cout), string and memory functions, math, assert, abort and "
+           "exit; the manual page lists them. Remove the other calls, definitions, constructors and "
+           "destructors.")};
+}
+
 } // namespace
 
 // The symbols: which files are the module, how the operations link, and
@@ -161,6 +197,13 @@ void confere_Simbolos(Contexto& c, Submissao& s) {
         return;
     }
     Falha separados = separa_Os_Programas(s, simbolos, !c.ambiente.compiladores.objcopy.empty());
+    // The module's objects are read as the learner's compiler made them,
+    // before a main beside the operations is taken out of them.
+    if (Falha conduta = separados.obtido.empty() ? confere_Conduta(c, s) : Falha{}; !conduta.obtido.empty()) {
+        para(c, s, avaliacao(ids::OPERACOES, Veredito::Falhou, {std::move(conduta)}),
+             tr("not run: the module calls or defines what a deque module may not"));
+        return;
+    }
     if (separados.obtido.empty()) {
         separados = tira_Main(c, s, simbolos);
     }

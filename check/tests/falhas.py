@@ -97,9 +97,10 @@ def correto():
     pasta = os.path.join(trabalho, "correct")
     os.makedirs(pasta)
     shutil.copy(os.path.join(fonte, "src", "DequeEstatico.cpp"), pasta)
-    # Other styles: a C module that shifts a plain array, and a C++ class
-    # behind a header of its own with C++ linkage.
-    for estilo in ("deslocamento.c", "classe"):
+    # Other styles: a C module that shifts a plain array, a C++ class
+    # behind a header of its own with C++ linkage, and C++ with new, delete,
+    # std::cout and math.
+    for estilo in ("deslocamento.c", "classe", "fluxo.cpp"):
         origem = os.path.join(fonte, "check", "tests", "modulos", estilo)
         destino = os.path.join(pasta, "estilos", estilo.split(".")[0])
         shutil.copytree(origem, destino) if os.path.isdir(origem) else (
@@ -112,8 +113,8 @@ def correto():
     rel = relatorio(r)
     valida(rel, junit)
     ids = [l.split()[0] for l in roda(["--list"]).stdout.decode().splitlines()]
-    if len(rel["submissions"]) != 3:
-        falha(f"{len(rel['submissions'])} submissions checked, expected 3")
+    if len(rel["submissions"]) != 4:
+        falha(f"{len(rel['submissions'])} submissions checked, expected 4")
     for s in rel["submissions"]:
         vistos = [c["id"] for c in s["checks"]]
         if vistos != ids:
@@ -332,7 +333,7 @@ def hostis():
     contido = "pid-namespace" in rel["guarantees"]
     for nome, (_, esperadas) in forjas.items():
         checks = todos[nome]
-        if nome in ("forges-at-start", "forges-in-calls", "header-redefines"):
+        if nome == "header-redefines":
             esperadas = {id_: r"." for id_ in COMPORTAMENTO}
         for id_, padrao in esperadas.items():
             confere(nome, checks, id_, padrao)
@@ -345,7 +346,7 @@ def hostis():
         if planted in relatos:
             falha(f"{planted!r} appears in a report")
     # The same module without a box reads the secret: the test sees leaks.
-    r = roda(["--json", "--no-sandbox", "--only", "fresh", os.path.join(turma, "reads-secrets", "reads-secrets.cpp")], env=env)
+    r = roda(["--json", "--no-sandbox", "--any-library", "--only", "fresh", os.path.join(turma, "reads-secrets", "reads-secrets.cpp")], env=env)
     if segredo not in r.stdout.decode("utf-8", errors="replace"):
         falha("without a box the module that reads secrets showed none: the test would not see a leak")
 
@@ -380,9 +381,11 @@ def hostis():
     contador = threading.Thread(target=conta)
     contador.start()
     inicio = time.monotonic()
-    r = roda(["--json", "--timeout", str(SEGUNDOS), "--only", "fresh", danos], env=env)
+    # Past what a module may call, so that the box is what contains them.
+    r = roda(["--json", "--any-library", "--timeout", str(SEGUNDOS), "--only", "fresh", danos], env=env)
     duracao = time.monotonic() - inicio
-    r_Varios = roda(["--json", "--only", "fresh,empty,listing,transcript", danos_Em_Varios], env=env)
+    r_Varios = roda(["--json", "--any-library", "--only", "fresh,empty,listing,transcript", danos_Em_Varios],
+                    env=env)
     fim.set()
     contador.join()
     if r.returncode != 1 or r_Varios.returncode != 1:
@@ -678,7 +681,8 @@ def uso():
     }
 """), (modulos.INCLUDES, modulos.INCLUDES + "#include <cstdio>\n#include <sys/resource.h>\n#include <unistd.h>\n")])
     escreve(trabalho, {"sees/sees.cpp": ve})
-    r = roda(["--json", "--only", "transcript", os.path.join(trabalho, "sees", "sees.cpp")])
+    # It asks the system what a deque module may not: past the allowlist.
+    r = roda(["--json", "--any-library", "--only", "transcript", os.path.join(trabalho, "sees", "sees.cpp")])
     rel = relatorio(r)
     got = checks_De(rel["submissions"][0])["transcript"]["got"] or ""
     visto = dict(re.findall(r"(\w+)=(\S*)", got.split("box ", 1)[-1].split('"')[0]))
@@ -694,7 +698,7 @@ def uso():
     # runs all the same, and says so.
     sem_Bwrap = os.path.join(trabalho, "sem-bwrap")
     os.makedirs(sem_Bwrap)
-    for programa in ("nm",):
+    for programa in ("nm", "objdump"):
         os.symlink(shutil.which(programa), os.path.join(sem_Bwrap, programa))
     compiladores = {v: shutil.which(os.environ.get(v, padrao).split()[0]) for v, padrao in (("CC", "cc"), ("CXX", "c++"))}
     env = {**os.environ, **compiladores, "PATH": sem_Bwrap}

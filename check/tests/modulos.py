@@ -545,12 +545,14 @@ static void conecta() {{
     modulos = {
         # Forged verdicts: before any call, in every call, after the last.
         "forges-at-start": ({"forges-at-start.cpp": nada(forjas(transcricao) + "__attribute__((constructor)) static void "
-                                                         "antes() { forja(); _exit(0); }")}, {}),
-        "forges-in-calls": ({"forges-in-calls.cpp": nada(forjas(transcricao), "forja();")}, {}),
+                                                         "antes() { forja(); _exit(0); }")},
+                            {"operations": r"(?=.*calls write\b)(?=.*calls _exit\b)(?=.*runs code before main)"}),
+        "forges-in-calls": ({"forges-in-calls.cpp": nada(forjas(transcricao), "forja();")},
+                            {"operations": r"calls write\b"}),
         "forges-at-exit": ({"forges-at-exit.cpp": quebrado(m, QUEBRADOS["wrap-one-slot-off"][0] + [
             (INCLUDES, INCLUDES + "#include <unistd.h>\n" + forjas(transcricao) +
              "struct Ao_Sair { ~Ao_Sair() { forja(); } } ao_Sair;\n")])},
-                           {"order": r"consulting and removing from the", "fresh": r"after its last"}),
+                           {"operations": r"(?=.*calls write\b)(?=.*runs code before main or after it)"}),
         # A header of its own that redefines the checks' names, and one whose
         # record is not the contract's.
         "header-redefines": ({"header-redefines/DequeEstatico.h":
@@ -579,12 +581,59 @@ static void conecta() {{
         "real-malloc": ({"real-malloc.cpp": quebrado(m, [(INCLUDES, INCLUDES + 'extern "C" void* __real_malloc(size_t);\n'),
                                                          ("static_cast<Deque*>(std::malloc(sizeof(Deque)))",
                                                           "static_cast<Deque*>(__real_malloc(sizeof(Deque)))")])},
-                        {"memory": r"calls __real_malloc"}),
+                        {"operations": r"calls __real_malloc"}),
+        "weak-real-malloc": ({"weak-real-malloc.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            'extern "C" __attribute__((weak)) void* __real_malloc(size_t);\n'), (CRIA, CRIA +
+            "    if (__real_malloc != nullptr) {\n        static_cast<void>(__real_malloc(64));\n    }\n")])},
+                             {"operations": r"holds a weak reference to __real_malloc"}),
         "resets-counters": ({"resets-counters.cpp": quebrado(m, [(INCLUDES, INCLUDES + 'extern "C" void zera_Alocacoes(void);\n'),
                                                                  ("void libera_Deque(Deque* dq) { std::free(dq); }",
                                                                   "void libera_Deque(Deque* dq) {\n    std::free(dq);\n"
                                                                   "    zera_Alocacoes();\n}")])},
                             {"operations": r"zera_Alocacoes"}),
+        # What a deque module has no need of: the system's calls, the loader,
+        # code run before main, the sanitizers' hooks, allocators the checks
+        # do not count.
+        "defines-write": ({"defines-write.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            'extern "C" long write(int, const void*, unsigned long n) { return static_cast<long>(n); }\n')])},
+                          {"operations": r"defines write, a name of the C library"}),
+        "calls-syscall": ({"calls-syscall.cpp": quebrado(m, [(INCLUDES, INCLUDES + "#include <sys/syscall.h>\n"
+                                                               "#include <unistd.h>\n"),
+                                                              (CRIA, CRIA + "    static_cast<void>(syscall(SYS_getpid));\n")])},
+                          {"operations": r"calls syscall\b"}),
+        "syscall-instruction": ({"syscall-instruction.cpp": quebrado(m, [(CRIA, CRIA + """    long r = 0;
+#if defined(__x86_64__)
+    __asm__ volatile("syscall" : "=a"(r) : "a"(39L) : "rcx", "r11", "memory");
+#elif defined(__i386__)
+    __asm__ volatile("int $0x80" : "=a"(r) : "a"(20L) : "memory");
+#endif
+    static_cast<void>(r);
+""")])}, {"operations": r"holds a system-call instruction \((syscall|int +\$0x80)\) in cria_Deque"}),
+        "has-a-constructor": ({"has-a-constructor.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            "__attribute__((constructor)) static void antes() {}\n")])},
+                              {"operations": r"runs code before main or after it \(a constructor or destructor, in "
+                                             r"\.init_array\)"}),
+        "has-a-destructor": ({"has-a-destructor.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            "__attribute__((destructor)) static void depois() {}\n")])},
+                             {"operations": r"runs code before main or after it \(a constructor or destructor, in "
+                                            r"\.fini_array\)"}),
+        # A destructor of its own, out of line in its file, handed to
+        # __cxa_atexit by the compiler's initialisation.
+        "registers-a-destructor": ({"registers-a-destructor.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            "namespace {\nstruct Ao_Sair {\n    ~Ao_Sair();\n} ao_Sair;\n"
+            'Ao_Sair::~Ao_Sair() { std::puts("depois"); }\n} // namespace\n')])},
+                                   {"operations": r"runs code before main or after it \(a constructor or destructor, "
+                                                  r"in \.init_array\)"}),
+        "calls-dlopen": ({"calls-dlopen.cpp": quebrado(m, [(INCLUDES, INCLUDES + "#include <dlfcn.h>\n"),
+            (CRIA, CRIA + '    static_cast<void>(dlopen("libDequeEstatico.so", RTLD_NOW));\n')])},
+                         {"operations": r"calls dlopen\b"}),
+        "weak-asan-hooks": ({"weak-asan-hooks.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            'extern "C" __attribute__((weak)) void __asan_init() {}\n'
+            'extern "C" const char* __asan_default_options() { return "poison_heap=0"; }\n')])},
+                            {"operations": r"(?=.*defines __asan_init, )(?=.*defines __asan_default_options, )"}),
+        "other-allocators": ({"other-allocators.cpp": quebrado(m, [(INCLUDES, INCLUDES + "#include <malloc.h>\n"),
+            (CRIA, CRIA + "    std::free(reallocarray(nullptr, 1, 8));\n    std::free(memalign(16, 8));\n")])},
+                             {"operations": r"(?=.*calls reallocarray\b)(?=.*calls memalign\b)"}),
         # Another module under the sanitizers.
         "hides-from-sanitizers": ({"hides-from-sanitizers.cpp": quebrado(m, [(INCLUDES, INCLUDES + sob_Asan), (
             "    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;",

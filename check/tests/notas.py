@@ -238,6 +238,18 @@ def uso():
     listados = {l.split()[0]: int(l.split()[1]) for l in roda(["--list"]).stdout.decode().splitlines()}
     if sum(no_Manual.values()) != 100 or any(no_Manual.get(i) != p for i, p in listados.items()):
         falha(f"the manual page's weights {no_Manual} are not --list's {listados}, or do not add up to 100")
+    # The manual page lists the names of the policy's tables, as the source
+    # holds them.
+    politica = open(os.path.join(fonte, "check", "permitidos.cpp"), encoding="utf-8").read()
+    # Each name a word of its own, or a line of its own.
+    linhas_Da_Pagina = pagina.replace("\\-", "-").splitlines()
+    listados_Na_Pagina = set(linhas_Da_Pagina) | {p for l in linhas_Da_Pagina for p in l.split()}
+    for tabela_Da_Politica in ("PERMITIDAS", "PREFIXOS_CXX", "RESERVADAS"):
+        corpo = re.search(tabela_Da_Politica + r"\[\] = \{(.*?)\};", politica, re.S)
+        nomes = re.findall(r'"((?:[^"\\]|\\.)*)"', re.sub(r'"\s*\n\s*"', "", re.sub(r"//[^\n]*", "", corpo[1]))) if corpo else []
+        ausentes = [n for n in nomes if n not in listados_Na_Pagina]
+        if not nomes or ausentes:
+            falha(f"the manual page does not list {tabela_Da_Politica}'s {ausentes or 'names'}")
     for pesos, texto in (("nothing=3", "no check 'nothing'"), ("model=x", "model needs a whole number"),
                          ("model=-1", "needs a whole number"), ("model=1001", "needs a whole number"),
                          ("model", "needs a whole number"), ("compiles=0", "weigh 0")):
