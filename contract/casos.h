@@ -21,6 +21,7 @@
 // but holds nothing a caller can count on: a copy need not keep it.
 inline aluno sentinela() {
     aluno al;
+    // cppcheck-suppress memsetClassFloat ; the bytes are the point: the grades and the padding alike
     std::memset(&al, 0x5A, sizeof al);
     return al;
 }
@@ -44,6 +45,7 @@ inline aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 
 // payload, a negative zero and a subnormal, and the padding set.
 inline aluno registro_Exigente() {
     aluno al;
+    // cppcheck-suppress memsetClassFloat ; the bytes are the point: the grades and the padding alike
     std::memset(&al, 0x33, sizeof al);
     al.matricula = -7;
     for (size_t i = 0; i < sizeof al.nome; ++i) {
@@ -129,7 +131,7 @@ inline std::string curto(const char* op) {
 // script in words, runs of one step or of a pair of steps counted.
 inline std::string descreve(const std::string& script) {
     std::string texto;
-    auto junta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
+    auto acrescenta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
     for (size_t i = 0; i < script.size();) {
         size_t j = i;
         while (j < script.size() && script[j] == script[i]) {
@@ -141,12 +143,12 @@ inline std::string descreve(const std::string& script) {
             ++pares;
         }
         if (pares > 1) {
-            junta("(" + curto(nome_Do_Passo(script[i])) + ", " + curto(nome_Do_Passo(script[i + 1])) + ") x" +
-                  std::to_string(pares));
+            acrescenta("(" + curto(nome_Do_Passo(script[i])) + ", " + curto(nome_Do_Passo(script[i + 1])) +
+                       ") x" + std::to_string(pares));
             i += 2 * pares;
             continue;
         }
-        junta(curto(nome_Do_Passo(script[i])) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
+        acrescenta(curto(nome_Do_Passo(script[i])) + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
         i = j;
     }
     return texto.empty() ? tr("nothing") : texto;
