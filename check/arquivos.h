@@ -40,6 +40,8 @@ bool e_Cabecalho(const std::string& caminho);
 std::string base(const std::string& caminho);
 // The folder a path is in: "." for a bare name, "/" for one at the root.
 std::string pasta_De(const std::string& caminho);
+// The path of a name inside a folder.
+std::string dentro_De(const std::string& pasta, const std::string& nome);
 // A path with every link resolved, or as given where it cannot be.
 std::string real(const std::string& caminho);
 std::string minusculas(std::string s);

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     Contexto c;
     c.opcoes = le_Opcoes(argc, argv);
     if (c.opcoes.lista_Politica) {
-        std::fputs((c.opcoes.json ? politica_Em_Json() : politica_Em_Texto()).c_str(), stdout);
+        (void)std::fputs((c.opcoes.json ? politica_Em_Json() : politica_Em_Texto()).c_str(), stdout);
         return 0;
     }
     c.parametros.semente = c.opcoes.semente;
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         relatorio.fora_Da_Comparacao = std::move(comparacao.deixados);
     }
     if (c.progresso) {
-        std::fprintf(stderr, "\r\033[K");
+        (void)std::fprintf(stderr, "\r\033[K");
     }
     apaga_Tudo(a.scratch);
     if (!erro_Semelhanca.empty()) {
