@@ -14,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <optional>
 #include <sched.h>
 #include <sstream>
@@ -46,7 +47,7 @@ std::string pasta_Dos_Dados() {
     if (caminho.empty()) {
         erro_Fatal(tr("cannot find its own program file"));
     }
-    const std::string dados = pasta_De(caminho) + "/" DEQUE_CHECK_DADOS;
+    std::string dados = pasta_De(caminho) + "/" DEQUE_CHECK_DADOS;
     if (!existe(dados + "/harness/servidor.cpp") || !existe(dados + "/program/transcript")) {
         erro_Fatal(trf("its files are missing from {1}", {dados}));
     }
@@ -74,8 +75,8 @@ bool copia_Dados(const std::string& de, const std::string& para) {
             if (nome[0] == '.') {
                 continue;
             }
-            const std::optional<std::string> texto = le(origem + "/" + nome);
-            ok = ok && texto && grava(destino + "/" + nome, *texto, 0644);
+            const std::optional<std::string> texto = le(dentro_De(origem, nome));
+            ok = ok && texto && grava(dentro_De(destino, nome), *texto, 0644);
         }
         closedir(d);
         if (!ok) {
@@ -87,11 +88,12 @@ bool copia_Dados(const std::string& de, const std::string& para) {
 
 // Whether every user may pass through each directory of the path.
 bool todos_Passam(const std::string& caminho) {
-    char real[PATH_MAX];
-    if (realpath(caminho.c_str(), real) == nullptr) {
+    char resolvido[PATH_MAX];
+    if (realpath(caminho.c_str(), resolvido) == nullptr) {
         return false;
     }
-    for (std::string p = real; !p.empty(); p = p.substr(0, p.find_last_of('/'))) {
+    // An absolute path: each shorter one still holds a '/' until it is empty.
+    for (std::string p = resolvido; !p.empty(); p.resize(p.find_last_of('/'))) {
         struct stat st {};
         if (stat(p.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) {
             return false;
@@ -180,7 +182,7 @@ void prepara_O_Processo() {
     umask(022);
     // A server that ends while calls are sent to it is a result, not the
     // end of deque-check; the boxes get the default back (caixa.cpp).
-    std::signal(SIGPIPE, SIG_IGN);
+    (void)std::signal(SIGPIPE, SIG_IGN);
     // A closed standard descriptor would be taken by the first pipe made,
     // which a child's dup2 onto 0 to 4 then mixes up: hold them open.
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
@@ -226,9 +228,8 @@ void prepara_Ambiente(Ambiente& a, const Opcoes& o, size_t submissoes, bool prec
 
 std::vector<std::string> pastas_Do_Host(const Ambiente& a) {
     std::vector<std::string> pastas = {a.scratch};
-    for (const std::string& p : a.programas) {
-        pastas.push_back(pasta_De(p));
-    }
+    pastas.reserve(1 + a.programas.size());
+    std::transform(a.programas.begin(), a.programas.end(), std::back_inserter(pastas), pasta_De);
     return pastas;
 }
 

@@ -58,6 +58,13 @@ std::string pasta_De(const std::string& caminho) {
     return barra == std::string::npos ? "." : caminho.substr(0, barra == 0 ? 1 : barra);
 }
 
+std::string dentro_De(const std::string& pasta, const std::string& nome) {
+    std::string caminho = pasta;
+    caminho += '/';
+    caminho += nome;
+    return caminho;
+}
+
 std::string linguagem(const std::string& caminho) {
     const std::string e = minusculas(extensao(caminho));
     if (e == ".c") {
@@ -174,7 +181,7 @@ void apaga_Tudo(const std::string& caminho) {
             }
             closedir(d);
             for (const std::string& n : nomes) {
-                apaga_Tudo(caminho + "/" + n);
+                apaga_Tudo(dentro_De(caminho, n));
             }
         }
         rmdir(caminho.c_str());

@@ -43,6 +43,8 @@ std::string pasta_De(const std::string& caminho);
 // A text's first line, cut at 200 bytes: what a message quotes of another
 // program's words.
 std::string primeira_Linha(const std::string& texto);
+// The path of a name inside a folder.
+std::string dentro_De(const std::string& pasta, const std::string& nome);
 // A path with every link resolved, or as given where it cannot be.
 std::string real(const std::string& caminho);
 std::string minusculas(std::string s);

@@ -10,10 +10,14 @@
 
 namespace {
 
-const std::vector<std::string> SANITIZADORES = {"-fsanitize=address,undefined", "-fno-sanitize-recover=all",
-                                                "-fno-omit-frame-pointer"};
-const std::vector<std::string> EMBRULHOS = {
-    "-Wl,--wrap=malloc,--wrap=calloc,--wrap=realloc,--wrap=free,--wrap=aligned_alloc,--wrap=posix_memalign"};
+// Made when asked for, not as statics whose allocation could throw before main.
+std::vector<std::string> sanitizadores() {
+    return {"-fsanitize=address,undefined", "-fno-sanitize-recover=all", "-fno-omit-frame-pointer"};
+}
+std::vector<std::string> embrulhos() {
+    return {"-Wl,--wrap=malloc,--wrap=calloc,--wrap=realloc,--wrap=free,"
+            "--wrap=aligned_alloc,--wrap=posix_memalign"};
+}
 
 std::vector<std::string> mais(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -53,7 +57,7 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
         corte = texto.find('\n', corte + 1);
     }
     if (corte != std::string::npos) {
-        texto = texto.substr(0, corte) + "\n...";
+        texto.replace(corte, std::string::npos, "\n...");
     }
     while (!texto.empty() && texto.back() == '\n') {
         texto.pop_back();
@@ -98,7 +102,7 @@ std::vector<std::string> compila_Modulo(const Compiladores& c, const Obra& obra,
     std::vector<std::string> r =
         mais(compilador_Da_Fonte(c, obra.fontes[i]), {"-g", "-O0", "-fdiagnostics-color=never"});
     if (sanitizado) {
-        r = mais(r, SANITIZADORES);
+        r = mais(r, sanitizadores());
     }
     return mais(r, {"-c", obra.fontes[i], "-o", objeto_Da_Fonte(i, sanitizado)});
 }
@@ -107,7 +111,7 @@ std::vector<std::string> preprocessa_Modulo(const Compiladores& c, const Obra& o
                                             bool sanitizado) {
     std::vector<std::string> r = mais(compilador_Da_Fonte(c, obra.fontes[i]), {"-O0"});
     if (sanitizado) {
-        r = mais(r, SANITIZADORES);
+        r = mais(r, sanitizadores());
     }
     const std::string saida = "modulo-" + std::to_string(i + 1) + (sanitizado ? "-asan.i" : ".i");
     return mais(r, {"-E", obra.fontes[i], "-o", saida});
@@ -128,10 +132,10 @@ std::vector<std::string> liga_Servidor(const Compiladores& c, bool sanitizado,
                                        const std::vector<std::string>& nomes) {
     std::vector<std::string> r = c.cxx;
     if (sanitizado) {
-        r = mais(r, SANITIZADORES);
+        r = mais(r, sanitizadores());
     }
     r = mais(mais(r, {"-o", sanitizado ? "verifica-asan" : "verifica", objeto("servidor.o")}), objetos);
-    return mais(mais(r, EMBRULHOS), nomes);
+    return mais(mais(r, embrulhos()), nomes);
 }
 
 std::vector<std::string> liga_Programa(const Compiladores& c, const std::vector<std::string>& objetos,

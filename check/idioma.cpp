@@ -48,7 +48,7 @@ std::string do_Ambiente() {
     std::string escolhas = lista != nullptr && *lista != '\0' ? lista : local;
     for (size_t inicio = 0; inicio <= escolhas.size();) {
         const size_t fim = std::min(escolhas.find(':', inicio), escolhas.size());
-        const std::string lingua = lingua_De(escolhas.substr(inicio, fim - inicio));
+        std::string lingua = lingua_De(escolhas.substr(inicio, fim - inicio));
         if (lingua == "pt" || lingua == "en") {
             return lingua;
         }
@@ -61,10 +61,10 @@ std::string do_Ambiente() {
 // the Portuguese that opcao asked for is English.
 void sem_Catalogo(const char* opcao, const std::string& catalogos) {
 #ifdef DEQUE_CHECK_CATALOGOS
-    std::fprintf(stderr,
-                 "deque-check: %s pt: speaking English, because the Portuguese catalog is not in %s "
-                 "(it was not built or not installed there)\n",
-                 opcao, catalogos.c_str());
+    (void)std::fprintf(stderr,
+                       "deque-check: %s pt: speaking English, because the Portuguese catalog is not in %s "
+                       "(it was not built or not installed there)\n",
+                       opcao, catalogos.c_str());
 #else
     static_cast<void>(catalogos);
     std::fprintf(stderr,
@@ -117,7 +117,7 @@ void escolhe(int argc, char** argv) {
     // point. The boxes' runs get an environment of their own.
     const char* local = std::setlocale(LC_MESSAGES, "");
     if (local == nullptr || std::strcmp(local, "C") == 0 || std::strcmp(local, "POSIX") == 0) {
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
+        (void)std::setlocale(LC_MESSAGES, "C.UTF-8");
     }
     setenv("LANGUAGE", "pt", 1);
     bindtextdomain(DOMINIO, catalogos.c_str());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -132,11 +133,9 @@ bool define_Operacao(const Simbolos& objeto) {
 
 std::vector<std::string> contorna_O_Heap(const Simbolos& modulo) {
     std::vector<std::string> r;
-    for (const std::string& u : modulo.usados) {
-        if (u.rfind("__real_", 0) == 0 || u.rfind("__wrap_", 0) == 0 ||
-            (u.rfind("__libc_", 0) == 0 && (u.find("alloc") != std::string::npos || u == "__libc_free"))) {
-            r.push_back(u);
-        }
-    }
+    std::copy_if(modulo.usados.begin(), modulo.usados.end(), std::back_inserter(r), [](const std::string& u) {
+        return u.rfind("__real_", 0) == 0 || u.rfind("__wrap_", 0) == 0 ||
+               (u.rfind("__libc_", 0) == 0 && (u.find("alloc") != std::string::npos || u == "__libc_free"));
+    });
     return r;
 }

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     Contexto c;
     c.opcoes = le_Opcoes(argc, argv);
     if (c.opcoes.lista_Politica) {
-        std::fputs((c.opcoes.json ? politica_Em_Json() : politica_Em_Texto()).c_str(), stdout);
+        (void)std::fputs((c.opcoes.json ? politica_Em_Json() : politica_Em_Texto()).c_str(), stdout);
         return 0;
     }
     c.parametros.semente = c.opcoes.semente;
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         compara_A_Turma(todas, a, inicial, relatorio, erro_Semelhanca);
     }
     if (c.progresso) {
-        std::fprintf(stderr, "\r\033[K");
+        (void)std::fprintf(stderr, "\r\033[K");
     }
     apaga_Tudo(a.scratch);
     if (!erro_Semelhanca.empty()) {

@@ -54,7 +54,7 @@ std::vector<std::string> ids(const char* texto) {
 // --help, --version and --list print and exit; any other option is left.
 void sai_Se_Pedido(const std::string& a, const Opcoes& o) {
     if (a == "--help" || a == "-h") {
-        std::fputs(uso(), stdout);
+        (void)std::fputs(uso(), stdout);
         std::exit(0);
     } else if (a == "--version") {
         std::printf("deque-check %s\n", DEQUE_CHECK_VERSAO);
@@ -126,7 +126,7 @@ void confere(const Opcoes& o) {
         erro_Fatal(tr("--csv-for says which spreadsheet the gradebook is for: give --csv FILE too"));
     }
     if (o.arquivos.empty()) {
-        std::fputs(uso(), stderr);
+        (void)std::fputs(uso(), stderr);
         std::exit(2);
     }
     long total = 0;

@@ -30,7 +30,7 @@ namespace protocolo {
 
 // Internal to each program that includes it, so that a module linked beside
 // the server cannot replace these with definitions of its own.
-namespace {
+namespace { // NOLINT(cert-dcl59-cpp): internal linkage in each program is the point
 
 constexpr int PEDIDOS = 3;   // the server reads the calls here
 constexpr int RESPOSTAS = 4; // and writes the answers here
@@ -65,9 +65,9 @@ public:
     }
     // The frame, appended to saida.
     void em(std::string& saida) const {
-        Escrita tamanho;
-        tamanho.bytes(corpo_.size(), 4);
-        saida += tamanho.corpo_;
+        Escrita prefixo;
+        prefixo.bytes(corpo_.size(), 4);
+        saida += prefixo.corpo_;
         saida += corpo_;
     }
 

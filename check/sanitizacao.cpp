@@ -77,7 +77,10 @@ std::string achado_Dos_Sanitizadores(const std::string& erros, const std::vector
             const size_t achou = linha.find(marca);
             if (tipo.empty() && achou != std::string::npos) {
                 tipo = std::string(quem) + ": " + linha.substr(achou + marca.size());
-                tipo = tipo.substr(0, tipo.find(" on "));
+                const size_t sobre = tipo.find(" on ");
+                if (sobre != std::string::npos) {
+                    tipo.resize(sobre);
+                }
             }
         }
         // The first frame in the module: "    #3 0x... in removeFinal_Deque /box/x.c:40".

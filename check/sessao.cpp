@@ -261,8 +261,8 @@ private:
                 enviado_ = 0;
             }
         }
-        char bloco[65536];
         if (pfds[1].revents != 0) {
+            char bloco[65536];
             const ssize_t n = read(caixa_.respostas(), bloco, sizeof bloco);
             if (n > 0) {
                 recebido_.append(bloco, static_cast<size_t>(n));
@@ -558,7 +558,7 @@ std::string Modulo_Remoto::encerra() {
     if (sessao_ == nullptr) {
         return {};
     }
-    const std::string r = sessao_->termina(prazo_);
+    std::string r = sessao_->termina(prazo_);
     sessao_.reset();
     return r;
 }

@@ -21,6 +21,7 @@
 // but holds nothing a caller can count on: a copy need not keep it.
 inline aluno sentinela() {
     aluno al;
+    // cppcheck-suppress memsetClassFloat ; the bytes are the point: the grades and the padding alike
     std::memset(&al, 0x5A, sizeof al);
     return al;
 }
@@ -44,6 +45,7 @@ inline aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 
 // payload, a negative zero and a subnormal, and the padding set.
 inline aluno registro_Exigente() {
     aluno al;
+    // cppcheck-suppress memsetClassFloat ; the bytes are the point: the grades and the padding alike
     std::memset(&al, 0x33, sizeof al);
     al.matricula = -7;
     for (size_t i = 0; i < sizeof al.nome; ++i) {
@@ -129,7 +131,7 @@ inline std::string curto(const char* op) {
 // by name in words, runs of one call or of a pair of calls counted.
 inline std::string descreve_Nomes(const std::vector<std::string>& nomes) {
     std::string texto;
-    auto junta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
+    auto acrescenta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
     // The pair at a is the pair at b.
     auto igual = [&](size_t a, size_t b) { return nomes[a] == nomes[b] && nomes[a + 1] == nomes[b + 1]; };
     for (size_t i = 0; i < nomes.size();) {
@@ -142,11 +144,11 @@ inline std::string descreve_Nomes(const std::vector<std::string>& nomes) {
             ++pares;
         }
         if (pares > 1) {
-            junta("(" + nomes[i] + ", " + nomes[i + 1] + ") x" + std::to_string(pares));
+            acrescenta("(" + nomes[i] + ", " + nomes[i + 1] + ") x" + std::to_string(pares));
             i += 2 * pares;
             continue;
         }
-        junta(nomes[i] + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
+        acrescenta(nomes[i] + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
         i = j;
     }
     return texto.empty() ? tr("nothing") : texto;

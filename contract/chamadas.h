@@ -37,12 +37,20 @@ struct Chamada {
     bool sem_Memoria = false; // every allocation fails during the call
 };
 
+// A grade's bits: a NaN or -0.0 copied must stay the very same value.
+inline std::uint32_t bits_Da_Nota(float nota) {
+    static_assert(sizeof(float) == sizeof(std::uint32_t), "a grade is 32 bits");
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &nota, sizeof bits);
+    return bits;
+}
+
 // Two records alike in every field, every byte of nome and every bit of the
 // grades; not in the padding, which an assignment need not keep.
 inline bool mesmo_Registro(const aluno& a, const aluno& b) {
     return a.matricula == b.matricula && std::memcmp(a.nome, b.nome, sizeof a.nome) == 0 &&
-           std::memcmp(&a.n1, &b.n1, sizeof a.n1) == 0 && std::memcmp(&a.n2, &b.n2, sizeof a.n2) == 0 &&
-           std::memcmp(&a.n3, &b.n3, sizeof a.n3) == 0;
+           bits_Da_Nota(a.n1) == bits_Da_Nota(b.n1) && bits_Da_Nota(a.n2) == bits_Da_Nota(b.n2) &&
+           bits_Da_Nota(a.n3) == bits_Da_Nota(b.n3);
 }
 
 // A record copied with its padding: records on their way to a module keep

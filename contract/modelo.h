@@ -73,10 +73,11 @@ struct Modelo {
         std::string texto;
         char linha[512];
         for (const aluno& al : itens) {
-            std::snprintf(linha, sizeof linha,
-                          "Matricula: %d\nNome: %.30s\nNotas: %f %f %f\n-------------------------------\n",
-                          static_cast<int>(al.matricula), al.nome, static_cast<double>(al.n1),
-                          static_cast<double>(al.n2), static_cast<double>(al.n3));
+            (void)std::snprintf(
+                linha, sizeof linha,
+                "Matricula: %d\nNome: %.30s\nNotas: %f %f %f\n-------------------------------\n",
+                static_cast<int>(al.matricula), al.nome, static_cast<double>(al.n1),
+                static_cast<double>(al.n2), static_cast<double>(al.n3));
             texto += linha;
         }
         return texto;
@@ -377,7 +378,7 @@ private:
 
     std::string confere(bool confere_Listagem) {
         const auto n = static_cast<int>(modelo_.itens.size());
-        const std::string estado = confere_Estado(m_, dq_, n, &pista_);
+        std::string estado = confere_Estado(m_, dq_, n, &pista_);
         if (!estado.empty()) {
             return estado;
         }

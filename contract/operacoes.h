@@ -26,6 +26,8 @@
     X(Imprime, imprime_Deque, (void (*)(Deque*)), "void imprime_Deque(Deque* dq)")
 
 // How many there are, for the tables that count them.
+// The +1 terms are summed side by side, and parentheses would make them calls.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define DEQUE_UMA_OPERACAO(enumerador, nome, tipo, declaracao) +1
 constexpr int QUANTAS_OPERACOES = 0 DEQUE_OPERACOES(DEQUE_UMA_OPERACAO);
 #undef DEQUE_UMA_OPERACAO

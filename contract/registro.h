@@ -6,7 +6,9 @@
 
 #include "traducao.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -150,9 +152,10 @@ inline constexpr Verificacao REGISTRO[] = {
 inline const std::vector<Verificacao>& verificacoes() {
     static const std::vector<Verificacao> todas = [] {
         std::vector<Verificacao> t;
-        for (const Verificacao& v : REGISTRO) {
-            t.push_back({v.id, tr(v.titulo), tr(v.dica), v.etapa, v.peso, v.registros});
-        }
+        std::transform(std::begin(REGISTRO), std::end(REGISTRO), std::back_inserter(t),
+                       [](const Verificacao& v) {
+                           return Verificacao{v.id, tr(v.titulo), tr(v.dica), v.etapa, v.peso, v.registros};
+                       });
         return t;
     }();
     return todas;
@@ -168,9 +171,10 @@ std::string sem_Registros(const Passou& passou) {
     if (fresca && guarda) {
         return {};
     }
-    return !fresca && !guarda ? tr("fresh did not pass, nor order or copies")
-           : !fresca          ? tr("fresh did not pass")
-                              : tr("neither order nor copies passed");
+    if (fresca) {
+        return tr("neither order nor copies passed");
+    }
+    return guarda ? tr("fresh did not pass") : tr("fresh did not pass, nor order or copies");
 }
 
 // A check that passed but does not count, as sem_Registros says why.
@@ -186,12 +190,10 @@ inline Falha nao_Conta(const std::string& motivo) {
 }
 
 inline const Verificacao* procura_Verificacao(const std::string& id) {
-    for (const Verificacao& v : verificacoes()) {
-        if (id == v.id) {
-            return &v;
-        }
-    }
-    return nullptr;
+    const std::vector<Verificacao>& todas = verificacoes();
+    const auto v =
+        std::find_if(todas.begin(), todas.end(), [&id](const Verificacao& w) { return id == w.id; });
+    return v == todas.end() ? nullptr : &*v;
 }
 
 #endif // REGISTRO_H

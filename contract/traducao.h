@@ -20,7 +20,7 @@ inline Tradutor& tradutor_Atual() {
 // The text in the reader's language.
 inline const char* tr(const char* texto) {
     const traducao::Tradutor t = traducao::tradutor_Atual();
-    return t ? t(texto) : texto;
+    return t != nullptr ? t(texto) : texto;
 }
 
 // Marks a text kept in a table to be given to tr when it is read: the

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,21 +29,20 @@ namespace verificacao {
 
 // The matriculas that script leaves, by the model.
 inline std::vector<int> esperado_De(const std::string& script) {
-    Modelo modelo;
+    Modelo deque;
     int proxima = 0;
     for (const char op : script) {
         switch (op) {
-        case 'I': modelo.insereInicio(registro(++proxima)); break;
-        case 'F': modelo.insereFinal(registro(++proxima)); break;
-        case 'i': modelo.removeInicio(); break;
-        case 'f': modelo.removeFinal(); break;
+        case 'I': deque.insereInicio(registro(++proxima)); break;
+        case 'F': deque.insereFinal(registro(++proxima)); break;
+        case 'i': deque.removeInicio(); break;
+        case 'f': deque.removeFinal(); break;
         default: break;
         }
     }
     std::vector<int> numeros;
-    for (const aluno& al : modelo.itens) {
-        numeros.push_back(al.matricula);
-    }
+    std::transform(deque.itens.begin(), deque.itens.end(), std::back_inserter(numeros),
+                   [](const aluno& al) { return al.matricula; });
     return numeros;
 }
 
@@ -300,9 +300,8 @@ inline Falhas ordem(Modulo& m, const Parametros&) {
     // The shortest script that shows a fault is the one reported.
     std::stable_sort(scripts.begin(), scripts.end(),
                      [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
-    for (const Sequencia& caso : sequencias()) {
-        scripts.push_back(caso.script);
-    }
+    std::transform(sequencias().begin(), sequencias().end(), std::back_inserter(scripts),
+                   [](const Sequencia& caso) { return caso.script; });
     for (const std::string& script : scripts) {
         for (const bool pelo_Inicio : {true, false}) {
             const std::string erro = confere_Ordem(m, script, pelo_Inicio);
@@ -358,21 +357,21 @@ inline void listagem_No_Encontro(Modulo& m, Falhas& falhas) {
     // Two at the start and two at the end: the listing runs across the
     // place where the two ends meet in the ring.
     const Alca d = cria(m);
-    Modelo modelo;
+    Modelo deque;
     const aluno registros[] = {registro(2, "Tovel", 9.5F, 7.8F, 8.5F), registro(4, "", 17.3F, 0.1F, 10.0F),
                                registro(1, "Quelma", 9.7F, 6.7F, 8.4F),
                                registro(-3, "Oru", -1.25F, 0.0F, 100.0F)};
     for (size_t i = 0; i < 4; ++i) {
         if (i % 2 == 0) {
             insereInicio(m, d, registros[i]);
-            modelo.insereInicio(registros[i]);
+            deque.insereInicio(registros[i]);
         } else {
             insereFinal(m, d, registros[i]);
-            modelo.insereFinal(registros[i]);
+            deque.insereFinal(registros[i]);
         }
     }
     const std::string obtida = imprime(m, d);
-    const std::string esperada = modelo.listagem();
+    const std::string esperada = deque.listagem();
     if (obtida != esperada) {
         falhas.push_back(
             {tr("four-line blocks from the start to the end: Matricula, Nome, Notas with six decimals, "
@@ -393,6 +392,7 @@ inline void listagem_Do_Nome(Modulo& m, Falhas& falhas) {
     // a read that does not stop at 30 bytes would go on.
     const Alca d = cria(m);
     aluno al;
+    // cppcheck-suppress memsetClassFloat ; the bytes are the point: the grades and the padding alike
     std::memset(&al, 'X', sizeof al);
     al.matricula = 1;
     std::memset(al.nome, 'N', sizeof al.nome);
@@ -429,13 +429,13 @@ inline void listagem_Dos_Estados(Modulo& m, Falhas& falhas) {
         std::string erro = joga_Roteiro(m, d, passos, proxima);
         if (erro.empty()) {
             script += passos;
-            Modelo modelo;
+            Modelo deque;
             for (const int n : esperado_De(script)) {
-                modelo.insereFinal(registro(n));
+                deque.insereFinal(registro(n));
             }
             const std::string obtida = imprime(m, d);
-            if (obtida != modelo.listagem()) {
-                erro = trf("imprime_Deque {1}", {primeira_Diferenca(obtida, modelo.listagem())});
+            if (obtida != deque.listagem()) {
+                erro = trf("imprime_Deque {1}", {primeira_Diferenca(obtida, deque.listagem())});
             }
         }
         if (!erro.empty()) {
@@ -498,7 +498,7 @@ struct Escuta {
 
     Resposta confere(Funcao f, Alca dq, const std::string& onde, int esperado,
                      const aluno& al = registro(1)) {
-        const Resposta r = chama(m, f, dq, al);
+        Resposta r = chama(m, f, dq, al);
         const std::string op = nome_Da_Funcao(f);
         if (!erro.empty()) {
             return r;
@@ -792,7 +792,8 @@ inline std::vector<aluno> rol_Sorteado(uint64_t semente) {
         for (uint32_t n = 2 + g.ate(3); n > 0; --n) {
             nome += silabas[g.ate(sizeof silabas / sizeof silabas[0])];
         }
-        nome[0] = static_cast<char>(nome[0] - 'a' + 'A');
+        // cppcheck-suppress containerOutOfBounds ; the loop above appends two syllables at least
+        nome.front() = static_cast<char>(nome.front() - 'a' + 'A');
         auto nota = [&] { return static_cast<float>(g.ate(101)) / 10.0F; };
         const float n1 = nota();
         const float n2 = nota();

@@ -21,7 +21,7 @@ std::string sem_Barra_Final(std::string s) {
     return s;
 }
 
-bool dentro_De(const std::string& caminho, const std::string& raiz) {
+bool esta_Sob(const std::string& caminho, const std::string& raiz) {
     return caminho == raiz || caminho.rfind(raiz + "/", 0) == 0;
 }
 
@@ -124,7 +124,7 @@ std::vector<Parte_Da_Arvore> partes_Fixas() {
 bool na_Arvore(const std::string& caminho) {
     const std::vector<Parte_Da_Arvore> partes = partes_Fixas();
     return std::any_of(partes.begin(), partes.end(),
-                       [&](const Parte_Da_Arvore& p) { return dentro_De(caminho, p.caminho); });
+                       [&](const Parte_Da_Arvore& p) { return esta_Sob(caminho, p.caminho); });
 }
 
 } // namespace

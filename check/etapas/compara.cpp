@@ -3,6 +3,7 @@
 #include "submissao.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -24,9 +25,8 @@ bool compara_Modulos(const std::vector<std::unique_ptr<Submissao>>& todas, const
                      const std::string& inicial, Comparacao& c, std::string& erro) {
     std::vector<std::string> modulos;
     modulos.reserve(todas.size());
-    for (const std::unique_ptr<Submissao>& s : todas) {
-        modulos.push_back(texto_Do_Modulo(*s));
-    }
+    std::transform(todas.begin(), todas.end(), std::back_inserter(modulos),
+                   [](const std::unique_ptr<Submissao>& s) { return texto_Do_Modulo(*s); });
     const std::string referencia = le(a.dados + "/reference/DequeEstatico.cpp").value_or("");
     return compara_Turma(modulos, referencia, inicial, a.semelhanca, a.scratch + "/similar", c, erro);
 }

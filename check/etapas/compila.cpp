@@ -34,9 +34,9 @@ void depois_Da_Compilacao(Contexto& c, Submissao& s) {
 
 // Every compile of the module at once, each source alone, with and without
 // the sanitizers, and the header's probes.
-std::vector<std::function<void()>> compilacoes(Contexto& c, Submissao& s) {
+std::vector<std::function<void()>> compilacoes(const Contexto& c, Submissao& s) {
     const Compiladores& cc = c.ambiente.compiladores;
-    const bool sanitizadores = c.escolhida(ids::SANITIZADORES);
+    const bool com_Sanitizadores = c.escolhida(ids::SANITIZADORES);
     const size_t n = s.fontes.size();
     s.erros_Simples.assign(n, {});
     s.erros_Sanitizados.assign(n, {});
@@ -53,7 +53,7 @@ std::vector<std::function<void()>> compilacoes(Contexto& c, Submissao& s) {
         tarefas.emplace_back([&s, &cc, i] {
             s.erros_Simples[i] = compila(s.obra, Uso::Compilacao, compila_Modulo(cc, s.obra, i, false));
         });
-        if (!sanitizadores) {
+        if (!com_Sanitizadores) {
             continue;
         }
         tarefas.emplace_back([&s, &cc, i] {
@@ -61,15 +61,17 @@ std::vector<std::function<void()>> compilacoes(Contexto& c, Submissao& s) {
         });
         // Both ways preprocessed: a module that reads otherwise under the
         // sanitizers would hide from them what it does without.
-        for (const bool sanitizado : {false, true}) {
-            tarefas.emplace_back([&s, &cc, i, sanitizado] {
-                std::string& destino = sanitizado ? s.previos_Sanitizados[i] : s.previos_Simples[i];
+        auto previa = [&s, &cc, i](bool sanitizado) {
+            return [&s, &cc, i, sanitizado] {
                 const std::vector<std::string> comando = preprocessa_Modulo(cc, s.obra, i, sanitizado);
                 if (compila(s.obra, Uso::Compilacao, comando).empty()) {
+                    std::string& destino = sanitizado ? s.previos_Sanitizados[i] : s.previos_Simples[i];
                     destino = le(s.obra.pasta + "/" + comando.back()).value_or("");
                 }
-            });
-        }
+            };
+        };
+        tarefas.emplace_back(previa(false));
+        tarefas.emplace_back(previa(true));
     }
     return tarefas;
 }

@@ -3,10 +3,12 @@
 #include "submissao.h"
 #include "traducao.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,16 +46,19 @@ void constroi_Harness(Contexto& c) {
     }
     auto erros = std::make_shared<std::vector<std::string>>();
     auto m = std::make_shared<std::mutex>();
+    const auto comandos = comandos_Do_Harness(c.ambiente.compiladores);
     std::vector<std::function<void()>> tarefas;
-    for (const std::vector<std::string>& comando : comandos_Do_Harness(c.ambiente.compiladores)) {
-        tarefas.emplace_back([comando, obra, erros, m] {
-            const std::string erro = compila(*obra, Uso::Harness, comando);
-            std::lock_guard<std::mutex> trava(*m);
-            if (!erro.empty()) {
-                erros->push_back(erro);
-            }
-        });
-    }
+    tarefas.reserve(comandos.size());
+    std::transform(comandos.begin(), comandos.end(), std::back_inserter(tarefas),
+                   [obra, erros, m](const std::vector<std::string>& comando) -> std::function<void()> {
+                       return [comando, obra, erros, m] {
+                           const std::string erro = compila(*obra, Uso::Harness, comando);
+                           std::lock_guard<std::mutex> trava(*m);
+                           if (!erro.empty()) {
+                               erros->push_back(erro);
+                           }
+                       };
+                   });
     em_Paralelo(*c.fila, -1, std::move(tarefas), [&c, pasta, usuario, erros]() mutable {
         if (usuario->proprio()) {
             if (std::string erro = toma_Os_Objetos(pasta); !erro.empty()) {
@@ -70,7 +75,7 @@ void constroi_Harness(Contexto& c) {
             c.harness_Pronto = true;
             esperando.swap(c.esperando_Harness);
         }
-        for (std::function<void()>& f : esperando) {
+        for (const std::function<void()>& f : esperando) {
             f();
         }
     });

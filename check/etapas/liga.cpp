@@ -1,13 +1,15 @@
 #include "submissao.h"
 #include "traducao.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 std::vector<std::string> objetos_Do_Modulo(const Submissao& s, bool sanitizado) {
     std::vector<std::string> r;
-    for (const size_t i : s.usadas) {
-        r.push_back(objeto_Da_Fonte(i, sanitizado));
-    }
+    std::transform(s.usadas.begin(), s.usadas.end(), std::back_inserter(r),
+                   [sanitizado](size_t i) { return objeto_Da_Fonte(i, sanitizado); });
     return r;
 }
 

@@ -23,13 +23,10 @@ bool simples(const std::string& nome) {
 
 // The header the module is built with: its own where it has one.
 const Lido* cabecalho_Proprio(const Submissao& s) {
-    const Lido* proprio = nullptr;
-    for (const Lido& h : s.cabecalhos) {
-        if (base(h.caminho) == "DequeEstatico.h") {
-            proprio = &h;
-        }
-    }
-    return proprio;
+    // Of several, the last one given.
+    const auto proprio = std::find_if(s.cabecalhos.rbegin(), s.cabecalhos.rend(),
+                                      [](const Lido& h) { return base(h.caminho) == "DequeEstatico.h"; });
+    return proprio == s.cabecalhos.rend() ? nullptr : &*proprio;
 }
 
 // Each source by its own name where that is plain enough and its own, else
@@ -72,7 +69,7 @@ bool copia_Arquivos(Submissao& s, const Lido* proprio, const std::string& projet
     for (const Lido& h : s.cabecalhos) {
         const std::string nome = base(h.caminho);
         if (ok && &h != proprio && simples(nome) && tomados.insert(nome).second) {
-            copiados.push_back(p + "/" + nome);
+            copiados.push_back(dentro_De(p, nome));
             ok = grava(copiados.back(), h.texto, 0600);
         }
     }

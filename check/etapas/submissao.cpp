@@ -116,11 +116,11 @@ void para(Contexto& c, Submissao& s, std::optional<Avaliacao> ultimo, const std:
     s.usuario.reset();
     const unsigned n = ++c.prontas;
     if (c.progresso) {
-        std::fputs(("\rdeque-check: " +
-                    trf("{1} of {2} learners checked", {std::to_string(n), std::to_string(c.total)}))
-                       .c_str(),
-                   stderr);
-        std::fflush(stderr);
+        (void)std::fputs(("\rdeque-check: " +
+                          trf("{1} of {2} learners checked", {std::to_string(n), std::to_string(c.total)}))
+                             .c_str(),
+                         stderr);
+        (void)std::fflush(stderr);
     }
 }
 

@@ -21,9 +21,13 @@ struct tipo_Entre_Parenteses<void(T)> {
     using tipo = T;
 };
 
+// ponteiro is a type already in parentheses, which "void ponteiro" makes a
+// function type; more parentheses would not parse.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DEQUE_ASSINATURA(enumerador, nome, ponteiro, declaracao)                                             \
-    static_assert(mesmo<decltype(&nome), tipo_Entre_Parenteses<void ponteiro>::tipo>,                        \
+    static_assert(mesmo<decltype(&(nome)), tipo_Entre_Parenteses<void ponteiro>::tipo>,                      \
                   #nome " must be " declaracao);
+// NOLINTEND(bugprone-macro-parentheses)
 DEQUE_OPERACOES(DEQUE_ASSINATURA)
 #undef DEQUE_ASSINATURA
 

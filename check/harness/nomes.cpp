@@ -7,7 +7,7 @@
 
 using Operacao = void (*)();
 
-#define DEQUE_ENDERECO(enumerador, nome, tipo, declaracao) reinterpret_cast<Operacao>(&nome),
+#define DEQUE_ENDERECO(enumerador, nome, tipo, declaracao) reinterpret_cast<Operacao>(&(nome)),
 extern Operacao const deque_check_nomes[QUANTAS_OPERACOES];
 Operacao const deque_check_nomes[QUANTAS_OPERACOES] = {DEQUE_OPERACOES(DEQUE_ENDERECO)};
 #undef DEQUE_ENDERECO

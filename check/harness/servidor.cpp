@@ -14,7 +14,7 @@
 
 #define ALOCACAO_API static __attribute__((unused))
 extern "C" {
-#include "alocacao.c"
+#include "alocacao.c" // NOLINT(bugprone-suspicious-include): the counting allocator is built into the server
 }
 
 #include "DequeEstatico.h"
@@ -174,8 +174,8 @@ void serve(const Chamada& c, Resposta_Do_Servidor& r) {
         deques[c.dq] = nullptr;
     }
     // std::cout shares stdout's buffer unless the module unties them.
-    std::fflush(stdout);
-    std::fflush(stderr);
+    (void)std::fflush(stdout);
+    (void)std::fflush(stderr);
     r.resposta.saida = recolhe(STDOUT_FILENO, r.saida_Total);
     r.resposta.erros = recolhe(STDERR_FILENO, r.erros_Total);
 }

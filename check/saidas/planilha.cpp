@@ -67,7 +67,9 @@ std::string em_Csv(const Relatorio& r, const Dialeto_Csv& d) {
         const Relatorio_Submissao& s = r.submissoes[i];
         std::string nota = em_Numero(s.nota);
         std::replace(nota.begin(), nota.end(), '.', d.decimal);
-        t += campo_Csv(nome_Do_Aprendiz(s)) + sep + nota;
+        t += campo_Csv(nome_Do_Aprendiz(s));
+        t += sep;
+        t += nota;
         std::string primeira;
         for (const Verificacao* v : colunas) {
             const auto achado = std::find_if(s.avaliacoes.begin(), s.avaliacoes.end(),

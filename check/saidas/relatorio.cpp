@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -59,11 +60,8 @@ bool escondido(uint32_t c) {
 }
 
 int conta(const Relatorio_Submissao& s, Veredito v) {
-    int n = 0;
-    for (const Avaliacao& r : s.avaliacoes) {
-        n += r.veredito == v ? 1 : 0;
-    }
-    return n;
+    return static_cast<int>(std::count_if(s.avaliacoes.begin(), s.avaliacoes.end(),
+                                          [v](const Avaliacao& r) { return r.veredito == v; }));
 }
 
 // Continuation lines of a block of text, indented under its label.
@@ -80,7 +78,7 @@ std::string recuado(const std::string& texto, const std::string& margem) {
 
 std::string segundos(double s) {
     char b[32];
-    std::snprintf(b, sizeof b, "%.1f s", s);
+    (void)std::snprintf(b, sizeof b, "%.1f s", s);
     return b;
 }
 
@@ -97,7 +95,7 @@ std::string coluna(const std::string& texto, size_t n) {
 
 std::string numero(double s) {
     char b[32];
-    std::snprintf(b, sizeof b, "%.3f", s);
+    (void)std::snprintf(b, sizeof b, "%.3f", s);
     return b;
 }
 
@@ -143,9 +141,9 @@ std::string semelhantes(const Relatorio& r) {
         for (const Par_Semelhante& p : r.semelhantes) {
             maior = std::find(g.begin(), g.end(), p.a) != g.end() ? std::max(maior, p.quanto) : maior;
         }
-        for (const size_t i : g) {
-            nomes.push_back(nome_Do_Aprendiz(r.submissoes[i]));
-        }
+        nomes.reserve(g.size());
+        std::transform(g.begin(), g.end(), std::back_inserter(nomes),
+                       [&r](size_t i) { return nome_Do_Aprendiz(r.submissoes[i]); });
         t += "  " + trf("{1} % alike: {2}", {std::to_string(maior), lista(nomes)}) + "\n";
     }
     return t;
@@ -157,7 +155,7 @@ double centesimos(double x) { return std::round(x * 100) / 100; }
 
 std::string em_Numero(double pontos) {
     char b[32];
-    std::snprintf(b, sizeof b, "%.2f", centesimos(pontos));
+    (void)std::snprintf(b, sizeof b, "%.2f", centesimos(pontos));
     std::string r = b;
     while (r.back() == '0') {
         r.pop_back();
@@ -194,8 +192,8 @@ std::string limpo(const std::string& s, bool linhas, size_t maximo) {
         const size_t n = sequencia(s, i, codigo);
         char escape[16];
         if (n == 0 || (codigo < 0x80 && escondido(codigo) && !(codigo == '\n' && linhas))) {
-            std::snprintf(escape, sizeof escape, "\\x%02x",
-                          static_cast<unsigned>(static_cast<unsigned char>(s[i])));
+            (void)std::snprintf(escape, sizeof escape, "\\x%02x",
+                                static_cast<unsigned>(static_cast<unsigned char>(s[i])));
             // A long run of one such byte, as a count.
             size_t vezes = 1;
             while (i + vezes < s.size() && i + vezes < maximo && s[i + vezes] == s[i]) {
@@ -213,7 +211,7 @@ std::string limpo(const std::string& s, bool linhas, size_t maximo) {
         if (codigo == '\n' && linhas) {
             r += '\n';
         } else if (escondido(codigo)) {
-            std::snprintf(escape, sizeof escape, codigo > 0xFFFF ? "\\U%08X" : "\\u%04X", codigo);
+            (void)std::snprintf(escape, sizeof escape, codigo > 0xFFFF ? "\\U%08X" : "\\u%04X", codigo);
             r += escape;
         } else {
             r.append(s, i, n);
@@ -293,12 +291,12 @@ Rotulos rotulos() {
 }
 
 std::string texto_Da_Verificacao(const Avaliacao& v, const Rotulos& r) {
-    const std::string& rotulo = v.veredito == Veredito::Passou   ? r.veredito[0]
-                                : v.veredito == Veredito::Falhou ? r.veredito[1]
-                                                                 : r.veredito[2];
+    const std::string& etiqueta = v.veredito == Veredito::Passou   ? r.veredito[0]
+                                  : v.veredito == Veredito::Falhou ? r.veredito[1]
+                                                                   : r.veredito[2];
     char linha[512];
-    std::snprintf(linha, sizeof linha, "  %s  %-11s %s\n", rotulo.c_str(), v.verificacao->id,
-                  v.verificacao->titulo);
+    (void)std::snprintf(linha, sizeof linha, "  %s  %-11s %s\n", etiqueta.c_str(), v.verificacao->id,
+                        v.verificacao->titulo);
     std::string t = linha;
     if (v.veredito == Veredito::Pulou) {
         if (!v.falhas.empty()) {

@@ -38,7 +38,11 @@ void escreve_Para_A_Turma(const Opcoes& o, const Relatorio& r, const std::vector
         // is one beside it.
         std::vector<std::string> paginas = nomes_De_Arquivo(r);
         for (std::string& p : paginas) {
-            p = o.retorno.empty() ? "" : p + ".html";
+            if (o.retorno.empty()) {
+                p.clear();
+            } else {
+                p += ".html";
+            }
         }
         const std::string indice = o.retorno.empty() ? "" : o.retorno + "/index.html";
         for (const std::string& caminho : {o.turma, indice}) {

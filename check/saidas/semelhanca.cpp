@@ -71,6 +71,7 @@ std::vector<Par_Semelhante> pares_Da_Saida(const std::string& saida, size_t n) {
         }
     }
     std::vector<Par_Semelhante> pares;
+    pares.reserve(maiores.size());
     for (const auto& [par, quanto] : maiores) {
         pares.push_back({par.first, par.second, quanto});
     }
@@ -169,7 +170,7 @@ std::string le_Inicial(const std::string& caminho, std::string& erro) {
     std::sort(nomes.begin(), nomes.end());
     std::string texto;
     for (const std::string& n : nomes) {
-        const std::string dentro = caminho + "/" + n;
+        const std::string dentro = dentro_De(caminho, n);
         struct stat st {};
         if (n[0] == '.' || lstat(dentro.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) {
             continue;
@@ -208,8 +209,9 @@ bool compara(const std::vector<std::string>& fontes, const std::string& programa
             continue;
         }
         const std::string nome = std::to_string(i) + ".c";
-        ok = grava(pasta + "/" + nome, fontes[i], 0600) &&
-             (!usuario.proprio() || chown((pasta + "/" + nome).c_str(), usuario.uid(), usuario.uid()) == 0);
+        const std::string copia = dentro_De(pasta, nome);
+        ok = grava(copia, fontes[i], 0600) &&
+             (!usuario.proprio() || chown(copia.c_str(), usuario.uid(), usuario.uid()) == 0);
         corrida.comando.push_back(std::string(PROGRAMAS) + "/" + nome);
         ++copias;
     }
