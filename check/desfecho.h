@@ -29,6 +29,7 @@ struct Fim_Interno {
     bool sem_Processos = false; // the box itself could not start for want of processes
     std::string dica = {};      // where to look, when what happened tells
     bool expirou = false;       // it ran out of its time, real or processor
+    size_t adiante = 0;         // the calls sent ahead before the one it ended in
 };
 
 // What the box saw of the process's end, and its standard error since

@@ -118,7 +118,9 @@ public:
     [[noreturn]] void acaba(const std::string& o_Que, bool expirou = false) {
         caixa_.mata();
         recolhe_Diagnostico();
-        throw Fim_Interno{o_Que, false, {}, expirou};
+        Fim_Interno fim{o_Que, false, {}, expirou};
+        fim.adiante = pendentes_.empty() ? 0 : adiante();
+        throw fim;
     }
 
 private:
@@ -140,9 +142,13 @@ private:
         if (pendentes_.empty()) {
             return tr("its start");
         }
+        return nome_Da_Funcao(pendentes_[adiante()]);
+    }
+    // Of the calls not answered, how many came before the one being made.
+    size_t adiante() const {
         const uint32_t numero = curso_.p != nullptr ? *curso_.p : 0;
         const bool na_Pagina = numero > respondidas_ && numero - respondidas_ <= pendentes_.size();
-        return nome_Da_Funcao(pendentes_[na_Pagina ? numero - respondidas_ - 1 : 0]);
+        return na_Pagina ? numero - respondidas_ - 1 : 0;
     }
     std::string em() const {
         return pendentes_.empty() ? tr(" before its first call") : trf(" in {1}", {em_Curso()});
@@ -171,6 +177,7 @@ private:
                     throw Fim_Interno{trf("closed its answer channel and went on{1}", {em()})};
                 }
                 Fim_Interno fim = como_Acabou(em(), em_Curso());
+                fim.adiante = pendentes_.empty() ? 0 : adiante();
                 fim.sem_Processos = faltou_Processo(diagnostico_Proprio_);
                 throw fim;
             }
@@ -364,6 +371,7 @@ public:
             fim.o_Que = e.o_Que;
             fim.dica = e.dica;
             fim.expirou = e.expirou;
+            fim.adiante = e.adiante;
             dono_.acabou_Sessao();
             partido_ = true;
             return false;
@@ -513,6 +521,7 @@ bool Modulo_Remoto::lote(const std::function<void(Modulo&)>& f, Fim& fim, int se
         fim.o_Que = e.o_Que;
         fim.dica = e.dica;
         fim.expirou = e.expirou;
+        fim.adiante = e.adiante;
         return termina(false);
     }
 }

@@ -16,6 +16,7 @@ struct Fim {
     std::string o_Que;
     std::string dica = {}; // where to look, when what happened tells
     bool expirou = false;  // it ran out of its time
+    size_t adiante = 0;    // calls whose answers went with the process, before the one it ended in
 };
 
 // The module under test, seen only through its twelve operations.
