@@ -136,7 +136,9 @@ def correto():
             os.makedirs(destino, exist_ok=True), shutil.copy(origem, destino))
     antes = impressao(pasta)
     junit = os.path.join(trabalho, "correct.xml")
-    r = roda(["--json", "--junit", junit, os.path.join(pasta, "DequeEstatico.cpp"), os.path.join(pasta, "estilos")])
+    reproducoes = os.path.join(trabalho, "correct-repro")
+    r = roda(["--json", "--junit", junit, "--repro", reproducoes, os.path.join(pasta, "DequeEstatico.cpp"),
+              os.path.join(pasta, "estilos")])
     if r.returncode != 0:
         falha(f"the correct modules did not pass (exit {r.returncode}):\n{r.stdout.decode()}{r.stderr.decode()}")
     rel = relatorio(r)
@@ -153,6 +155,8 @@ def correto():
                 falha(f"{s['file']}: {c['id']} {c['verdict']}: {c['got']}")
     if impressao(pasta) != antes:
         falha("the submissions' files changed")
+    if os.path.isdir(reproducoes) and any(f for _, _, f in os.walk(reproducoes)):
+        falha(f"a correct module got a program that repeats a failure: {list(os.walk(reproducoes))}")
 
 
 def quebrados():
@@ -170,7 +174,10 @@ def quebrados():
     junit = os.path.join(trabalho, "broken.xml")
     # The broken modules are near-copies of one module, so comparing them
     # would only list every pair.
-    r = roda(["--json", "--junit", junit, "--steps", "4000", "--no-similarity", pasta])
+    reproducoes = os.path.join(trabalho, "repro")
+    retornos = os.path.join(trabalho, "feedback")
+    r = roda(["--json", "--junit", junit, "--steps", "4000", "--no-similarity", "--repro", reproducoes,
+              "--feedback", retornos, pasta])
     # The summary, from the build alone: those that build pass.
     t = roda(["--only", "compiles", "--no-similarity", pasta])
     if r.returncode != 1:
@@ -183,6 +190,7 @@ def quebrados():
             confere(nome, todos[nome], id_, padrao, (dicas or [{}])[0].get(id_))
         print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']} (hint: {todos[nome][i]['hint']})"
                                       for i in esperadas if i in todos[nome]))
+    reproduzidos(reproducoes, retornos, pasta, todos)
     # The shortest sequence is the same on another run, which replays every
     # candidate on a fresh process.
     de_Novo = relatorio(roda(["--json", "--only", "model", "--steps", "4000", "--no-similarity",
@@ -221,6 +229,52 @@ def quebrados():
         falha("the JUnit file does not tell the learner's test program left out")
     if impressao(pasta) != antes:
         falha("the submissions' files changed")
+
+
+def reproduzidos(reproducoes, retornos, pasta, todos):
+    """Every failed check of a broken module that has a program (memory
+    counts the heap's calls, which a program of the calls alone cannot
+    see): built as C
+    and as C++ with the module, plain and with the sanitizers, it fails."""
+    cc = os.environ.get("CC", "cc")
+    cxx = os.environ.get("CXX", "c++")
+    sanitizadores = ["-fsanitize=address,undefined", "-fno-sanitize-recover=undefined"]
+    for nome in modulos.QUEBRADOS:
+        programas = sorted(os.listdir(os.path.join(reproducoes, nome))) if os.path.isdir(
+            os.path.join(reproducoes, nome)) else []
+        falhados = [i for i, c in todos[nome].items() if c["verdict"] == "fail" and c["id"] not in
+                    ("compiles", "operations", "sanitizers", "transcript", "memory")]
+        if falhados and not programas:
+            falha(f"{nome}: {', '.join(falhados)} failed, and no program repeats it")
+        for programa in programas:
+            for extensao in (".txt", ".html"):
+                if programa not in open(os.path.join(retornos, nome + extensao), encoding="utf-8").read():
+                    falha(f"{nome}: its feedback{extensao} does not name {programa}")
+            c = os.path.join(reproducoes, nome, programa)
+            saida = os.path.join(trabalho, f"repro-{nome}-{programa}")
+            for compilador, extra in ((cc, []), (cxx, ["-x", "c++"])):
+                for bandeiras in ([], sanitizadores):
+                    comando = [compilador, "-g", "-I", os.path.join(fonte, "src"), *bandeiras, *extra, c,
+                               "-x", "none", os.path.join(pasta, nome, nome + ".cpp"), "-o", saida]
+                    if compilador == cc:
+                        comando = [cxx, "-g", "-I", os.path.join(fonte, "src"), *bandeiras, "-x", "c", c, "-x",
+                                   "c++", os.path.join(pasta, nome, nome + ".cpp"), "-o", saida]
+                    b = subprocess.run(comando, capture_output=True)
+                    if b.returncode != 0:
+                        falha(f"{nome}: {programa} does not build ({' '.join(comando[:1] + bandeiras + extra)}):\n"
+                              f"{b.stderr.decode()[:2000]}")
+                        continue
+                    try:
+                        e = subprocess.run([saida], capture_output=True, timeout=60, cwd=trabalho,
+                                           env={**os.environ, "ASAN_OPTIONS": "detect_leaks=1"})
+                        terminou = e.returncode
+                    except subprocess.TimeoutExpired:
+                        terminou = "hang"
+                    if terminou == 0 and not bandeiras:
+                        # Only the sanitizers may tell some faults (a leak, a write past the end).
+                        continue
+                    if terminou == 0:
+                        falha(f"{nome}: {programa} runs clean with the module, plain and sanitized")
 
 
 def pouco():
