@@ -50,9 +50,11 @@ Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v, std::string& 
         m.com_Sanitizado(servidor_De(s, true, c.opcoes.segundos));
     }
     bool expirou = false;
+    // The calls are kept only where a failure's program is asked for.
+    const bool grava = !c.opcoes.reproducoes.empty();
     Gravacao gravacao(m);
-    Falhas r = roda(v, gravacao, c.parametros, &expirou);
-    if (!r.empty() && !c.opcoes.reproducoes.empty()) {
+    Falhas r = roda(v, grava ? static_cast<Modulo&>(gravacao) : m, c.parametros, &expirou);
+    if (!r.empty() && grava) {
         reproducao =
             reproducao::programa(v.id, gravacao.feitas(), r[0].obtido, s.relatorio.fontes, s.ling == "C++");
     }
