@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -168,14 +169,31 @@ inline std::string nota(float x) {
     if (x != x || x - x != 0.0F) { // NaN or infinite: only its bits say which
         std::snprintf(t, sizeof t, "nota_De_Bits(0x%08xu)", bits);
     } else {
-        std::snprintf(t, sizeof t, "%aF", static_cast<double>(x));
+        // The shortest decimal that reads back as the same float.
+        for (int digitos = 1; digitos <= 9; ++digitos) {
+            std::snprintf(t, sizeof t, "%.*g", digitos, static_cast<double>(x));
+            const float lida = std::strtof(t, nullptr);
+            if (std::memcmp(&lida, &x, sizeof x) == 0) {
+                break;
+            }
+        }
+        std::string r = t;
+        if (r.find_first_of(".e") == std::string::npos) {
+            r += ".0";
+        }
+        return r + "F";
     }
     return t;
 }
 
+// The name's bytes up to the zeros that end it, which registro() fills in.
 inline std::string registro(const aluno& al) {
-    return "registro(" + std::to_string(al.matricula) + ", " + literal(al.nome, sizeof al.nome) + ", " +
-           nota(al.n1) + ", " + nota(al.n2) + ", " + nota(al.n3) + ")";
+    size_t n = sizeof al.nome;
+    while (n > 0 && al.nome[n - 1] == '\0') {
+        --n;
+    }
+    return "registro(" + std::to_string(al.matricula) + ", " + literal(al.nome, n) + ", " + nota(al.n1) +
+           ", " + nota(al.n2) + ", " + nota(al.n3) + ")";
 }
 
 inline bool mesma_Resposta(const Chamada& c, const Resposta& a, const Resposta& b) {
@@ -192,11 +210,14 @@ const char* const CABECA = R"(#include "DequeEstatico.h"
 #include <string.h>
 #include <unistd.h>
 
-static aluno registro(int32_t matricula, const char* nome, float n1, float n2, float n3) {
+/* A record; nome's bytes are the literal's, every one (sizeof counts them),
+   and zeros after them. */
+#define registro(matricula, nome, n1, n2, n3) novo_Registro((matricula), (nome), sizeof(nome) - 1, (n1), (n2), (n3))
+static aluno novo_Registro(int32_t matricula, const char* nome, size_t bytes, float n1, float n2, float n3) {
     aluno al;
     memset(&al, 0, sizeof al);
     al.matricula = matricula;
-    memcpy(al.nome, nome, sizeof al.nome);
+    memcpy(al.nome, nome, bytes < sizeof al.nome ? bytes : sizeof al.nome);
     al.n1 = n1;
     al.n2 = n2;
     al.n3 = n3;
