@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,7 +69,10 @@ public:
                 f(*this);
             },
             fim, segundos);
-        adiante_ = terminou ? 0 : fim.adiante;
+        // An outer batch that ends well keeps what an inner one's end said.
+        if (!terminou) {
+            adiante_ = fim.adiante;
+        }
         return terminou;
     }
 
@@ -186,14 +190,21 @@ inline std::string nota(float x) {
     return t;
 }
 
-// The name's bytes up to the zeros that end it, which registro() fills in.
+// The record with the byte its padding holds, which a read past nome
+// meets, and the name's bytes up to those of that byte that end it, which
+// registro() fills in.
 inline std::string registro(const aluno& al) {
+    unsigned char bytes[sizeof al];
+    std::memcpy(bytes, &al, sizeof al);
+    const size_t depois_Do_Nome = offsetof(aluno, nome) + sizeof al.nome;
+    const unsigned char enche = depois_Do_Nome < offsetof(aluno, n1) ? bytes[depois_Do_Nome] : 0;
     size_t n = sizeof al.nome;
-    while (n > 0 && al.nome[n - 1] == '\0') {
+    while (n > 0 && static_cast<unsigned char>(al.nome[n - 1]) == enche) {
         --n;
     }
-    return "registro(" + std::to_string(al.matricula) + ", " + literal(al.nome, n) + ", " + nota(al.n1) +
-           ", " + nota(al.n2) + ", " + nota(al.n3) + ")";
+    const std::string inicio = enche == 0 ? "registro(" : "registro_Cheio(" + std::to_string(enche) + ", ";
+    return inicio + std::to_string(al.matricula) + ", " + literal(al.nome, n) + ", " + nota(al.n1) + ", " +
+           nota(al.n2) + ", " + nota(al.n3) + ")";
 }
 
 inline bool mesma_Resposta(const Chamada& c, const Resposta& a, const Resposta& b) {
@@ -202,7 +213,10 @@ inline bool mesma_Resposta(const Chamada& c, const Resposta& a, const Resposta& 
            (!consulta || c.al_Nulo || mesmo_Registro(a.al, b.al));
 }
 
-const char* const CABECA = R"(#include "DequeEstatico.h"
+// The program's parts, each only where its calls use it.
+const char* const CABECA = R"(#define _POSIX_C_SOURCE 200809L /* fileno, dup */
+
+#include "DequeEstatico.h"
 
 #include <assert.h>
 #include <stdint.h>
@@ -210,12 +224,17 @@ const char* const CABECA = R"(#include "DequeEstatico.h"
 #include <string.h>
 #include <unistd.h>
 
-/* A record; nome's bytes are the literal's, every one (sizeof counts them),
-   and zeros after them. */
-#define registro(matricula, nome, n1, n2, n3) novo_Registro((matricula), (nome), sizeof(nome) - 1, (n1), (n2), (n3))
-static aluno novo_Registro(int32_t matricula, const char* nome, size_t bytes, float n1, float n2, float n3) {
+)";
+
+const char* const REGISTRO = R"(/* A record; nome's bytes are the literal's, every one (sizeof counts them),
+   and after them, as in the padding between the fields, the byte enche. */
+#define registro(matricula, nome, n1, n2, n3) registro_Cheio(0, matricula, nome, n1, n2, n3)
+#define registro_Cheio(enche, matricula, nome, n1, n2, n3)                                                  \
+    novo_Registro((enche), (matricula), (nome), sizeof(nome) - 1, (n1), (n2), (n3))
+static aluno novo_Registro(int enche, int32_t matricula, const char* nome, size_t bytes, float n1, float n2,
+                           float n3) {
     aluno al;
-    memset(&al, 0, sizeof al);
+    memset(&al, enche, sizeof al);
     al.matricula = matricula;
     memcpy(al.nome, nome, bytes < sizeof al.nome ? bytes : sizeof al.nome);
     al.n1 = n1;
@@ -224,42 +243,58 @@ static aluno novo_Registro(int32_t matricula, const char* nome, size_t bytes, fl
     return al;
 }
 
-static float nota_De_Bits(uint32_t bits) {
+)";
+
+const char* const DE_BITS = R"(static float nota_De_Bits(uint32_t bits) {
     float x;
     memcpy(&x, &bits, sizeof x);
     return x;
 }
 
-/* Every field, every byte of nome and every bit of the grades. */
+)";
+
+const char* const MESMO = R"(/* Every field, every byte of nome and every bit of the grades. */
 static int mesmo(const aluno* a, const aluno* b) {
     return a->matricula == b->matricula && memcmp(a->nome, b->nome, sizeof a->nome) == 0 &&
            memcmp(&a->n1, &b->n1, sizeof a->n1) == 0 && memcmp(&a->n2, &b->n2, sizeof a->n2) == 0 &&
            memcmp(&a->n3, &b->n3, sizeof a->n3) == 0;
 }
 
-/* What the calls between comeca() and confere_Saida() print, compared. */
-static FILE* captura;
-static int saida_Original = -1;
+)";
+
+const char* const CAPTURA = R"(/* What the calls between comeca() and confere_Saida() print, compared:
+   standard output with esperada, and standard error with nothing. */
+static FILE* captura[2];
+static int original[2] = {-1, -1};
 static void comeca(void) {
+    int i;
     fflush(stdout);
-    captura = tmpfile();
-    saida_Original = dup(1);
-    dup2(fileno(captura), 1);
+    fflush(stderr);
+    for (i = 0; i < 2; ++i) {
+        captura[i] = tmpfile();
+        original[i] = dup(i + 1);
+        dup2(fileno(captura[i]), i + 1);
+    }
 }
 static void confere_Saida(const char* esperada) {
-    static char lida[1 << 16];
-    size_t n;
+    static char lida[2][1 << 16];
+    int i;
     fflush(stdout);
-    dup2(saida_Original, 1);
-    close(saida_Original);
-    rewind(captura);
-    n = fread(lida, 1, sizeof lida - 1, captura);
-    lida[n] = '\0';
-    fclose(captura);
-    if (strcmp(lida, esperada) != 0) {
-        printf("--- printed:\n%s--- expected:\n%s---\n", lida, esperada);
+    fflush(stderr);
+    for (i = 0; i < 2; ++i) {
+        size_t n;
+        dup2(original[i], i + 1);
+        close(original[i]);
+        rewind(captura[i]);
+        n = fread(lida[i], 1, sizeof lida[i] - 1, captura[i]);
+        lida[i][n] = '\0';
+        fclose(captura[i]);
     }
-    assert(strcmp(lida, esperada) == 0);
+    if (strcmp(lida[0], esperada) != 0 || lida[1][0] != '\0') {
+        printf("--- printed:\n%s--- on standard error:\n%s--- expected:\n%s---\n", lida[0], lida[1], esperada);
+    }
+    assert(strcmp(lida[0], esperada) == 0);
+    assert(lida[1][0] == '\0');
 }
 
 )";
@@ -318,7 +353,7 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
                     "\n * " + comentario(tr("Put it beside the module and DequeEstatico.h, then:")) +
                     "\n *   " + comentario(comando) + "\n * " +
                     comentario(trf("What deque-check saw: {1}", {erro})) + "\n */\n" + CABECA;
-    t += "int main(void) {\n    aluno al;\n    aluno esperado;\n";
+    std::string corpo;
     int deques = 0;
     for (size_t i = 0; i <= ultima; ++i) {
         const Chamada& c = feitas[i].chamada;
@@ -331,19 +366,20 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
         const std::string res = std::to_string(e.resultado);
         // A call that printed where the contract prints nothing.
         const bool captura = i == ultima && c.funcao != Funcao::Imprime && feitas[i].respondeu &&
-                             feitas[i].resposta.saida != e.saida;
-        t += "\n";
+                             (feitas[i].resposta.saida != e.saida || feitas[i].resposta.erros != e.erros);
+        corpo += "\n";
         if (i == ultima) {
-            t += "    /* " +
-                 comentario(feitas[i].respondeu ? tr("The first answer that differs:")
-                                                : trf("Where the module's process ended: {1}", {erro})) +
-                 " */\n";
+            corpo += "    /* " +
+                     comentario(feitas[i].respondeu ? tr("The first answer that differs:")
+                                                    : trf("Where the module's process ended: {1}", {erro})) +
+                     " */\n";
         }
         if (c.sem_Memoria) {
-            t += "    /* " + comentario(tr("deque-check made every allocation fail in this call.")) + " */\n";
+            corpo +=
+                "    /* " + comentario(tr("deque-check made every allocation fail in this call.")) + " */\n";
         }
         if (captura) {
-            t += "    comeca();\n";
+            corpo += "    comeca();\n";
         }
         switch (c.funcao) {
         case Funcao::Cria: {
@@ -351,39 +387,51 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
             if (feitas[i].respondeu && feitas[i].resposta.alca != NULA) {
                 nomes[feitas[i].resposta.alca] = d;
             }
-            t += "    Deque* " + d + " = cria_Deque();\n";
+            corpo += "    Deque* " + d + " = cria_Deque();\n";
             if (!c.sem_Memoria) {
-                t += "    assert(" + d + " != NULL);\n";
+                corpo += "    assert(" + d + " != NULL);\n";
             }
             break;
         }
-        case Funcao::Libera: t += "    libera_Deque(" + dq + ");\n"; break;
+        case Funcao::Libera: corpo += "    libera_Deque(" + dq + ");\n"; break;
         case Funcao::Imprime:
-            t += "    comeca();\n    imprime_Deque(" + dq + ");\n    confere_Saida(" + literal(e.saida) +
-                 ");\n";
+            corpo += "    comeca();\n    imprime_Deque(" + dq + ");\n    confere_Saida(" + literal(e.saida) +
+                     ");\n";
             break;
         case Funcao::ConsultaInicio:
         case Funcao::ConsultaFinal:
             if (c.al_Nulo) {
-                t += "    assert(" + op + "(" + dq + ", NULL) == " + res + ");\n";
+                corpo += "    assert(" + op + "(" + dq + ", NULL) == " + res + ");\n";
                 break;
             }
-            t += "    al = " + registro(c.al) + ";\n    assert(" + op + "(" + dq + ", &al) == " + res +
-                 ");\n    esperado = " + registro(e.al) + ";\n    assert(mesmo(&al, &esperado));\n";
+            corpo += "    al = " + registro(c.al) + ";\n    assert(" + op + "(" + dq + ", &al) == " + res +
+                     ");\n    esperado = " + registro(e.al) + ";\n    assert(mesmo(&al, &esperado));\n";
             break;
         case Funcao::InsereInicio:
         case Funcao::InsereFinal:
-            t += "    al = " + registro(c.al) + ";\n";
-            t += c.sem_Memoria ? "    " + op + "(" + dq + ", al);\n"
-                               : "    assert(" + op + "(" + dq + ", al) == " + res + ");\n";
+            corpo += "    al = " + registro(c.al) + ";\n";
+            corpo += c.sem_Memoria ? "    " + op + "(" + dq + ", al);\n"
+                                   : "    assert(" + op + "(" + dq + ", al) == " + res + ");\n";
             break;
-        default: t += "    assert(" + op + "(" + dq + ") == " + res + ");\n"; break;
+        default: corpo += "    assert(" + op + "(" + dq + ") == " + res + ");\n"; break;
         }
         if (captura) {
-            t += "    confere_Saida(" + literal(e.saida, true) + ");\n";
+            corpo += "    confere_Saida(" + literal(e.saida, true) + ");\n";
         }
     }
-    t += "    return 0;\n}\n";
+    auto usa = [&](const char* o_Que) { return corpo.find(o_Que) != std::string::npos; };
+    for (const auto& [marca, parte] : {std::pair<const char*, const char*>{" registro", REGISTRO},
+                                       {"nota_De_Bits(", DE_BITS},
+                                       {"mesmo(", MESMO},
+                                       {"comeca()", CAPTURA}}) {
+        if (usa(marca)) {
+            t += parte;
+        }
+    }
+    t += "int main(void) {\n";
+    t += usa("al = ") ? "    aluno al;\n" : "";
+    t += usa("esperado = ") ? "    aluno esperado;\n" : "";
+    t += corpo + "    return 0;\n}\n";
     return t;
 }
 

@@ -266,12 +266,13 @@ def reproduzidos(reproducoes, retornos, pasta, todos):
                         continue
                     try:
                         e = subprocess.run([saida], capture_output=True, timeout=60, cwd=trabalho,
-                                           env={**os.environ, "ASAN_OPTIONS": "detect_leaks=1"})
+                                           env={**os.environ, "ASAN_OPTIONS": "detect_leaks=0"})
                         terminou = e.returncode
                     except subprocess.TimeoutExpired:
                         terminou = "hang"
                     if terminou == 0 and not bandeiras:
-                        # Only the sanitizers may tell some faults (a leak, a write past the end).
+                        # Only the sanitizers may tell some faults (a write past the end), and a
+                        # leak, which a program that stops early makes too, tells none.
                         continue
                     if terminou == 0:
                         falha(f"{nome}: {programa} runs clean with the module, plain and sanitized")
