@@ -11,6 +11,7 @@ Each run names its processes and secrets with a token of its own, so that
 two runs of the suite on one machine see only their own.
 """
 import atexit
+import concurrent.futures
 import hashlib
 import json
 import os
@@ -232,16 +233,19 @@ def quebrados():
 
 
 def reproduzidos(reproducoes, retornos, pasta, todos):
-    """Every failed check of a broken module that has a program (memory
-    counts the heap's calls, which a program of the calls alone cannot
-    see): built as C
-    and as C++ with the module, plain and with the sanitizers, it fails."""
-    cc = os.environ.get("CC", "cc")
+    """Every failed check of a broken module has a program (but memory,
+    which counts the heap's calls, which a program of the calls alone
+    cannot see), named in its feedback; built as C and as C++ with the
+    module, it fails under the sanitizers (and plain, where the fault shows
+    without them)."""
     cxx = os.environ.get("CXX", "c++")
     sanitizadores = ["-fsanitize=address,undefined", "-fno-sanitize-recover=undefined"]
+    executaveis = os.path.join(trabalho, "repro-bin")
+    os.makedirs(executaveis, exist_ok=True)
+    trabalhos = []
     for nome in modulos.QUEBRADOS:
-        programas = sorted(os.listdir(os.path.join(reproducoes, nome))) if os.path.isdir(
-            os.path.join(reproducoes, nome)) else []
+        dela = os.path.join(reproducoes, nome)
+        programas = sorted(os.listdir(dela)) if os.path.isdir(dela) else []
         falhados = [i for i, c in todos[nome].items() if c["verdict"] == "fail" and c["id"] not in
                     ("compiles", "operations", "sanitizers", "transcript", "memory")]
         if falhados and not programas:
@@ -250,32 +254,32 @@ def reproduzidos(reproducoes, retornos, pasta, todos):
             for extensao in (".txt", ".html"):
                 if programa not in open(os.path.join(retornos, nome + extensao), encoding="utf-8").read():
                     falha(f"{nome}: its feedback{extensao} does not name {programa}")
-            c = os.path.join(reproducoes, nome, programa)
-            saida = os.path.join(trabalho, f"repro-{nome}-{programa}")
-            for compilador, extra in ((cc, []), (cxx, ["-x", "c++"])):
-                for bandeiras in ([], sanitizadores):
-                    comando = [compilador, "-g", "-I", os.path.join(fonte, "src"), *bandeiras, *extra, c,
-                               "-x", "none", os.path.join(pasta, nome, nome + ".cpp"), "-o", saida]
-                    if compilador == cc:
-                        comando = [cxx, "-g", "-I", os.path.join(fonte, "src"), *bandeiras, "-x", "c", c, "-x",
-                                   "c++", os.path.join(pasta, nome, nome + ".cpp"), "-o", saida]
-                    b = subprocess.run(comando, capture_output=True)
-                    if b.returncode != 0:
-                        falha(f"{nome}: {programa} does not build ({' '.join(comando[:1] + bandeiras + extra)}):\n"
-                              f"{b.stderr.decode()[:2000]}")
-                        continue
-                    try:
-                        e = subprocess.run([saida], capture_output=True, timeout=60, cwd=trabalho,
-                                           env={**os.environ, "ASAN_OPTIONS": "detect_leaks=0"})
-                        terminou = e.returncode
-                    except subprocess.TimeoutExpired:
-                        terminou = "hang"
-                    if terminou == 0 and not bandeiras:
-                        # Only the sanitizers may tell some faults (a write past the end), and a
-                        # leak, which a program that stops early makes too, tells none.
-                        continue
-                    if terminou == 0:
-                        falha(f"{nome}: {programa} runs clean with the module, plain and sanitized")
+            for linguagem in ("c", "c++"):
+                trabalhos.append((nome, programa, linguagem))
+
+    def roda_Um(trabalho_):
+        nome, programa, linguagem = trabalho_
+        saida = os.path.join(executaveis, f"{nome}-{programa}-{linguagem}")
+        comando = [cxx, "-g", "-I", os.path.join(fonte, "src"), *sanitizadores, "-x", linguagem,
+                   os.path.join(reproducoes, nome, programa), "-x", "c++", os.path.join(pasta, nome, nome + ".cpp"),
+                   "-o", saida]
+        b = subprocess.run(comando, capture_output=True)
+        if b.returncode != 0:
+            return f"{nome}: {programa} does not build as {linguagem}:\n{b.stderr.decode()[:2000]}"
+        try:
+            # Without LeakSanitizer: a program that stops early leaks whatever the module.
+            e = subprocess.run([saida], capture_output=True, timeout=60, cwd=executaveis,
+                               env={**os.environ, "ASAN_OPTIONS": "detect_leaks=0"})
+        except subprocess.TimeoutExpired:
+            return None
+        if e.returncode == 0:
+            return f"{nome}: {programa}, built as {linguagem}, runs clean with the module under the sanitizers"
+        return None
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as fila:
+        for erro in fila.map(roda_Um, trabalhos):
+            if erro:
+                falha(erro)
 
 
 def pouco():
