@@ -342,7 +342,8 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
     for (const std::string& f : fontes) {
         modulo += " " + no_Shell(f);
     }
-    const std::string bandeiras = "-g -fsanitize=address,undefined ";
+    // UBSan stops at its first finding, as AddressSanitizer does.
+    const std::string bandeiras = "-g -fsanitize=address,undefined -fno-sanitize-recover=undefined ";
     const std::string comando = cpp ? "cc " + bandeiras + "-c " + nome + " && c++ " + bandeiras + "repro-" +
                                           id + ".o" + modulo + " -o repro && ./repro"
                                     : "cc " + bandeiras + nome + modulo + " -o repro && ./repro";
