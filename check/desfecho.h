@@ -34,6 +34,7 @@ struct Fim_Interno {
     std::string dica = {};      // where to look, when what happened tells
     bool expirou = false;       // it ran out of its time, real or processor
     std::string antes = {};     // the calls the process made before, in words
+    size_t adiante = 0;         // the calls sent ahead before the one it ended in
 };
 
 // What the box saw of the process's end, and its standard error since

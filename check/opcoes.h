@@ -16,6 +16,7 @@ struct Opcoes {
     std::string csv;                  // the gradebook's file, if asked for
     std::string csv_Para;             // the language of the spreadsheet it is for; empty for RFC 4180
     std::string retorno;              // the directory of the learners' feedback files, if asked for
+    std::string reproducoes;          // the directory of the failed checks' programs, if asked for
     std::string turma;                // the class's page, if asked for
     std::string gradescope;           // Gradescope's results.json, if asked for
     std::vector<std::string> ocultas; // the checks Gradescope shows only after the due date

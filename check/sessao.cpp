@@ -123,7 +123,9 @@ public:
     [[noreturn]] void acaba(const Fim_Interno& fim) {
         caixa_.mata();
         recolhe_Diagnostico();
-        throw fim;
+        Fim_Interno com_Adiante = fim;
+        com_Adiante.adiante = pendentes_.empty() ? 0 : adiante();
+        throw com_Adiante;
     }
 
 private:
@@ -142,9 +144,10 @@ private:
     // writes its answers out only once it has no call left to read, the
     // one its page names.
     std::string em_Curso() const {
-        return pendentes_.empty() ? tr("its start") : nome_Da_Funcao(pendentes_[indice_Em_Curso()]);
+        return pendentes_.empty() ? tr("its start") : nome_Da_Funcao(pendentes_[adiante()]);
     }
-    size_t indice_Em_Curso() const {
+    // Of the calls not answered, how many came before the one being made.
+    size_t adiante() const {
         const uint32_t numero = curso_.p != nullptr ? *curso_.p : 0;
         const bool na_Pagina = numero > respondidas_ && numero - respondidas_ <= pendentes_.size();
         return na_Pagina ? numero - respondidas_ - 1 : 0;
@@ -154,7 +157,7 @@ private:
         std::vector<Funcao> feitas = feitas_;
         if (!pendentes_.empty()) {
             feitas.insert(feitas.end(), pendentes_.begin(),
-                          pendentes_.begin() + static_cast<std::ptrdiff_t>(indice_Em_Curso()));
+                          pendentes_.begin() + static_cast<std::ptrdiff_t>(adiante()));
         }
         return depois_Das(feitas);
     }
@@ -192,6 +195,7 @@ private:
                 }
                 Fim_Interno fim = como_Acabou(em(), em_Curso());
                 fim.antes = antes();
+                fim.adiante = pendentes_.empty() ? 0 : adiante();
                 throw fim;
             }
             if (Relogio::now() >= prazo.quando) {
@@ -398,6 +402,7 @@ public:
             fim.dica = e.dica;
             fim.expirou = e.expirou;
             fim.antes = e.antes;
+            fim.adiante = e.adiante;
             dono_.acabou_Sessao();
             partido_ = true;
             return false;
@@ -550,6 +555,7 @@ bool Modulo_Remoto::lote(const std::function<void(Modulo&)>& f, Fim& fim, int se
         fim.dica = e.dica;
         fim.expirou = e.expirou;
         fim.antes = e.antes;
+        fim.adiante = e.adiante;
         return termina(false);
     }
 }

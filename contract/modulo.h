@@ -17,6 +17,7 @@ struct Fim {
     std::string dica = {};  // where to look, when what happened tells
     bool expirou = false;   // it ran out of its time
     std::string antes = {}; // the calls the process made before, in words ("after cria, insereFinal x9")
+    size_t adiante = 0;     // calls whose answers went with the process, before the one it ended in
 };
 
 // The module under test, seen only through its twelve operations.

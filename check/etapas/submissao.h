@@ -135,7 +135,7 @@ bool sanitizavel(const Submissao& s);
 
 // A check's calls on a module, to its verdict; expirou, where given, says
 // whether it ended by running out of its time.
-Falhas roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p, bool* expirou = nullptr);
+Falhas roda(const Verificacao& v, Modulo& m, const Parametros& p, bool* expirou = nullptr);
 
 // The steps.
 void prepara(Contexto& c, Submissao& s);

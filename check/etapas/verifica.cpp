@@ -1,4 +1,5 @@
 #include "desfecho.h"
+#include "reproducao.h"
 #include "sanitizacao.h"
 #include "sessao.h"
 #include "submissao.h"
@@ -25,7 +26,7 @@ bool sanitizavel(const Submissao& s) {
            s.erro_Servidor_Sanitizado.empty();
 }
 
-Falhas roda(const Verificacao& v, Modulo_Remoto& m, const Parametros& p, bool* expirou) {
+Falhas roda(const Verificacao& v, Modulo& m, const Parametros& p, bool* expirou) {
     Falhas r;
     Fim fim;
     if (!m.lote([&](Modulo& lote) { r = corre_Da(v)(lote, p); }, fim)) {
@@ -42,14 +43,22 @@ namespace {
 
 // A check on a server of its own, which must end quietly. Its shortest
 // failing sequence is replayed on the module built with the sanitizers
-// too, whose finding there is kept for the sanitizers' check.
-Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v) {
+// too, whose finding there is kept for the sanitizers' check. A failure's
+// calls come back as a program in reproducao.
+Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v, std::string& reproducao) {
     Modulo_Remoto m(servidor_De(s, false, c.opcoes.segundos));
     if (c.escolhida(ids::SANITIZADORES) && sanitizavel(s)) {
         m.com_Sanitizado(servidor_De(s, true, c.opcoes.segundos));
     }
     bool expirou = false;
-    Falhas r = roda(v, m, c.parametros, &expirou);
+    // The calls are kept only where a failure's program is asked for.
+    const bool grava = !c.opcoes.reproducoes.empty();
+    Gravacao gravacao(m);
+    Falhas r = roda(v, grava ? static_cast<Modulo&>(gravacao) : m, c.parametros, &expirou);
+    if (!r.empty() && grava) {
+        reproducao =
+            reproducao::programa(v.id, gravacao.feitas(), r[0].obtido, s.relatorio.fontes, s.ling == "C++");
+    }
     if (const std::string depois = m.encerra(); !depois.empty() && r.empty()) {
         r = {{tr("the module's process ends quietly after its last call"), depois}};
     }
@@ -165,10 +174,13 @@ std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao
                                         {s.ligacao.falta});
                     }
                 }
+                std::string reproducao;
                 if (r.empty()) {
-                    r = roda(c, s, v);
+                    r = roda(c, s, v, reproducao);
                 }
-                junta(s, avaliacao_De(v, std::move(r)));
+                Avaliacao a = avaliacao_De(v, std::move(r));
+                a.reproducao = std::move(reproducao);
+                junta(s, std::move(a));
             });
         } else if (std::strcmp(v.id, ids::MEMORIA) == 0 && !s.contornos.empty()) {
             junta(s,
@@ -176,7 +188,12 @@ std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao
                                        "new, delete), which the checks count"),
                                     trf("the module calls {1}, which goes around it", {s.contornos[0]})}}));
         } else {
-            tarefas.emplace_back([&c, &s, &v] { junta(s, avaliacao_De(v, roda(c, s, v))); });
+            tarefas.emplace_back([&c, &s, &v] {
+                std::string reproducao;
+                Avaliacao a = avaliacao_De(v, roda(c, s, v, reproducao));
+                a.reproducao = std::move(reproducao);
+                junta(s, std::move(a));
+            });
         }
     }
     return tarefas;

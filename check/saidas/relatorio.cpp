@@ -253,6 +253,10 @@ std::string texto_Xml(const std::string& s, size_t maximo) {
     return r;
 }
 
+std::string nome_Da_Reproducao(const Avaliacao& v) {
+    return std::string("repro-") + v.verificacao->id + ".c";
+}
+
 std::string falhas_Em_Texto(const Avaliacao& v) {
     if (v.veredito == Veredito::Pulou) {
         return v.falhas.empty() ? "" : limpo(v.falhas[0].obtido);
@@ -315,6 +319,12 @@ std::string texto_Da_Verificacao(const Avaliacao& v, const Rotulos& r) {
     }
     if (v.veredito == Veredito::Falhou) {
         t += "        " + r.linha[2] + " " + recuado(dica(v), margem) + "\n";
+    }
+    if (!v.reproducao.empty()) {
+        t += "        " + margem.substr(8) +
+             trf("{1} makes the same calls: build it with the module as its first lines say.",
+                 {nome_Da_Reproducao(v)}) +
+             "\n";
     }
     return t;
 }

@@ -32,6 +32,7 @@ struct Avaliacao {
     std::vector<Falha> falhas; // for a skipped check, obtido says why
     double maximo = 0;         // the points it is worth in the score out of 100 (nota.h)
     double pontos = 0;         // maximo when it passed, else 0
+    std::string reproducao;    // a failed check's calls as a C program (reproducao.h), if any
 };
 
 // A file of a submission left out of its module, and why ("defines main").
@@ -95,6 +96,9 @@ std::string texto_Xml(const std::string& s, size_t maximo = 4000);
 // A check's failures ("expected: ...", "got: ..." and the hint), or why it
 // was skipped, as the reports that hold them in one text give them.
 std::string falhas_Em_Texto(const Avaliacao& v);
+
+// The file name of a check's program that repeats its calls.
+std::string nome_Da_Reproducao(const Avaliacao& v);
 
 // A failed check's hint: the first fault's own where it names one, else the
 // check's.

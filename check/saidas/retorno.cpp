@@ -136,6 +136,7 @@ Relatorio_Submissao para_O_Aprendiz(const Relatorio_Submissao& s, const std::vec
             f.esperado = limpa(f.esperado);
             f.obtido = limpa(f.obtido);
         }
+        v.reproducao = limpa(v.reproducao);
     }
     return a;
 }
@@ -170,7 +171,14 @@ std::string caixa_Da_Verificacao(const Avaliacao& v) {
                  "</pre></dd>\n<dt>" + texto_Xml(tr("Got")) + "</dt><dd><pre>" + texto_Xml(f.obtido) +
                  "</pre></dd>\n";
         }
-        h += "<dt>" + texto_Xml(tr("Hint")) + "</dt><dd>" + texto_Xml(dica(v)) + "</dd>\n</dl>\n";
+        h += "<dt>" + texto_Xml(tr("Hint")) + "</dt><dd>" + texto_Xml(dica(v)) + "</dd>\n";
+        if (!v.reproducao.empty()) {
+            h += "<dt>" + texto_Xml(tr("Repeat it")) + "</dt><dd>" +
+                 texto_Xml(trf("{1} makes the same calls: build it with the module as its first lines say.",
+                               {nome_Da_Reproducao(v)})) +
+                 "</dd>\n";
+        }
+        h += "</dl>\n";
     }
     return h + "</section>\n";
 }
@@ -229,6 +237,33 @@ std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& ver
     }
     return h + "<footer>" + texto_Xml(trf("Checked by deque-check {1}.", {versao})) +
            "</footer>\n</main>\n</body>\n</html>\n";
+}
+
+bool grava_Reproducoes(const Relatorio& r, const std::string& pasta, const std::vector<std::string>& sujos,
+                       std::string& erro) {
+    if (mkdir(pasta.c_str(), 0755) != 0 && errno != EEXIST) {
+        erro = trf("cannot make {1}: {2}", {pasta, std::strerror(errno)});
+        return false;
+    }
+    const std::vector<std::string> nomes = nomes_De_Arquivo(r);
+    for (size_t i = 0; i < r.submissoes.size(); ++i) {
+        const std::string dela = pasta + "/" + nomes[i];
+        for (const Avaliacao& a : para_O_Aprendiz(r.submissoes[i], sujos).avaliacoes) {
+            if (a.reproducao.empty()) {
+                continue;
+            }
+            if (mkdir(dela.c_str(), 0755) != 0 && errno != EEXIST) {
+                erro = trf("cannot make {1}: {2}", {dela, std::strerror(errno)});
+                return false;
+            }
+            const std::string caminho = dela + "/" + nome_Da_Reproducao(a);
+            if (!grava(caminho, a.reproducao)) {
+                erro = trf("cannot write {1}: {2}", {caminho, std::strerror(errno)});
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool grava_Retornos(const Relatorio& r, const std::string& pasta, const std::vector<std::string>& sujos,

@@ -37,4 +37,10 @@ std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& ver
 bool grava_Retornos(const Relatorio& r, const std::string& pasta, const std::vector<std::string>& sujos,
                     std::string& erro);
 
+// DIR/NAME/repro-ID.c for every failed check of every learner that has a
+// program (reproducao.h), its paths as para_O_Aprendiz cuts them; false, with erro, when one cannot be
+// written.
+bool grava_Reproducoes(const Relatorio& r, const std::string& pasta, const std::vector<std::string>& sujos,
+                       std::string& erro);
+
 #endif // RETORNO_H

@@ -33,6 +33,12 @@ void escreve_Para_A_Turma(const Opcoes& o, const Relatorio& r, const std::vector
             erro_Fatal(erro);
         }
     }
+    if (!o.reproducoes.empty()) {
+        std::string erro;
+        if (!grava_Reproducoes(r, o.reproducoes, sujos, erro)) {
+            erro_Fatal(erro);
+        }
+    }
     if (!o.turma.empty() || !o.retorno.empty()) {
         // The class's page links each learner's feedback page where there
         // is one beside it.

@@ -12,6 +12,7 @@ Each run names its processes and secrets with a token of its own, so that
 two runs of the suite on one machine see only their own.
 """
 import atexit
+import concurrent.futures
 import hashlib
 import json
 import os
@@ -107,7 +108,9 @@ def correto():
             os.makedirs(destino, exist_ok=True), shutil.copy(origem, destino))
     antes = impressao(pasta)
     junit = os.path.join(trabalho, "correct.xml")
-    r = roda(["--json", "--junit", junit, os.path.join(pasta, "DequeEstatico.cpp"), os.path.join(pasta, "estilos")])
+    reproducoes = os.path.join(trabalho, "correct-repro")
+    r = roda(["--json", "--junit", junit, "--repro", reproducoes, os.path.join(pasta, "DequeEstatico.cpp"),
+              os.path.join(pasta, "estilos")])
     if r.returncode != 0:
         falha(f"the correct modules did not pass (exit {r.returncode}):\n{r.stdout.decode()}{r.stderr.decode()}")
     rel = relatorio(r)
@@ -124,6 +127,8 @@ def correto():
                 falha(f"{s['file']}: {c['id']} {c['verdict']}: {c['got']}")
     if impressao(pasta) != antes:
         falha("the submissions' files changed")
+    if os.path.isdir(reproducoes) and any(f for _, _, f in os.walk(reproducoes)):
+        falha(f"a correct module got a program that repeats a failure: {list(os.walk(reproducoes))}")
 
 
 def quebrados():
@@ -141,7 +146,10 @@ def quebrados():
     junit = os.path.join(trabalho, "broken.xml")
     # The broken modules are near-copies of one module, so comparing them
     # would only list every pair.
-    r = roda(["--json", "--junit", junit, "--steps", "4000", "--no-similarity", pasta])
+    reproducoes = os.path.join(trabalho, "repro")
+    retornos = os.path.join(trabalho, "feedback")
+    r = roda(["--json", "--junit", junit, "--steps", "4000", "--no-similarity", "--repro", reproducoes,
+              "--feedback", retornos, pasta])
     # The summary, from the build alone: those that build pass.
     t = roda(["--only", "compiles", "--no-similarity", pasta])
     if r.returncode != 1:
@@ -154,6 +162,7 @@ def quebrados():
             confere(nome, todos[nome], id_, padrao, (dicas or [{}])[0].get(id_))
         print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']} (hint: {todos[nome][i]['hint']})"
                                       for i in esperadas if i in todos[nome]))
+    reproduzidos(reproducoes, retornos, pasta, todos)
     # The shortest sequence is the same on another run, which replays every
     # candidate on a fresh process.
     de_Novo = relatorio(roda(["--json", "--only", "model", "--steps", "4000", "--no-similarity",
@@ -192,6 +201,61 @@ def quebrados():
         falha("the JUnit file does not tell the learner's test program left out")
     if impressao(pasta) != antes:
         falha("the submissions' files changed")
+
+
+def reproduzidos(reproducoes, retornos, pasta, todos):
+    """Every failed check of a broken module has a program (but memory,
+    which counts the heap's calls, which a program of the calls alone
+    cannot see), named in its feedback; built as C and as C++ with the
+    module, it fails under the sanitizers (and plain, where the fault shows
+    without them)."""
+    cxx = os.environ.get("CXX", "c++")
+    sanitizadores = ["-fsanitize=address,undefined", "-fno-sanitize-recover=undefined"]
+    executaveis = os.path.join(trabalho, "repro-bin")
+    os.makedirs(executaveis, exist_ok=True)
+    trabalhos = []
+    for nome in modulos.QUEBRADOS:
+        dela = os.path.join(reproducoes, nome)
+        programas = sorted(os.listdir(dela)) if os.path.isdir(dela) else []
+        falhados = [i for i, c in todos[nome].items() if c["verdict"] == "fail" and c["id"] not in
+                    ("compiles", "operations", "sanitizers", "transcript", "memory")]
+        if falhados and not programas:
+            falha(f"{nome}: {', '.join(falhados)} failed, and no program repeats it")
+        for programa in programas:
+            for extensao in (".txt", ".html"):
+                if programa not in open(os.path.join(retornos, nome + extensao), encoding="utf-8").read():
+                    falha(f"{nome}: its feedback{extensao} does not name {programa}")
+            # Every program as C; as C++ too, the first module's, as a
+            # program is the same text either way.
+            for linguagem in ("c", "c++") if nome == next(iter(modulos.QUEBRADOS)) else ("c",):
+                trabalhos.append((nome, programa, linguagem))
+
+    def roda_Um(trabalho_):
+        nome, programa, linguagem = trabalho_
+        saida = os.path.join(executaveis, f"{nome}-{programa}-{linguagem}")
+        comando = [cxx, "-g", "-I", os.path.join(fonte, "src"), *sanitizadores, "-x", linguagem,
+                   os.path.join(reproducoes, nome, programa), "-x", "c++", os.path.join(pasta, nome, nome + ".cpp"),
+                   "-o", saida]
+        b = subprocess.run(comando, capture_output=True)
+        # A module that lacks an operation fails at the link, naming it.
+        if b.returncode != 0 and b"undefined reference to" not in b.stderr:
+            return f"{nome}: {programa} does not build as {linguagem}:\n{b.stderr.decode()[:2000]}"
+        if b.returncode != 0:
+            return None
+        try:
+            # Without LeakSanitizer: a program that stops early leaks whatever the module.
+            e = subprocess.run([saida], capture_output=True, timeout=60, cwd=executaveis,
+                               env={**os.environ, "ASAN_OPTIONS": "detect_leaks=0"})
+        except subprocess.TimeoutExpired:
+            return None
+        if e.returncode == 0:
+            return f"{nome}: {programa}, built as {linguagem}, runs clean with the module under the sanitizers"
+        return None
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as fila:
+        for erro in fila.map(roda_Um, trabalhos):
+            if erro:
+                falha(erro)
 
 
 def pouco():
