@@ -525,7 +525,8 @@ struct Escuta {
         sem.funcao = Funcao::Cria;
         sem.sem_Memoria = true;
         const Resposta r = m.chama(sem);
-        if (!erro.empty()) {
+        // Where the heap cannot be seen (a DLL's), it cannot be made to fail.
+        if (!erro.empty() || r.alocacoes < 0) {
             return;
         }
         erro = escreveu(r, Funcao::Cria, tr("when its allocation fails"));
