@@ -239,10 +239,22 @@ std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& ver
            "</footer>\n</main>\n</body>\n</html>\n";
 }
 
-bool grava_Reproducoes(const Relatorio& r, const std::string& pasta, const std::vector<std::string>& sujos,
-                       std::string& erro) {
+namespace {
+
+// The folder, made if it is not there; false, with erro, when it cannot be.
+bool faz_Pasta(const std::string& pasta, std::string& erro) {
     if (mkdir(pasta.c_str(), 0755) != 0 && errno != EEXIST) {
         erro = trf("cannot make {1}: {2}", {pasta, std::strerror(errno)});
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool grava_Reproducoes(const Relatorio& r, const std::string& pasta, const std::vector<std::string>& sujos,
+                       std::string& erro) {
+    if (!faz_Pasta(pasta, erro)) {
         return false;
     }
     const std::vector<std::string> nomes = nomes_De_Arquivo(r);
@@ -252,8 +264,7 @@ bool grava_Reproducoes(const Relatorio& r, const std::string& pasta, const std::
             if (a.reproducao.empty()) {
                 continue;
             }
-            if (mkdir(dela.c_str(), 0755) != 0 && errno != EEXIST) {
-                erro = trf("cannot make {1}: {2}", {dela, std::strerror(errno)});
+            if (!faz_Pasta(dela, erro)) {
                 return false;
             }
             const std::string caminho = dela + "/" + nome_Da_Reproducao(a);
@@ -268,8 +279,7 @@ bool grava_Reproducoes(const Relatorio& r, const std::string& pasta, const std::
 
 bool grava_Retornos(const Relatorio& r, const std::string& pasta, const std::vector<std::string>& sujos,
                     std::string& erro) {
-    if (mkdir(pasta.c_str(), 0755) != 0 && errno != EEXIST) {
-        erro = trf("cannot make {1}: {2}", {pasta, std::strerror(errno)});
+    if (!faz_Pasta(pasta, erro)) {
         return false;
     }
     const std::vector<std::string> nomes = nomes_De_Arquivo(r);
