@@ -2,40 +2,26 @@
 #include "traducao.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
-
-constexpr int PROFUNDIDADE = 16;
-constexpr size_t ENTRADAS = 100000;
 
 std::string extensao(const std::string& caminho) {
     const std::string nome = base(caminho);
     const size_t ponto = nome.find_last_of('.');
     return ponto == std::string::npos ? "" : nome.substr(ponto);
-}
-
-std::string minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-// "turma/" and "ana" make "turma/ana", as "turma" and "ana" do.
-std::string dentro(const std::string& pasta, const std::string& nome) {
-    return !pasta.empty() && pasta.back() == '/' ? pasta + nome : pasta + "/" + nome;
-}
-
-int abre_Pasta(int em, const char* nome) {
-    return openat(em, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 } // namespace
@@ -45,9 +31,38 @@ std::string base(const std::string& caminho) {
     return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
 }
 
+std::string minusculas(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string programa_Proprio() {
+    char caminho[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
+    return n > 0 ? std::string(caminho, static_cast<size_t>(n)) : "";
+}
+
+std::string real(const std::string& caminho) {
+    char r[PATH_MAX];
+    return realpath(caminho.c_str(), r) != nullptr ? r : caminho;
+}
+
+std::string primeira_Linha(const std::string& texto) {
+    const std::string linha = texto.substr(0, texto.find('\n'));
+    return linha.size() > 200 ? linha.substr(0, 200) + "..." : linha;
+}
+
 std::string pasta_De(const std::string& caminho) {
     const size_t barra = caminho.find_last_of('/');
     return barra == std::string::npos ? "." : caminho.substr(0, barra == 0 ? 1 : barra);
+}
+
+std::string dentro_De(const std::string& pasta, const std::string& nome) {
+    std::string caminho = pasta;
+    caminho += '/';
+    caminho += nome;
+    return caminho;
 }
 
 std::string linguagem(const std::string& caminho) {
@@ -119,138 +134,6 @@ Fonte le_Fonte(const std::string& caminho, bool segue_Link) {
     return f;
 }
 
-Procura::Lida Procura::le_Pasta(int fd, const std::string& nome, std::string& erro) {
-    Lida l;
-    DIR* d = fdopendir(fd);
-    if (d == nullptr) {
-        close(fd);
-        erro = nome + ": " + std::strerror(errno);
-        return l;
-    }
-    l.fd = fcntl(dirfd(d), F_DUPFD_CLOEXEC, 0);
-    std::vector<std::string> nomes;
-    while (const dirent* e = readdir(d)) {
-        if (++entradas_ > ENTRADAS) {
-            erro = trf("{1}: more than {2} entries", {nome, std::to_string(ENTRADAS)});
-            break;
-        }
-        const std::string n = e->d_name;
-        if (n[0] != '.') {
-            nomes.push_back(n);
-        }
-    }
-    std::sort(nomes.begin(), nomes.end());
-    for (const std::string& n : nomes) {
-        // lstat: a link is neither followed nor taken.
-        struct stat st {};
-        if (!erro.empty() || fstatat(dirfd(d), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !vistos_.insert({st.st_dev, st.st_ino}).second) {
-            continue;
-        }
-        const std::string caminho = dentro(nome, n);
-        const bool fonte = !linguagem(n).empty();
-        if (S_ISDIR(st.st_mode)) {
-            l.pastas.emplace_back(n);
-        } else if ((fonte || e_Cabecalho(n)) && !S_ISREG(st.st_mode)) {
-            l.deixados.emplace_back(n, S_ISLNK(st.st_mode) ? tr("a symbolic link, which is not followed")
-                                                           : tr("not a regular file"));
-        } else if (fonte) {
-            l.fontes.push_back(caminho);
-        } else if (e_Cabecalho(n)) {
-            l.cabecalhos.push_back(caminho);
-        }
-    }
-    closedir(d);
-    return l;
-}
-
-Achado Procura::do_Aluno(int fd, const std::string& nome, std::string& erro) {
-    Achado a;
-    a.nome = nome;
-    std::string pasta = nome;
-    for (int nivel = 0;; ++nivel) {
-        Lida l = le_Pasta(fd, pasta, erro);
-        // A folder that only wraps another, as an archive's often does.
-        fd = l.fontes.empty() && l.cabecalhos.empty() && l.pastas.size() == 1 && nivel < PROFUNDIDADE &&
-                     erro.empty()
-                 ? abre_Pasta(l.fd, l.pastas[0].c_str())
-                 : -1;
-        if (l.fd >= 0) {
-            close(l.fd);
-        }
-        if (fd >= 0) {
-            pasta = dentro(pasta, l.pastas[0]);
-            continue;
-        }
-        a.fontes = std::move(l.fontes);
-        a.cabecalhos = std::move(l.cabecalhos);
-        a.deixados = std::move(l.deixados);
-        return a;
-    }
-}
-
-std::vector<Achado> Procura::na_Pasta(const std::string& pasta, std::string& erro, bool& repetida) {
-    std::vector<Achado> achados;
-    repetida = false;
-    const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || fstat(fd, &st) != 0) {
-        erro = pasta + ": " + std::strerror(errno);
-        if (fd >= 0) {
-            close(fd);
-        }
-        return achados;
-    }
-    if (!vistos_.insert({st.st_dev, st.st_ino}).second) {
-        close(fd);
-        repetida = true;
-        return achados;
-    }
-    Lida l = le_Pasta(fd, pasta, erro);
-    if (!l.fontes.empty()) {
-        Achado a;
-        a.nome = pasta;
-        a.fontes = l.fontes;
-        a.cabecalhos = std::move(l.cabecalhos);
-        a.deixados = std::move(l.deixados);
-        achados.push_back(std::move(a));
-    }
-    // Its folders are learners when it has no source of its own.
-    for (size_t i = 0; l.fontes.empty() && i < l.pastas.size() && erro.empty(); ++i) {
-        const int s = abre_Pasta(l.fd, l.pastas[i].c_str());
-        if (s >= 0) {
-            achados.push_back(do_Aluno(s, dentro(pasta, l.pastas[i]), erro));
-        }
-    }
-    if (l.fd >= 0) {
-        close(l.fd);
-    }
-    return achados;
-}
-
-Achado Procura::do_Arquivo(const std::string& arquivo, std::string& erro) {
-    Achado a;
-    a.nome = arquivo;
-    a.fontes.push_back(arquivo);
-    struct stat st {};
-    if (stat(arquivo.c_str(), &st) == 0) {
-        vistos_.insert({st.st_dev, st.st_ino});
-    }
-    const std::string pasta = pasta_De(arquivo);
-    const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        // Only its headers: the folder's other sources are not this file's.
-        std::set<std::pair<dev_t, ino_t>> antes = vistos_;
-        Lida l = le_Pasta(fd, pasta, erro);
-        a.cabecalhos = std::move(l.cabecalhos);
-        vistos_ = std::move(antes);
-        if (l.fd >= 0) {
-            close(l.fd);
-        }
-    }
-    return a;
-}
-
 std::optional<std::string> le(const std::string& caminho) {
     std::ifstream f(caminho, std::ios::binary);
     std::ostringstream s;
@@ -298,7 +181,7 @@ void apaga_Tudo(const std::string& caminho) {
             }
             closedir(d);
             for (const std::string& n : nomes) {
-                apaga_Tudo(caminho + "/" + n);
+                apaga_Tudo(dentro_De(caminho, n));
             }
         }
         rmdir(caminho.c_str());

@@ -1,19 +1,15 @@
-// Files: a submission's, which may hold anything, and deque-check's own.
+// Files: a submission's, which may hold anything, and deque-check's own;
+// and the paths that name them.
 //
-// A submission is read as regular files only, each found without following
-// a symbolic link and read once, at most MAXIMO_FONTE bytes; a directory is
-// walked without following links, to a bounded depth and number of
-// entries, so that no loop of links, device or endless file keeps the walk
-// or the read going.
+// A submission's file is read as a regular file only, found without
+// following a symbolic link, at most MAXIMO_FONTE bytes, so that no device
+// or endless file keeps the read going (aprendizes.cpp walks its folders).
 #ifndef ARQUIVOS_H
 #define ARQUIVOS_H
 
 #include <optional>
-#include <set>
 #include <string>
 #include <sys/types.h>
-#include <utility>
-#include <vector>
 
 constexpr size_t MAXIMO_FONTE = 1U << 20U;
 
@@ -35,43 +31,6 @@ Fonte le_Fonte(const std::string& caminho, bool segue_Link);
 bool e_Pasta(const std::string& caminho);
 bool existe(const std::string& caminho);
 
-// What a submission is made of, as found: the name it is shown by (its
-// folder, or the file given), its C and C++ sources and the headers beside
-// them, each a path, and what in its folder was left out, and why.
-struct Achado {
-    std::string nome;
-    std::vector<std::string> fontes;
-    std::vector<std::string> cabecalhos;
-    std::vector<std::pair<std::string, std::string>> deixados; // the file's name, why
-};
-
-// Finds submissions, each directory and file once over every path asked for.
-// A directory with sources in it is one submission; a directory of folders
-// holds one per folder, a folder with no source but one folder inside
-// standing for what is inside it; a file is one, with the headers beside
-// it.
-class Procura {
-public:
-    // repetida: the directory was already taken (given twice, or inside
-    // another one given), and holds nothing new.
-    std::vector<Achado> na_Pasta(const std::string& pasta, std::string& erro, bool& repetida);
-    Achado do_Arquivo(const std::string& arquivo, std::string& erro);
-
-private:
-    // A folder's entries: its sources and headers by path, its folders by
-    // name, to be opened from fd, the folder itself (the caller closes it).
-    struct Lida {
-        std::vector<std::string> fontes, cabecalhos, pastas;
-        std::vector<std::pair<std::string, std::string>> deixados;
-        int fd = -1;
-    };
-    Lida le_Pasta(int fd, const std::string& nome, std::string& erro);
-    Achado do_Aluno(int fd, const std::string& nome, std::string& erro);
-
-    std::set<std::pair<dev_t, ino_t>> vistos_;
-    size_t entradas_ = 0;
-};
-
 // "C" or "C++" for a module's file, by its extension in any case, or empty
 // for anything else.
 std::string linguagem(const std::string& caminho);
@@ -79,7 +38,18 @@ std::string linguagem(const std::string& caminho);
 bool e_Cabecalho(const std::string& caminho);
 
 std::string base(const std::string& caminho);
+// The folder a path is in: "." for a bare name, "/" for one at the root.
 std::string pasta_De(const std::string& caminho);
+// A text's first line, cut at 200 bytes: what a message quotes of another
+// program's words.
+std::string primeira_Linha(const std::string& texto);
+// The path of a name inside a folder.
+std::string dentro_De(const std::string& pasta, const std::string& nome);
+// A path with every link resolved, or as given where it cannot be.
+std::string real(const std::string& caminho);
+std::string minusculas(std::string s);
+// This program's own file, or "" where the system does not say.
+std::string programa_Proprio();
 
 // deque-check's own files.
 std::optional<std::string> le(const std::string& caminho);

@@ -1,24 +1,23 @@
 #include "construcao.h"
 #include "arquivos.h"
+#include "desfecho.h"
+#include "operacoes.h"
 #include "traducao.h"
 
 #include <algorithm>
 #include <csignal>
-#include <cxxabi.h>
 #include <sstream>
 
 namespace {
 
-const std::vector<std::string> SANITIZADORES = {"-fsanitize=address,undefined", "-fno-sanitize-recover=all",
-                                                "-fno-omit-frame-pointer"};
-const std::vector<std::string> EMBRULHOS = {
-    "-Wl,--wrap=malloc,--wrap=calloc,--wrap=realloc,--wrap=free,--wrap=aligned_alloc,--wrap=posix_memalign"};
-
-// The twelve operations, as the contract names them.
-const char* const OPERACOES[] = {"cria_Deque",          "libera_Deque",      "tamanho_Deque",
-                                 "Deque_cheio",         "Deque_vazia",       "consultaInicio_Deque",
-                                 "consultaFinal_Deque", "insereFinal_Deque", "insereInicio_Deque",
-                                 "removeInicio_Deque",  "removeFinal_Deque", "imprime_Deque"};
+// Made when asked for, not as statics whose allocation could throw before main.
+std::vector<std::string> sanitizadores() {
+    return {"-fsanitize=address,undefined", "-fno-sanitize-recover=all", "-fno-omit-frame-pointer"};
+}
+std::vector<std::string> embrulhos() {
+    return {"-Wl,--wrap=malloc,--wrap=calloc,--wrap=realloc,--wrap=free,"
+            "--wrap=aligned_alloc,--wrap=posix_memalign"};
+}
 
 std::vector<std::string> mais(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -28,21 +27,7 @@ std::vector<std::string> mais(std::vector<std::string> a, const std::vector<std:
 std::string objeto(const std::string& nome) { return std::string(OBJETOS) + "/" + nome; }
 std::string dado(const std::string& nome) { return std::string(DADOS) + "/" + nome; }
 
-// "insereFinal_Deque(Deque*, aluno)" names insereFinal_Deque.
-std::string operacao_De(const std::string& simbolo) {
-    const std::string texto = legivel(simbolo);
-    return texto.substr(0, texto.find('('));
-}
-
 } // namespace
-
-std::string legivel(const std::string& simbolo) {
-    int estado = 0;
-    char* texto = abi::__cxa_demangle(simbolo.c_str(), nullptr, nullptr, &estado);
-    std::string r = estado == 0 && texto != nullptr ? texto : simbolo;
-    std::free(texto);
-    return r;
-}
 
 std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& comando) {
     Corrida corrida;
@@ -63,20 +48,8 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
     const Perfil& p = perfil(uso);
     if (!r.iniciou) {
         texto = trf("could not start {1}: {2}", {comando[0], texto});
-    } else if (r.expirou) {
-        texto += "\n" + trf("({1} was stopped after {2} s of real time)",
-                            {tr(p.nome), std::to_string(segundos_Reais(p.segundos))});
-    } else if (r.sem_Memoria) {
-        texto += "\n" + trf("({1} ran out of its {2} MiB of memory)",
-                            {tr(p.nome), std::to_string(p.memoria >> 20U)});
-    } else if (r.transbordou) {
-        texto += "\n" + trf("({1} printed more than {2} MiB and was stopped)",
-                            {tr(p.nome), std::to_string(p.saida >> 20U)});
-    } else if (r.sinal == SIGXFSZ) {
-        texto += "\n" + trf("({1} wrote a file of more than {2} MiB and was stopped)",
-                            {tr(p.nome), std::to_string(p.arquivo >> 20U)});
-    } else if (r.sinal != 0) {
-        texto += "\n" + trf("({1} was killed by {2})", {tr(p.nome), descreve_Sinal(r.sinal)});
+    } else if (const std::string parou = parada(r, p); !parou.empty()) {
+        texto += "\n(" + parou + ")";
     }
     // The first 40 lines tell the story.
     size_t corte = 0;
@@ -84,12 +57,18 @@ std::string compila(const Obra& obra, Uso uso, const std::vector<std::string>& c
         corte = texto.find('\n', corte + 1);
     }
     if (corte != std::string::npos) {
-        texto = texto.substr(0, corte) + "\n...";
+        texto.replace(corte, std::string::npos, "\n...");
     }
     while (!texto.empty() && texto.back() == '\n') {
         texto.pop_back();
     }
     return texto.empty() ? trf("{1} failed without a message", {tr(p.nome)}) : texto;
+}
+
+std::string motivo_Do_Resto(const std::string& erro, const std::string& porque) {
+    return faltou_Processo(erro) || faltou_Processo_Ao_Compilador(erro)
+               ? tr("not run: a step of the build could not start a process, which is no fault of the module")
+               : porque;
 }
 
 std::vector<std::vector<std::string>> comandos_Do_Harness(const Compiladores& c) {
@@ -123,7 +102,7 @@ std::vector<std::string> compila_Modulo(const Compiladores& c, const Obra& obra,
     std::vector<std::string> r =
         mais(compilador_Da_Fonte(c, obra.fontes[i]), {"-g", "-O0", "-fdiagnostics-color=never"});
     if (sanitizado) {
-        r = mais(r, SANITIZADORES);
+        r = mais(r, sanitizadores());
     }
     return mais(r, {"-c", obra.fontes[i], "-o", objeto_Da_Fonte(i, sanitizado)});
 }
@@ -132,20 +111,20 @@ std::vector<std::string> preprocessa_Modulo(const Compiladores& c, const Obra& o
                                             bool sanitizado) {
     std::vector<std::string> r = mais(compilador_Da_Fonte(c, obra.fontes[i]), {"-O0"});
     if (sanitizado) {
-        r = mais(r, SANITIZADORES);
+        r = mais(r, sanitizadores());
     }
     const std::string saida = "modulo-" + std::to_string(i + 1) + (sanitizado ? "-asan.i" : ".i");
     return mais(r, {"-E", obra.fontes[i], "-o", saida});
 }
 
 std::vector<std::string> confere_Assinaturas(const Compiladores& c) {
-    return mais(c.cxx, {"-std=c++17", "-fsyntax-only", "-fdiagnostics-color=never", "-I", "sondas",
-                        dado("harness/assinaturas.cpp")});
+    return mais(c.cxx, {"-std=c++17", "-fsyntax-only", "-fdiagnostics-color=never", "-I", dado("contract"),
+                        "-I", "sondas", dado("harness/assinaturas.cpp")});
 }
 
 std::vector<std::string> compila_Nomes(const Compiladores& c) {
-    return mais(c.cxx, {"-std=c++17", "-fdiagnostics-color=never", "-c", "-I", "sondas",
-                        dado("harness/nomes.cpp"), "-o", "nomes.o"});
+    return mais(c.cxx, {"-std=c++17", "-fdiagnostics-color=never", "-c", "-I", dado("contract"), "-I",
+                        "sondas", dado("harness/nomes.cpp"), "-o", "nomes.o"});
 }
 
 std::vector<std::string> liga_Servidor(const Compiladores& c, bool sanitizado,
@@ -153,10 +132,10 @@ std::vector<std::string> liga_Servidor(const Compiladores& c, bool sanitizado,
                                        const std::vector<std::string>& nomes) {
     std::vector<std::string> r = c.cxx;
     if (sanitizado) {
-        r = mais(r, SANITIZADORES);
+        r = mais(r, sanitizadores());
     }
     r = mais(mais(r, {"-o", sanitizado ? "verifica-asan" : "verifica", objeto("servidor.o")}), objetos);
-    return mais(mais(r, EMBRULHOS), nomes);
+    return mais(mais(r, embrulhos()), nomes);
 }
 
 std::vector<std::string> liga_Programa(const Compiladores& c, const std::vector<std::string>& objetos,
@@ -164,184 +143,61 @@ std::vector<std::string> liga_Programa(const Compiladores& c, const std::vector<
     return mais(mais(mais(c.cxx, {"-o", "programa", objeto("main.o"), objeto("pausa.o")}), objetos), nomes);
 }
 
-std::map<std::string, Simbolos> le_Simbolos(const Compiladores& c, const Obra& obra,
-                                            const std::vector<std::string>& objetos, std::string& erro) {
-    std::map<std::string, Simbolos> r;
-    Corrida corrida;
-    corrida.uso = Uso::Compilacao;
-    corrida.comando = mais({c.nm, "-A", "-P"}, objetos);
-    corrida.pasta = obra.pasta;
-    corrida.usuario = obra.usuario;
-    const Execucao e = executa(corrida);
-    if (!e.saiu || e.codigo != 0) {
-        erro = trf("nm could not read the module's object: {1}", {e.erros.substr(0, e.erros.find('\n'))});
-        return r;
-    }
-    // "modulo.o: cria_Deque T 0 2a"
-    std::stringstream s(e.saida);
-    for (std::string linha; std::getline(s, linha);) {
-        for (const std::string& o : objetos) {
-            if (linha.rfind(o + ": ", 0) != 0) {
-                continue;
-            }
-            std::stringstream campos(linha.substr(o.size() + 2));
-            std::string nome;
-            std::string tipo;
-            campos >> nome >> tipo;
-            if (tipo == "U") {
-                r[o].usados.insert(nome);
-            } else if (tipo == "T" || tipo == "W" || tipo == "i") {
-                r[o].definidos.insert(nome);
-            }
-            if (tipo == "T" || tipo == "D" || tipo == "B" || tipo == "R" || tipo == "i") {
-                r[o].fortes.insert(nome);
-            }
-        }
-    }
-    return r;
-}
+namespace {
 
-Ligacao liga_Operacoes(const Simbolos& modulo, const Simbolos* nomes) {
-    Ligacao l;
-    for (const char* op : OPERACOES) {
-        // The header's name for it: the contract's own, unless the header
-        // gives it C++ linkage.
-        std::string declarado = op;
-        if (nomes != nullptr) {
-            for (const std::string& n : nomes->usados) {
-                if (operacao_De(n) == op) {
-                    declarado = n;
-                }
-            }
-        }
-        if (modulo.definidos.count(declarado) != 0) {
-            if (declarado != op) {
-                l.opcoes.push_back("-Wl,--defsym=" + std::string(op) + "=" + declarado);
-            }
-            continue;
-        }
-        // Defined another way: told with the types it has.
-        std::string outra;
-        for (const std::string& d : modulo.definidos) {
-            if (d != declarado && operacao_De(d) == op) {
-                outra = legivel(d);
-            }
-        }
-        l.falta += (l.falta.empty() ? "" : ", ") +
-                   (outra.empty() ? std::string(op)
-                                  : trf("{1} (the module defines {2}, the header declares {3})",
-                                        {op, outra, legivel(declarado)}));
-    }
-    return l;
-}
-
-bool define_Main(const Simbolos& objeto) { return objeto.definidos.count("main") != 0; }
-
-bool define_Pausa(const Simbolos& objeto) {
-    return objeto.definidos.count("pausa_Programa") != 0 ||
-           objeto.definidos.count("_Z14pausa_Programav") != 0;
-}
-
-bool define_Operacao(const Simbolos& objeto) {
-    return std::any_of(objeto.definidos.begin(), objeto.definidos.end(), [](const std::string& d) {
-        const std::string op = operacao_De(d);
-        return std::any_of(std::begin(OPERACOES), std::end(OPERACOES),
-                           [&](const char* o) { return op == o; });
-    });
-}
-
-std::vector<std::string> contorna_O_Heap(const Simbolos& modulo) {
-    std::vector<std::string> r;
-    for (const std::string& u : modulo.usados) {
-        if (u.rfind("__real_", 0) == 0 || u.rfind("__wrap_", 0) == 0 ||
-            (u.rfind("__libc_", 0) == 0 && (u.find("alloc") != std::string::npos || u == "__libc_free"))) {
-            r.push_back(u);
-        }
-    }
-    return r;
-}
-
-std::string difere_Com_Sanitizadores(const std::string& simples, const std::string& sanitizado) {
-    // Line markers say whose text follows: "# 12 "file.c" 2 3" is a system
-    // header's (flag 3), the rest is the module's and its header's.
-    auto do_Modulo = [](const std::string& texto) {
-        std::vector<std::pair<std::string, std::string>> linhas;
-        std::stringstream s(texto);
-        std::string arquivo;
-        bool sistema = false;
-        for (std::string linha; std::getline(s, linha);) {
-            if (linha.rfind("# ", 0) == 0) {
-                std::stringstream marca(linha.substr(2));
-                long numero = 0;
-                marca >> numero >> std::ws;
-                std::getline(marca, arquivo, ' ');
-                std::string bandeiras;
-                std::getline(marca, bandeiras);
-                sistema = (" " + bandeiras + " ").find(" 3 ") != std::string::npos;
-                continue;
-            }
-            if (!sistema && linha.find_first_not_of(" \t") != std::string::npos) {
-                linhas.emplace_back(arquivo, linha);
-            }
-        }
-        return linhas;
+// The probes' static assertions, in the words the harness gives them, each
+// with its translation.
+std::string assercao_Traduzida(const std::string& texto) {
+    const std::pair<const char*, const char*> registro[] = {
+        {"aluno.matricula must be a 32-bit int", tr("aluno.matricula must be a 32-bit int")},
+        {"aluno.nome must be char[30]", tr("aluno.nome must be char[30]")},
+        {"aluno.n1, n2 and n3 must be float", tr("aluno.n1, n2 and n3 must be float")},
+        {"aluno's fields must come in the order matricula, nome, n1, n2, n3",
+         tr("aluno's fields must come in the order matricula, nome, n1, n2, n3")},
+        {"aluno must be laid out as the contract's: its five fields and nothing else, not packed",
+         tr("aluno must be laid out as the contract's: its five fields and nothing else, not packed")},
     };
-    const auto a = do_Modulo(simples);
-    const auto b = do_Modulo(sanitizado);
-    for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
-        if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
-            const auto& onde = i < b.size() ? b[i] : a[i];
-            return trf(
-                "the module's own code reads otherwise when compiled with the sanitizers ({1}, at \"{2}\"): "
-                "it tests a macro such as __SANITIZE_ADDRESS__ or __has_feature(address_sanitizer)",
-                {onde.first, onde.second.substr(0, 80)});
+    for (const auto& [ingles, traduzido] : registro) {
+        if (texto == ingles) {
+            return traduzido;
         }
     }
-    return {};
+#define DEQUE_ASSERCAO(enumerador, nome, tipo, declaracao)                                                   \
+    if (texto == #nome " must be " declaracao) {                                                             \
+        return trf("{1} must be {2}", {#nome, declaracao});                                                  \
+    }
+    DEQUE_OPERACOES(DEQUE_ASSERCAO)
+#undef DEQUE_ASSERCAO
+    return texto;
 }
 
-std::string achado_Dos_Sanitizadores(const std::string& erros, const std::vector<std::string>& arquivos) {
-    // A frame in the module's own files, not in one whose name ends the
-    // same (a.cpp and servidor.cpp).
-    auto no_Modulo = [&](const std::string& linha) {
-        for (const std::string& arquivo : arquivos) {
-            const std::string alvo = arquivo + ":";
-            for (size_t p = linha.find(alvo); p != std::string::npos; p = linha.find(alvo, p + 1)) {
-                if (p > 0 && (linha[p - 1] == '/' || linha[p - 1] == ' ')) {
-                    return true;
-                }
-            }
-        }
-        return false;
+} // namespace
+
+std::string primeiro_Erro(const std::string& saida) {
+    std::istringstream linhas(saida);
+    std::string primeira;
+    std::string erro;
+    std::string assercoes;
+    auto junta = [&](const std::string& texto) {
+        assercoes += (assercoes.empty() ? "" : "; ") + assercao_Traduzida(texto);
     };
-    std::stringstream s(erros);
-    std::string tipo;
-    std::string onde;
-    for (std::string linha; std::getline(s, linha);) {
-        const size_t ub = linha.find(": runtime error: ");
-        if (tipo.empty() && ub != std::string::npos) {
-            // path/file.c:12:5: runtime error: ...
-            return trf("UndefinedBehaviorSanitizer: {1} at {2}",
-                       {linha.substr(ub + 17), base(linha.substr(0, ub))});
+    for (std::string l; std::getline(linhas, l);) {
+        // gcc: "static assertion failed: TEXT"; clang: "static_assert
+        // failed due to requirement '...' "TEXT"".
+        const std::string assercao = "static assertion failed: ";
+        const size_t fim = l.rfind('"');
+        const size_t inicio =
+            fim == std::string::npos || fim == 0 ? std::string::npos : l.rfind('"', fim - 1);
+        if (const size_t p = l.find(assercao); p != std::string::npos) {
+            junta(l.substr(p + assercao.size()));
+        } else if (l.find("static_assert failed") != std::string::npos && inicio != std::string::npos) {
+            junta(l.substr(inicio + 1, fim - inicio - 1));
+        } else if (erro.empty() && (l.find(": error: ") != std::string::npos ||
+                                    l.find(": fatal error: ") != std::string::npos ||
+                                    l.find(": Error: ") != std::string::npos)) {
+            erro = l;
         }
-        const size_t asan = linha.find("ERROR: AddressSanitizer: ");
-        if (tipo.empty() && asan != std::string::npos) {
-            tipo = linha.substr(asan + 25);
-            const size_t em = tipo.find(" on ");
-            if (em != std::string::npos) {
-                tipo = tipo.substr(0, em);
-            }
-            continue;
-        }
-        // The first frame in the module: "    #3 0x... in removeFinal_Deque /box/x.c:40".
-        if (!tipo.empty() && onde.empty() && linha.find(" in ") != std::string::npos &&
-            linha.find('#') != std::string::npos && no_Modulo(linha)) {
-            std::stringstream q(linha.substr(linha.find(" in ") + 4));
-            std::string funcao;
-            std::string lugar;
-            q >> funcao >> lugar;
-            onde = trf(" in {1} ({2})", {funcao, base(lugar)});
-        }
+        primeira = primeira.empty() ? l : primeira;
     }
-    return tipo.empty() ? std::string() : "AddressSanitizer: " + tipo + onde;
+    return !assercoes.empty() ? assercoes : !erro.empty() ? erro : primeira;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <libintl.h>
@@ -47,7 +48,7 @@ std::string do_Ambiente() {
     std::string escolhas = lista != nullptr && *lista != '\0' ? lista : local;
     for (size_t inicio = 0; inicio <= escolhas.size();) {
         const size_t fim = std::min(escolhas.find(':', inicio), escolhas.size());
-        const std::string lingua = lingua_De(escolhas.substr(inicio, fim - inicio));
+        std::string lingua = lingua_De(escolhas.substr(inicio, fim - inicio));
         if (lingua == "pt" || lingua == "en") {
             return lingua;
         }
@@ -56,21 +57,57 @@ std::string do_Ambiente() {
     return "en";
 }
 
+// Says in one line, in English since no catalog speaks otherwise, why
+// the Portuguese that opcao asked for is English.
+void sem_Catalogo(const char* opcao, const std::string& catalogos) {
+#ifdef DEQUE_CHECK_CATALOGOS
+    (void)std::fprintf(stderr,
+                       "deque-check: %s pt: speaking English, because the Portuguese catalog is not in %s "
+                       "(it was not built or not installed there)\n",
+                       opcao, catalogos.c_str());
+#else
+    static_cast<void>(catalogos);
+    std::fprintf(stderr,
+                 "deque-check: %s pt: speaking English, because its catalogs were not built "
+                 "(gettext's msgfmt was missing when deque-check was built)\n",
+                 opcao);
+#endif
+}
+
 } // namespace
 
 namespace idioma {
 
 void escolhe(int argc, char** argv) {
     std::string lingua;
+    std::string planilha;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--lang") == 0) {
             lingua = argv[++i];
+        } else if (std::strcmp(argv[i], "--csv-for") == 0) {
+            planilha = argv[++i];
         }
+    }
+    const char* pedida = lingua.empty() ? nullptr : "--lang";
+    // A gradebook for a spreadsheet in Portuguese is a Portuguese teacher's.
+    if (lingua.empty() && (planilha == "pt" || planilha == "en")) {
+        lingua = planilha;
+        pedida = "--csv-for";
     }
     if (lingua.empty()) {
         lingua = do_Ambiente();
     }
     if (lingua != "pt") {
+        return;
+    }
+    const std::string caminho = programa_Proprio();
+    const std::string catalogos = pasta_De(caminho) + "/" DEQUE_CHECK_LOCALE;
+    if (caminho.empty() || access((catalogos + "/pt/LC_MESSAGES/deque-check.mo").c_str(), R_OK) != 0) {
+        // Asked for by name, Portuguese does not fall back to English in
+        // silence; chosen by the environment, it does, as gettext would.
+        if (pedida != nullptr) {
+            sem_Catalogo(pedida, catalogos);
+        }
         return;
     }
     // gettext translates under a locale of messages the C library has, and
@@ -80,16 +117,9 @@ void escolhe(int argc, char** argv) {
     // point. The boxes' runs get an environment of their own.
     const char* local = std::setlocale(LC_MESSAGES, "");
     if (local == nullptr || std::strcmp(local, "C") == 0 || std::strcmp(local, "POSIX") == 0) {
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
+        (void)std::setlocale(LC_MESSAGES, "C.UTF-8");
     }
     setenv("LANGUAGE", "pt", 1);
-    char caminho[4096];
-    const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
-    if (n <= 0) {
-        return;
-    }
-    caminho[n] = '\0';
-    const std::string catalogos = pasta_De(caminho) + "/" DEQUE_CHECK_LOCALE;
     bindtextdomain(DOMINIO, catalogos.c_str());
     bind_textdomain_codeset(DOMINIO, "UTF-8");
     textdomain(DOMINIO);

@@ -5,9 +5,9 @@
 
 namespace idioma {
 
-// Chooses the language, --lang pt|en on the command line over the
-// environment, and for Portuguese points tr at the catalog installed
-// beside the program (in a build, the build's own). Called first, before
+// Chooses the language, --lang pt|en on the command line (or else
+// --csv-for's) over the environment, and for Portuguese points tr at the
+// catalog installed beside the program (in a build, the build's own). Called first, before
 // any message is made. An unknown --lang is left to the options to refuse.
 void escolhe(int argc, char** argv);
 

@@ -30,7 +30,7 @@ namespace protocolo {
 
 // Internal to each program that includes it, so that a module linked beside
 // the server cannot replace these with definitions of its own.
-namespace {
+namespace { // NOLINT(cert-dcl59-cpp): internal linkage in each program is the point
 
 constexpr int PEDIDOS = 3;   // the server reads the calls here
 constexpr int RESPOSTAS = 4; // and writes the answers here
@@ -41,11 +41,11 @@ constexpr uint32_t VERSAO = 1;
 constexpr uint32_t MAXIMO_SAIDA = 64 * 1024;
 constexpr uint32_t MAXIMO_QUADRO = 2 * MAXIMO_SAIDA + 1024;
 
-enum class Tipo : uint8_t { Ola = 1, Pronto = 2, Pedido = 3, Resposta = 4, Fim = 5, Adeus = 6 };
+enum class Mensagem : uint8_t { Ola = 1, Pronto = 2, Pedido = 3, Resposta = 4, Fim = 5, Adeus = 6 };
 
 class Escrita {
 public:
-    explicit Escrita(Tipo tipo) { u8(static_cast<uint8_t>(tipo)); }
+    explicit Escrita(Mensagem m) { u8(static_cast<uint8_t>(m)); }
     Escrita& u8(uint8_t v) {
         corpo_ += static_cast<char>(v);
         return *this;
@@ -65,9 +65,9 @@ public:
     }
     // The frame, appended to saida.
     void em(std::string& saida) const {
-        Escrita tamanho;
-        tamanho.bytes(corpo_.size(), 4);
-        saida += tamanho.corpo_;
+        Escrita prefixo;
+        prefixo.bytes(corpo_.size(), 4);
+        saida += prefixo.corpo_;
         saida += corpo_;
     }
 
@@ -159,7 +159,7 @@ inline Corte corta(const std::string& entrada, size_t& inicio, std::string& corp
 // One call: its number in the session and the call. Cria's dq is the number
 // the new deque is known by from then on.
 inline void pedido(std::string& saida, uint32_t numero, const Chamada& c) {
-    Escrita(Tipo::Pedido)
+    Escrita(Mensagem::Pedido)
         .u32(numero)
         .u8(static_cast<uint8_t>(c.funcao))
         .u32(c.dq)
@@ -181,7 +181,10 @@ inline bool le_Pedido(Leitura& l, uint32_t& numero, Chamada& c) {
 }
 
 // The answer to one call. A call's output beyond MAXIMO_SAIDA is left out
-// and only counted; excecao names the type of an exception the call let out.
+// and only counted; excecao names the type of an exception the call let out,
+// or, after AUSENTE, an operation the module does not define that the call
+// reached.
+constexpr char AUSENTE = '!'; // no type's name starts with it
 struct Resposta_Do_Servidor {
     uint32_t numero = 0;
     uint64_t chave = 0;
@@ -192,7 +195,7 @@ struct Resposta_Do_Servidor {
 };
 
 inline void resposta(std::string& saida, const Resposta_Do_Servidor& r) {
-    Escrita(Tipo::Resposta)
+    Escrita(Mensagem::Resposta)
         .u32(r.numero)
         .u64(r.chave)
         .i32(r.resposta.resultado)

@@ -1,5 +1,9 @@
 #include "sessao.h"
+#include "ambiente.h"
+#include "casos.h"
 #include "construcao.h"
+#include "desfecho.h"
+#include "ligacao.h"
 #include "modelo.h"
 #include "protocolo.h"
 #include "traducao.h"
@@ -9,7 +13,6 @@
 #include <deque>
 #include <poll.h>
 #include <sys/mman.h>
-#include <sys/random.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -18,78 +21,6 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 using namespace protocolo;
-
-// The module's process ended, or answered wrongly, before a call returned:
-// the batch it was in is over.
-struct Fim_Interno {
-    std::string o_Que;
-    bool sem_Processos = false; // the box itself could not start for want of processes
-    std::string dica = {};      // where to look, when what happened tells
-};
-
-// The C library's words for a heap it found corrupted.
-const char* const DO_HEAP[] = {"double free",
-                               "free(): ",
-                               "malloc(): ",
-                               "realloc(): ",
-                               "munmap_chunk(): ",
-                               "corrupted size",
-                               "corrupted double-linked list",
-                               "malloc_consolidate(): "};
-
-// What a process that ended by a signal said of it on standard error (an
-// assertion, the C library's heap checks, std::terminate, the stack's
-// guard), and where to look; empty when it said none of these. funcao is
-// the call it ended in.
-Fim_Interno ultimas_Palavras(const std::string& erros, const std::string& funcao) {
-    std::vector<std::string> linhas;
-    for (size_t i = 0; i < erros.size();) {
-        const size_t fim = std::min(erros.find('\n', i), erros.size());
-        if (fim > i) {
-            linhas.push_back(erros.substr(i, std::min<size_t>(fim - i, 200)));
-        }
-        i = fim + 1;
-    }
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        const std::string& l = linhas[i];
-        if (const size_t a = l.find("Assertion `"); a != std::string::npos) {
-            // "verifica: x.c:12: removeFinal_Deque: Assertion `dq->qtd > 0' failed."
-            const size_t onde = l.find(": ");
-            return {trf("an assertion of the module failed: {1}",
-                        {l.substr(onde == std::string::npos ? 0 : onde + 2)}),
-                    false,
-                    trf("An assert in the module stopped it in {1}: what it rules out is a case the contract "
-                        "answers with a result (a null handle, a full or an empty deque is refused with 0 or "
-                        "-1, not an error).",
-                        {funcao})};
-        }
-        if (l.find("terminate called") != std::string::npos || l.find("pure virtual method called") == 0) {
-            const std::string depois =
-                i + 1 < linhas.size() && linhas[i + 1].find("what():") != std::string::npos
-                    ? "; " + linhas[i + 1].substr(linhas[i + 1].find_first_not_of(' '))
-                    : std::string();
-            return {trf("the C++ runtime ended it (std::terminate): {1}", {l + depois}), false,
-                    trf("An exception nothing caught, or one thrown where none may pass, ended the process "
-                        "in {1}: the module's operations throw nothing.",
-                        {funcao})};
-        }
-        if (l.find("stack smashing detected") != std::string::npos) {
-            return {trf("the stack's guard ended it: {1}", {l}), false,
-                    trf("{1} wrote past the end of a local array or record: look at its copies and loops.",
-                        {funcao})};
-        }
-        for (const char* h : DO_HEAP) {
-            if (l.find(h) != std::string::npos) {
-                return {trf("the C library found its heap corrupted: {1}", {l}), false,
-                        trf("The C library stopped the process while {1} ran, on a heap damaged earlier: a "
-                            "block released twice (only libera_Deque frees the deque's one block) or written "
-                            "past its end; the calls before it may be where the fault is.",
-                            {funcao})};
-            }
-        }
-    }
-    return {};
-}
 
 // The check asked for another call than it made on the model.
 struct Divergiu {};
@@ -100,24 +31,12 @@ constexpr size_t JANELA = 4096;
 // for the check, which uses it nowhere else.
 constexpr Alca INESPERADA = 0xFFFFFFFFU;
 
-std::string primeira_Linha(const std::string& texto) {
-    const std::string linha = texto.substr(0, texto.find('\n'));
-    return linha.size() > 200 ? linha.substr(0, 200) + "..." : linha;
-}
-
-uint64_t chave_Nova() {
-    uint64_t chave = 0;
-    while (getrandom(&chave, sizeof chave, 0) != static_cast<ssize_t>(sizeof chave)) {
-    }
-    return chave;
-}
-
 } // namespace
 
 class Modulo_Remoto::Sessao {
 public:
     Sessao(const Servidor& s, std::string& diagnostico, const Prazo& prazo)
-        : servidor_(s), caixa_(corrida(s)), chave_(chave_Nova()), diagnostico_(diagnostico) {
+        : servidor_(s), caixa_(corrida(s)), chave_(ao_Acaso()), diagnostico_(diagnostico) {
         if (!caixa_.iniciou()) {
             throw Fim_Interno{trf("could not start: {1}", {caixa_.erro_Ao_Iniciar()})};
         }
@@ -126,11 +45,11 @@ public:
             acaba(tr("could not start: no page to share with the server"));
         }
         curso_.p = static_cast<const volatile uint32_t*>(pagina);
-        Escrita(Tipo::Ola).u64(chave_).u32(VERSAO).em(a_Enviar_);
+        Escrita(Mensagem::Ola).u64(chave_).u32(VERSAO).em(a_Enviar_);
         std::string corpo;
         proximo_Quadro(prazo, corpo);
         Leitura l(corpo.data(), corpo.size());
-        if (static_cast<Tipo>(l.u8()) != Tipo::Pronto || l.u64() != chave_ || !l.acabou()) {
+        if (static_cast<Mensagem>(l.u8()) != Mensagem::Pronto || l.u64() != chave_ || !l.acabou()) {
             acaba(trf("wrote something else than the server's answers{1}", {em()}));
         }
     }
@@ -150,11 +69,12 @@ public:
         proximo_Quadro(prazo, corpo);
         Leitura l(corpo.data(), corpo.size());
         Resposta_Do_Servidor r;
-        if (static_cast<Tipo>(l.u8()) != Tipo::Resposta || !le_Resposta(l, r) || r.chave != chave_ ||
+        if (static_cast<Mensagem>(l.u8()) != Mensagem::Resposta || !le_Resposta(l, r) || r.chave != chave_ ||
             r.numero != respondidas_ + 1) {
             acaba(trf("wrote something else than the server's answers{1}", {em()}));
         }
         ++respondidas_;
+        feitas_.push_back(pendentes_.front());
         pendentes_.pop_front();
         return r;
     }
@@ -169,11 +89,11 @@ public:
             if (lido_ < recebido_.size()) {
                 return tr("wrote on its answer channel out of turn, after its last answer");
             }
-            Escrita(Tipo::Fim).em(a_Enviar_);
+            Escrita(Mensagem::Fim).em(a_Enviar_);
             std::string corpo;
             proximo_Quadro(prazo, corpo);
             Leitura l(corpo.data(), corpo.size());
-            if (static_cast<Tipo>(l.u8()) != Tipo::Adeus || l.u64() != chave_ || !l.acabou()) {
+            if (static_cast<Mensagem>(l.u8()) != Mensagem::Adeus || l.u64() != chave_ || !l.acabou()) {
                 return tr("wrote something else than the server's answers after its last answer");
             }
             while (!fim_Respostas_ && Relogio::now() < prazo.quando) {
@@ -197,10 +117,15 @@ public:
         }
     }
 
-    [[noreturn]] void acaba(const std::string& o_Que) {
+    [[noreturn]] void acaba(const std::string& o_Que, bool expirou = false) {
+        acaba(Fim_Interno{o_Que, false, {}, expirou});
+    }
+    [[noreturn]] void acaba(const Fim_Interno& fim) {
         caixa_.mata();
         recolhe_Diagnostico();
-        throw Fim_Interno{o_Que};
+        Fim_Interno com_Adiante = fim;
+        com_Adiante.adiante = pendentes_.empty() ? 0 : adiante();
+        throw com_Adiante;
     }
 
 private:
@@ -219,12 +144,22 @@ private:
     // writes its answers out only once it has no call left to read, the
     // one its page names.
     std::string em_Curso() const {
-        if (pendentes_.empty()) {
-            return tr("its start");
-        }
+        return pendentes_.empty() ? tr("its start") : nome_Da_Funcao(pendentes_[adiante()]);
+    }
+    // Of the calls not answered, how many came before the one being made.
+    size_t adiante() const {
         const uint32_t numero = curso_.p != nullptr ? *curso_.p : 0;
         const bool na_Pagina = numero > respondidas_ && numero - respondidas_ <= pendentes_.size();
-        return nome_Da_Funcao(pendentes_[na_Pagina ? numero - respondidas_ - 1 : 0]);
+        return na_Pagina ? numero - respondidas_ - 1 : 0;
+    }
+    // The calls this process made before the one being made, in words.
+    std::string antes() const {
+        std::vector<Funcao> feitas = feitas_;
+        if (!pendentes_.empty()) {
+            feitas.insert(feitas.end(), pendentes_.begin(),
+                          pendentes_.begin() + static_cast<std::ptrdiff_t>(adiante()));
+        }
+        return depois_Das(feitas);
     }
     std::string em() const {
         return pendentes_.empty() ? tr(" before its first call") : trf(" in {1}", {em_Curso()});
@@ -249,65 +184,34 @@ private:
                     caixa_.termina_Ate(std::min(prazo.quando, Relogio::now() + std::chrono::seconds(1)));
                 caixa_.mata();
                 recolhe_Diagnostico();
+                if (faltou_Processo(diagnostico_Proprio_)) {
+                    throw Fim_Interno{trf("its box could not start a process{1}: every process its user may "
+                                          "have was in use, by other runs or a loaded machine",
+                                          {em()}),
+                                      true, tr("Nothing to change in the module: check it again.")};
+                }
                 if (!acabou) {
                     throw Fim_Interno{trf("closed its answer channel and went on{1}", {em()})};
                 }
                 Fim_Interno fim = como_Acabou(em(), em_Curso());
-                fim.sem_Processos = faltou_Processo(diagnostico_Proprio_);
+                fim.antes = antes();
+                fim.adiante = pendentes_.empty() ? 0 : adiante();
                 throw fim;
             }
             if (Relogio::now() >= prazo.quando) {
-                acaba(trf("killed after {1} s of real time{2}", {std::to_string(prazo.segundos), em()}));
+                acaba(Fim_Interno{fim_Por_Tempo_Real(prazo.segundos, em()), false,
+                                  pendentes_.empty() ? std::string() : dica_Do_Tempo(em_Curso()), true,
+                                  antes()});
             }
             bombeia(prazo);
         }
     }
 
-    // How the process ended, and where (" in insereFinal_Deque"), from
-    // what the box saw and what the process said on standard error during
-    // its last call; funcao is that call.
+    // How the process ended, and where (" in insereFinal_Deque"); funcao
+    // is the call it ended in.
     Fim_Interno como_Acabou(const std::string& onde, const std::string& funcao) const {
-        const Perfil& p = perfil(servidor_.uso);
-        if (caixa_.sem_Memoria()) {
-            return {trf("ran out of its {1} MiB of memory{2}", {std::to_string(p.memoria >> 20U), onde})};
-        }
-        const int sinal = caixa_.sinal();
-        if (sinal == SIGXCPU) {
-            return {trf("killed after {1} s{2}", {std::to_string(servidor_.segundos), onde})};
-        }
-        if (sinal == SIGXFSZ) {
-            return {trf("wrote more than {1} MiB{2}", {std::to_string(p.arquivo >> 20U), onde})};
-        }
-        const std::string disse = primeira_Linha(erros_Da_Morte_);
-        if (sinal != 0) {
-            Fim_Interno fim = ultimas_Palavras(erros_Da_Morte_, funcao);
-            if (!fim.o_Que.empty()) {
-                fim.o_Que = descreve_Sinal(sinal) + onde + ": " + fim.o_Que;
-                return fim;
-            }
-            if (sinal == SIGSEGV || sinal == SIGBUS) {
-                return {descreve_Sinal(sinal) + onde, false,
-                        trf("{1} reached memory it does not own: a handle used before the test for NULL, an "
-                            "index outside 0 to 9, or a deque used after libera_Deque.",
-                            {funcao})};
-            }
-            if (sinal == SIGABRT) {
-                return {descreve_Sinal(sinal) + onde + ": " +
-                            (disse.empty() ? tr("abort() with nothing on standard error")
-                                           : trf("standard error said {1}", {disse})),
-                        false,
-                        trf("The process called abort() in {1}: the module's operations refuse what they "
-                            "cannot do with a result, and never stop the program.",
-                            {funcao})};
-            }
-            return {descreve_Sinal(sinal) + onde + (disse.empty() ? "" : ": " + disse)};
-        }
-        return {disse.empty() ? trf("ended with exit status {1}{2}", {std::to_string(caixa_.codigo()), onde})
-                              : trf("ended with exit status {1}{2}: {3}",
-                                    {std::to_string(caixa_.codigo()), onde, disse}),
-                false,
-                trf("The process exited in {1}: the module's operations return, and never call exit().",
-                    {funcao})};
+        const Morte m{caixa_.sem_Memoria(), caixa_.sinal(), caixa_.codigo(), erros_Da_Morte_};
+        return ::como_Acabou(m, perfil(servidor_.uso), servidor_.segundos, onde, funcao);
     }
 
     // What the process left in its output files: the call it died in never
@@ -361,8 +265,8 @@ private:
                 enviado_ = 0;
             }
         }
-        char bloco[65536];
         if (pfds[1].revents != 0) {
+            char bloco[65536];
             const ssize_t n = read(caixa_.respostas(), bloco, sizeof bloco);
             if (n > 0) {
                 recebido_.append(bloco, static_cast<size_t>(n));
@@ -381,6 +285,7 @@ private:
     uint32_t numero_ = 0;
     uint32_t respondidas_ = 0;
     std::deque<Funcao> pendentes_;
+    std::vector<Funcao> feitas_; // the calls answered, in order
     // The page the server writes the number of its call in, let go however
     // the session ends, its start included.
     struct Pagina {
@@ -427,6 +332,16 @@ private:
 // What an answer is to the check: an exception the module let out ends the
 // batch, as a crash would.
 Resposta resposta_De(const Resposta_Do_Servidor& r, Funcao f, bool modulo_C) {
+    if (!r.excecao.empty() && r.excecao[0] == protocolo::AUSENTE) {
+        const std::string falta = r.excecao.substr(1);
+        const std::string op = nome_Da_Funcao(f);
+        throw Fim_Interno{falta == op ? trf("{1} is not defined", {op})
+                                      : trf("{1} calls {2}, which is not defined", {op, falta}),
+                          false,
+                          trf("Define {1} in the module, with the name, parameters and result the header "
+                              "gives it.",
+                              {falta})};
+    }
     if (!r.excecao.empty()) {
         const std::string tipo = r.excecao == "..." ? tr("an exception") : legivel(r.excecao);
         const std::string op = nome_Da_Funcao(f);
@@ -485,6 +400,9 @@ public:
             // The calls planned after it went with the process.
             fim.o_Que = e.o_Que;
             fim.dica = e.dica;
+            fim.expirou = e.expirou;
+            fim.antes = e.antes;
+            fim.adiante = e.adiante;
             dono_.acabou_Sessao();
             partido_ = true;
             return false;
@@ -547,13 +465,30 @@ Modulo_Remoto::Sessao& Modulo_Remoto::sessao() {
             if (!e.sem_Processos || Relogio::now() >= prazo_.quando) {
                 throw;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(regras().espera_Tentativa_ms));
         }
     }
     return *sessao_;
 }
 
 void Modulo_Remoto::acabou_Sessao() { sessao_.reset(); }
+
+void Modulo_Remoto::recomeca() { acabou_Sessao(); }
+
+void Modulo_Remoto::com_Sanitizado(const Servidor& servidor) {
+    servidor_Sanitizado_ = std::make_unique<Servidor>(servidor);
+}
+
+Modulo* Modulo_Remoto::sanitizado() {
+    if (servidor_Sanitizado_ == nullptr) {
+        return nullptr;
+    }
+    if (sanitizado_ == nullptr) {
+        sanitizado_ = std::make_unique<Modulo_Remoto>(*servidor_Sanitizado_);
+    }
+    sanitizado_->novo_Prazo(segundos_Reais(servidor_Sanitizado_->segundos));
+    return sanitizado_.get();
+}
 
 Resposta Modulo_Remoto::chama(const Chamada& chamada) {
     try {
@@ -577,10 +512,12 @@ Resposta Modulo_Remoto::chama(const Chamada& chamada) {
 }
 
 bool Modulo_Remoto::lote(const std::function<void(Modulo&)>& f, Fim& fim, int segundos) {
+    // A batch with time of its own (a replay) has all of it, even past the
+    // check's: after a hang took the check's time, a replay cut short
+    // before its first call would be blamed on its sequence. The replays
+    // are bounded by count, so the check still ends.
     const Prazo deste =
-        segundos == 0
-            ? prazo_
-            : Prazo{std::min(prazo_.quando, Relogio::now() + std::chrono::seconds(segundos)), segundos};
+        segundos == 0 ? prazo_ : Prazo{Relogio::now() + std::chrono::seconds(segundos), segundos};
     // The calls the check makes while the module keeps the contract.
     Gravador gravador;
     f(gravador);
@@ -616,6 +553,9 @@ bool Modulo_Remoto::lote(const std::function<void(Modulo&)>& f, Fim& fim, int se
         acabou_Sessao();
         fim.o_Que = e.o_Que;
         fim.dica = e.dica;
+        fim.expirou = e.expirou;
+        fim.antes = e.antes;
+        fim.adiante = e.adiante;
         return termina(false);
     }
 }
@@ -624,7 +564,7 @@ std::string Modulo_Remoto::encerra() {
     if (sessao_ == nullptr) {
         return {};
     }
-    const std::string r = sessao_->termina(prazo_);
+    std::string r = sessao_->termina(prazo_);
     sessao_.reset();
     return r;
 }

@@ -13,7 +13,7 @@
 #ifndef SESSAO_H
 #define SESSAO_H
 
-#include "caixa.h"
+#include "caixa/caixa.h"
 #include "chamadas.h"
 #include "modulo.h"
 
@@ -43,6 +43,14 @@ public:
     // The next check on the same server, with real time of its own.
     void novo_Prazo(int segundos);
 
+    // The running server, if any, is let go without a verdict: the next
+    // call starts a fresh one.
+    void recomeca() override;
+    // The module built with the sanitizers, which sanitizado() serves.
+    void com_Sanitizado(const Servidor& servidor);
+    Modulo* sanitizado() override;
+    const Modulo_Remoto* sanitizado_Remoto() const { return sanitizado_.get(); }
+
     // The check is over: its server is asked to end, and must end quietly,
     // with nothing more on its answers and exit status 0. Empty when it did,
     // else what happened.
@@ -67,6 +75,8 @@ private:
     Servidor servidor_;
     Prazo prazo_;
     std::unique_ptr<Sessao> sessao_;
+    std::unique_ptr<Servidor> servidor_Sanitizado_;
+    std::unique_ptr<Modulo_Remoto> sanitizado_;
     std::string diagnostico_;
     Alca proxima_Alca_ = 1;
 };

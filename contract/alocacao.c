@@ -6,43 +6,49 @@
 #include "alocacao.h"
 
 #include <errno.h>
+#include <stdbool.h>
 #include <stdlib.h>
 #include <string.h>
 
 enum { PADRAO = 0xBE };
 
 static Alocacoes contagem;
-static int falhar_Sempre = 0;
-static int falhar_Proxima = 0;
+static bool falhar_Sempre = false;
+static bool falhar_Proxima = false;
 
 ALOCACAO_API Alocacoes alocacoes(void) { return contagem; }
-ALOCACAO_API void zera_Alocacoes(void) { memset(&contagem, 0, sizeof contagem); }
-ALOCACAO_API void falha_Proxima_Alocacao(void) { falhar_Proxima = 1; }
-ALOCACAO_API void falha_Alocacoes(int sim) { falhar_Sempre = sim; }
+ALOCACAO_API void zera_Alocacoes(void) {
+    static const Alocacoes NENHUMA = {0, 0, 0};
+    contagem = NENHUMA;
+}
+ALOCACAO_API void falha_Proxima_Alocacao(void) { falhar_Proxima = true; }
+ALOCACAO_API void falha_Alocacoes(int sim) { falhar_Sempre = sim != 0; }
 
 #ifdef DEQUE_SEM_MEMORIA
 /* Memory runs out once the C runtime has started the program and comes
  * back when the program exits, so that what runs around it (the runtime's
  * own start-up, a coverage runtime writing its counts) is not what fails. */
-static void memoria_Volta(void) { falhar_Sempre = 0; }
+static void memoria_Volta(void) { falhar_Sempre = false; }
 
 __attribute__((constructor)) static void memoria_Acaba(void) {
     if (atexit(memoria_Volta) == 0) {
-        falhar_Sempre = 1;
+        falhar_Sempre = true;
     }
 }
 #endif
 
-static int deve_Falhar(size_t bytes) {
-    const int sim = falhar_Sempre || falhar_Proxima;
+static bool deve_Falhar(size_t bytes) {
+    const bool sim = falhar_Sempre || falhar_Proxima;
     ++contagem.chamadas;
     contagem.bytes = bytes;
-    falhar_Proxima = 0;
+    falhar_Proxima = false;
     return sim;
 }
 
 static void* preenchido(void* bloco, size_t bytes) {
     if (bloco != NULL) {
+        /* glibc has no memset_s, and bytes is the block's own size. */
+        /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.DeprecatedOrUnsafeBufferHandling) */
         memset(bloco, PADRAO, bytes);
     }
     return bloco;

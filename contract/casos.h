@@ -21,6 +21,7 @@
 // but holds nothing a caller can count on: a copy need not keep it.
 inline aluno sentinela() {
     aluno al;
+    // cppcheck-suppress memsetClassFloat ; the bytes are the point: the grades and the padding alike
     std::memset(&al, 0x5A, sizeof al);
     return al;
 }
@@ -44,6 +45,7 @@ inline aluno registro(int32_t matricula, const char* nome = "Aluno", float n1 = 
 // payload, a negative zero and a subnormal, and the padding set.
 inline aluno registro_Exigente() {
     aluno al;
+    // cppcheck-suppress memsetClassFloat ; the bytes are the point: the grades and the padding alike
     std::memset(&al, 0x33, sizeof al);
     al.matricula = -7;
     for (size_t i = 0; i < sizeof al.nome; ++i) {
@@ -81,14 +83,14 @@ inline std::string cita(const std::string& texto, size_t maximo = 120) {
 // The fault a difference shows, for a hint that names it: the operation,
 // what it did and what the contract says. An empty funcao knows nothing.
 struct Pista {
-    enum class Tipo {
-        Resultado, // it returned obtido, the contract says esperado
-        Registro,  // a consultation gave matricula obtido, the contract says esperado
-        Bytes,     // a consultation gave the record with other bytes
-        Escreveu,  // a refused consultation wrote to the caller's record
+    enum class Desvio {
+        Valor,    // it returned obtido, the contract says esperado
+        Registro, // a consultation gave matricula obtido, the contract says esperado
+        Bytes,    // a consultation gave the record with other bytes
+        Escreveu, // a refused consultation wrote to the caller's record
     };
     std::string funcao;
-    Tipo tipo = Tipo::Resultado;
+    Desvio desvio = Desvio::Valor;
     long obtido = 0;
     long esperado = 0;
     bool nula = false; // on a null handle
@@ -96,10 +98,10 @@ struct Pista {
 };
 
 inline Pista pista_De(const std::string& funcao, long obtido, long esperado,
-                      Pista::Tipo tipo = Pista::Tipo::Resultado) {
+                      Pista::Desvio desvio = Pista::Desvio::Valor) {
     Pista p;
     p.funcao = funcao;
-    p.tipo = tipo;
+    p.desvio = desvio;
     p.obtido = obtido;
     p.esperado = esperado;
     return p;
@@ -114,6 +116,79 @@ inline const char* nome_Do_Passo(char op) {
     case 'f': return "removeFinal_Deque";
     default: return "?";
     }
+}
+
+inline std::string curto(const char* op) {
+    static const std::string sufixo = "_Deque";
+    std::string s = op;
+    if (s.size() > sufixo.size() && s.compare(s.size() - sufixo.size(), sufixo.size(), sufixo) == 0) {
+        s.erase(s.size() - sufixo.size());
+    }
+    return s;
+}
+
+// "insereFinal x3, (insereFinal, removeInicio) x4, insereInicio": calls
+// by name in words, runs of one call or of a pair of calls counted.
+inline std::string descreve_Nomes(const std::vector<std::string>& nomes) {
+    std::string texto;
+    auto acrescenta = [&](const std::string& parte) { texto += (texto.empty() ? "" : ", ") + parte; };
+    // The pair at a is the pair at b.
+    auto igual = [&](size_t a, size_t b) { return nomes[a] == nomes[b] && nomes[a + 1] == nomes[b + 1]; };
+    for (size_t i = 0; i < nomes.size();) {
+        size_t j = i;
+        while (j < nomes.size() && nomes[j] == nomes[i]) {
+            ++j;
+        }
+        size_t pares = 0;
+        while (j == i + 1 && i + 2 * (pares + 1) <= nomes.size() && igual(i + 2 * pares, i)) {
+            ++pares;
+        }
+        if (pares > 1) {
+            acrescenta("(" + nomes[i] + ", " + nomes[i + 1] + ") x" + std::to_string(pares));
+            i += 2 * pares;
+            continue;
+        }
+        acrescenta(nomes[i] + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
+        i = j;
+    }
+    return texto.empty() ? tr("nothing") : texto;
+}
+
+// A script in words, as descreve_Nomes puts its steps.
+inline std::string descreve(const std::string& script) {
+    std::vector<std::string> nomes;
+    for (const char op : script) {
+        nomes.push_back(curto(nome_Do_Passo(op)));
+    }
+    return descreve_Nomes(nomes);
+}
+
+inline std::string depois_De(const std::string& script) {
+    return script.empty() ? tr("on a fresh deque") : trf("after {1}", {descreve(script)});
+}
+
+// The calls a process made before the one it ended in: "after cria,
+// insereFinal x9", and for a long history its count and its last calls.
+// Empty when it made none.
+inline std::string depois_Das(const std::vector<Funcao>& funcoes) {
+    constexpr size_t ULTIMAS = 12;
+    constexpr size_t LONGO = 160;
+    auto em_Palavras = [&](size_t de) {
+        std::vector<std::string> nomes;
+        for (size_t i = de; i < funcoes.size(); ++i) {
+            nomes.push_back(curto(nome_Da_Funcao(funcoes[i])));
+        }
+        return descreve_Nomes(nomes);
+    };
+    if (funcoes.empty()) {
+        return {};
+    }
+    const std::string todas = em_Palavras(0);
+    if (todas.size() <= LONGO || funcoes.size() <= ULTIMAS) {
+        return trf("after {1}", {todas});
+    }
+    return trf("after {1} calls, the last {2}",
+               {std::to_string(funcoes.size()), em_Palavras(funcoes.size() - ULTIMAS)});
 }
 
 // Plays a script: 'I' and 'F' insert the next matricula (proxima + 1, ...)
@@ -136,8 +211,8 @@ inline std::string joga_Roteiro(Modulo& m, Alca dq, const std::string& script, i
             if (pista != nullptr) {
                 *pista = pista_De(nome_Do_Passo(op), feito, 1);
             }
-            return trf("{1} gave {2} at step {3} of {4}, the contract says 1",
-                       {nome_Do_Passo(op), std::to_string(feito), std::to_string(passo + 1), script});
+            return trf("{1} gave {2} {3}, the contract says 1",
+                       {nome_Do_Passo(op), std::to_string(feito), depois_De(script.substr(0, passo))});
         }
     }
     return {};

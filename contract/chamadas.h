@@ -5,44 +5,23 @@
 #define CHAMADAS_H
 
 #include "DequeEstatico.h"
+#include "operacoes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-enum class Funcao : uint8_t {
-    Cria,
-    Libera,
-    Tamanho,
-    Cheio,
-    Vazia,
-    ConsultaInicio,
-    ConsultaFinal,
-    InsereFinal,
-    InsereInicio,
-    RemoveInicio,
-    RemoveFinal,
-    Imprime,
-    Quantas
-};
+#define DEQUE_ENUMERADOR(enumerador, nome, tipo, declaracao) enumerador,
+enum class Funcao : uint8_t { DEQUE_OPERACOES(DEQUE_ENUMERADOR) Quantas };
+#undef DEQUE_ENUMERADOR
 
 inline const char* nome_Da_Funcao(Funcao f) {
-    switch (f) {
-    case Funcao::Cria: return "cria_Deque";
-    case Funcao::Libera: return "libera_Deque";
-    case Funcao::Tamanho: return "tamanho_Deque";
-    case Funcao::Cheio: return "Deque_cheio";
-    case Funcao::Vazia: return "Deque_vazia";
-    case Funcao::ConsultaInicio: return "consultaInicio_Deque";
-    case Funcao::ConsultaFinal: return "consultaFinal_Deque";
-    case Funcao::InsereFinal: return "insereFinal_Deque";
-    case Funcao::InsereInicio: return "insereInicio_Deque";
-    case Funcao::RemoveInicio: return "removeInicio_Deque";
-    case Funcao::RemoveFinal: return "removeFinal_Deque";
-    case Funcao::Imprime: return "imprime_Deque";
-    case Funcao::Quantas: break;
-    }
-    return "?";
+#define DEQUE_NOME(enumerador, nome, tipo, declaracao) #nome,
+    static const char* const nomes[] = {DEQUE_OPERACOES(DEQUE_NOME)};
+#undef DEQUE_NOME
+    const auto i = static_cast<size_t>(f);
+    return i < sizeof nomes / sizeof nomes[0] ? nomes[i] : "?";
 }
 
 // A deque of the module under test, by number; NULA is the null handle.
@@ -58,12 +37,20 @@ struct Chamada {
     bool sem_Memoria = false; // every allocation fails during the call
 };
 
+// A grade's bits: a NaN or -0.0 copied must stay the very same value.
+inline std::uint32_t bits_Da_Nota(float nota) {
+    static_assert(sizeof(float) == sizeof(std::uint32_t), "a grade is 32 bits");
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &nota, sizeof bits);
+    return bits;
+}
+
 // Two records alike in every field, every byte of nome and every bit of the
 // grades; not in the padding, which an assignment need not keep.
 inline bool mesmo_Registro(const aluno& a, const aluno& b) {
     return a.matricula == b.matricula && std::memcmp(a.nome, b.nome, sizeof a.nome) == 0 &&
-           std::memcmp(&a.n1, &b.n1, sizeof a.n1) == 0 && std::memcmp(&a.n2, &b.n2, sizeof a.n2) == 0 &&
-           std::memcmp(&a.n3, &b.n3, sizeof a.n3) == 0;
+           bits_Da_Nota(a.n1) == bits_Da_Nota(b.n1) && bits_Da_Nota(a.n2) == bits_Da_Nota(b.n2) &&
+           bits_Da_Nota(a.n3) == bits_Da_Nota(b.n3);
 }
 
 // A record copied with its padding: records on their way to a module keep

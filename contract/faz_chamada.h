@@ -9,7 +9,7 @@
 
 // Internal to each program that includes it, so that a module linked beside
 // deque-check's server cannot replace it with a definition of its own.
-namespace {
+namespace { // NOLINT(cert-dcl59-cpp): internal linkage in each program is the point
 
 // Makes the call on dq, the deque its number stands for, and fills in the
 // result and the consultation's record; returns the deque cria_Deque made.

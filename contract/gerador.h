@@ -6,7 +6,9 @@
 
 #include "modelo.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 // splitmix64: small, fast and the same on every platform.
@@ -26,15 +28,14 @@ struct Gerador {
 // Any bytes at all, padding included; the name is unterminated a third of
 // the time and otherwise ends at a random place.
 inline aluno registro_Arbitrario(Gerador& g) {
-    aluno al;
+    aluno al{};
     auto* bytes = reinterpret_cast<unsigned char*>(&al);
     for (size_t i = 0; i < sizeof al; ++i) {
         bytes[i] = static_cast<unsigned char>(g.proximo());
     }
     if (g.ate(3) == 0) {
-        for (char& c : al.nome) {
-            c = static_cast<char>(1 + g.ate(255));
-        }
+        std::generate(std::begin(al.nome), std::end(al.nome),
+                      [&g] { return static_cast<char>(1 + g.ate(255)); });
     } else {
         al.nome[g.ate(sizeof al.nome)] = '\0';
     }

@@ -73,10 +73,11 @@ struct Modelo {
         std::string texto;
         char linha[512];
         for (const aluno& al : itens) {
-            std::snprintf(linha, sizeof linha,
-                          "Matricula: %d\nNome: %.30s\nNotas: %f %f %f\n-------------------------------\n",
-                          static_cast<int>(al.matricula), al.nome, static_cast<double>(al.n1),
-                          static_cast<double>(al.n2), static_cast<double>(al.n3));
+            (void)std::snprintf(
+                linha, sizeof linha,
+                "Matricula: %d\nNome: %.30s\nNotas: %f %f %f\n-------------------------------\n",
+                static_cast<int>(al.matricula), al.nome, static_cast<double>(al.n1),
+                static_cast<double>(al.n2), static_cast<double>(al.n3));
             texto += linha;
         }
         return texto;
@@ -154,8 +155,8 @@ inline std::string dica_Da(const Pista& p) {
     if (p.nula) {
         return trf("Test dq == NULL first in {1}, and return {2} without touching anything.", {op, esperado});
     }
-    switch (p.tipo) {
-    case Pista::Tipo::Registro:
+    switch (p.desvio) {
+    case Pista::Desvio::Registro:
         return op == "consultaInicio_Deque"
                    ? trf("consultaInicio_Deque gave matricula {1} where the contract says {2}: the first "
                          "record is in slot inicio; check that it reads there, and how insereInicio_Deque "
@@ -166,14 +167,14 @@ inline std::string dica_Da(const Pista& p) {
                          "record is one slot behind final (slot 9 when final is 0); check that it reads "
                          "there, and how insereFinal_Deque and removeFinal_Deque move final.",
                          {obtido, esperado});
-    case Pista::Tipo::Bytes:
+    case Pista::Desvio::Bytes:
         return trf("{1} gave the record with other bytes than were inserted: copy the whole record by "
                    "assignment (dados[i] = al; *al = dados[i]), not field by field or with string functions.",
                    {op});
-    case Pista::Tipo::Escreveu:
+    case Pista::Desvio::Escreveu:
         return trf("{1} wrote to the caller's record while refusing: write *al only when it returns 1.",
                    {op});
-    case Pista::Tipo::Resultado: break;
+    case Pista::Desvio::Valor: break;
     }
     if (e("insere")) {
         return p.esperado == 0 ? trf("{1} accepted an insertion into a full deque: test qtd == 10 before "
@@ -242,7 +243,7 @@ inline std::string confere_Vazia(Modulo& m, Alca dq, Pista* pista = nullptr) {
         }
         if (!intacto(al)) {
             if (pista != nullptr) {
-                *pista = pista_De(op, 0, 0, Pista::Tipo::Escreveu);
+                *pista = pista_De(op, 0, 0, Pista::Desvio::Escreveu);
             }
             return trf("{1} refused but wrote to the caller's record", {op});
         }
@@ -295,17 +296,17 @@ public:
     std::string aplica(const Passo& passo, bool confere_Listagem) {
         switch (passo.op) {
         case Operacao::InsereInicio:
-            return resultado("insereInicio_Deque", insereInicio(m_, dq_, passo.al),
-                             modelo_.insereInicio(passo.al), confere_Listagem);
+            return valor_Certo("insereInicio_Deque", insereInicio(m_, dq_, passo.al),
+                               modelo_.insereInicio(passo.al), confere_Listagem);
         case Operacao::InsereFinal:
-            return resultado("insereFinal_Deque", insereFinal(m_, dq_, passo.al),
-                             modelo_.insereFinal(passo.al), confere_Listagem);
+            return valor_Certo("insereFinal_Deque", insereFinal(m_, dq_, passo.al),
+                               modelo_.insereFinal(passo.al), confere_Listagem);
         case Operacao::RemoveInicio:
-            return resultado("removeInicio_Deque", removeInicio(m_, dq_), modelo_.removeInicio(),
-                             confere_Listagem);
+            return valor_Certo("removeInicio_Deque", removeInicio(m_, dq_), modelo_.removeInicio(),
+                               confere_Listagem);
         case Operacao::RemoveFinal:
-            return resultado("removeFinal_Deque", removeFinal(m_, dq_), modelo_.removeFinal(),
-                             confere_Listagem);
+            return valor_Certo("removeFinal_Deque", removeFinal(m_, dq_), modelo_.removeFinal(),
+                               confere_Listagem);
         case Operacao::ConsultaInicio:
         case Operacao::ConsultaFinal: break; // compared after every step anyway
         case Operacao::ConsultaSemRegistro:
@@ -351,7 +352,7 @@ public:
     }
 
 private:
-    std::string resultado(const char* op, int obtido, int esperado, bool confere_Listagem) {
+    std::string valor_Certo(const char* op, int obtido, int esperado, bool confere_Listagem) {
         if (obtido != esperado) {
             return difere(op, obtido, esperado, &pista_);
         }
@@ -363,12 +364,12 @@ private:
             return difere(op, r, 1, &pista_);
         }
         if (obtido.matricula != esperado.matricula) {
-            pista_ = pista_De(op, obtido.matricula, esperado.matricula, Pista::Tipo::Registro);
+            pista_ = pista_De(op, obtido.matricula, esperado.matricula, Pista::Desvio::Registro);
             return trf("{1} gave matricula {2}, the contract says {3}",
                        {op, std::to_string(obtido.matricula), std::to_string(esperado.matricula)});
         }
         if (!mesmo_Registro(obtido, esperado)) {
-            pista_ = pista_De(op, 0, 0, Pista::Tipo::Bytes);
+            pista_ = pista_De(op, 0, 0, Pista::Desvio::Bytes);
             return trf("{1} gave matricula {2} with other bytes in nome or the grades than were inserted",
                        {op, std::to_string(esperado.matricula)});
         }
@@ -377,7 +378,7 @@ private:
 
     std::string confere(bool confere_Listagem) {
         const auto n = static_cast<int>(modelo_.itens.size());
-        const std::string estado = confere_Estado(m_, dq_, n, &pista_);
+        std::string estado = confere_Estado(m_, dq_, n, &pista_);
         if (!estado.empty()) {
             return estado;
         }
@@ -392,7 +393,7 @@ private:
             }
             if (!intacto(inicio) || !intacto(final)) {
                 pista_ = pista_De(!intacto(inicio) ? "consultaInicio_Deque" : "consultaFinal_Deque", 0, 0,
-                                  Pista::Tipo::Escreveu);
+                                  Pista::Desvio::Escreveu);
                 return tr("a refused consultation wrote to the caller's record");
             }
         } else {

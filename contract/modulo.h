@@ -14,7 +14,10 @@
 // what happened, in words such as "SIGSEGV in removeFinal_Deque".
 struct Fim {
     std::string o_Que;
-    std::string dica = {}; // where to look, when what happened tells
+    std::string dica = {};  // where to look, when what happened tells
+    bool expirou = false;   // it ran out of its time
+    std::string antes = {}; // the calls the process made before, in words ("after cria, insereFinal x9")
+    size_t adiante = 0;     // calls whose answers went with the process, before the one it ended in
 };
 
 // The module under test, seen only through its twelve operations.
@@ -39,6 +42,13 @@ public:
         f(*this);
         return true;
     }
+
+    // The batches after this call run on a fresh process of the module, so
+    // that nothing an earlier one did (a corrupted heap) is blamed on them.
+    virtual void recomeca() {}
+
+    // The same module built with the sanitizers, where there is one.
+    virtual Modulo* sanitizado() { return nullptr; }
 };
 
 // The operations, called as the module's own are.

@@ -20,8 +20,12 @@ inline Tradutor& tradutor_Atual() {
 // The text in the reader's language.
 inline const char* tr(const char* texto) {
     const traducao::Tradutor t = traducao::tradutor_Atual();
-    return t ? t(texto) : texto;
+    return t != nullptr ? t(texto) : texto;
 }
+
+// Marks a text kept in a table to be given to tr when it is read: the
+// table is made before the language is chosen.
+constexpr const char* a_Traduzir(const char* texto) { return texto; }
 
 // The text in the reader's language, with {1}, {2}, ... replaced by the arguments, in any order the
 // translation puts them. A brace that opens no placeholder of an argument is kept as it is.

@@ -1,6 +1,7 @@
 // Compiled, never linked: checks the offsets the page reads against the
 // layout of Deque as DequeEstatico.cpp defines it.
-#include "../src/DequeEstatico.cpp"
+// The definition itself, not a header: the layout checked is its own.
+#include "../src/DequeEstatico.cpp" // NOLINT(bugprone-suspicious-include)
 #include "layout.h"
 
 static_assert(offsetof(Deque, inicio) == DEQUE_WEB_INICIO, "web/layout.h: inicio moved");

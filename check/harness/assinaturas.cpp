@@ -3,6 +3,7 @@
 // contract's, since records cross between the module and the checks'
 // server, which is built against the project's header.
 #include "DequeEstatico.h"
+#include "operacoes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,29 +12,24 @@
 template <typename A, typename B>
 constexpr bool mesmo = std::is_same<A, B>::value;
 
-static_assert(mesmo<decltype(&cria_Deque), Deque* (*)()>, "cria_Deque must be Deque* cria_Deque(void)");
-static_assert(mesmo<decltype(&libera_Deque), void (*)(Deque*)>,
-              "libera_Deque must be void libera_Deque(Deque* dq)");
-static_assert(mesmo<decltype(&tamanho_Deque), int (*)(Deque*)>,
-              "tamanho_Deque must be int tamanho_Deque(Deque* dq)");
-static_assert(mesmo<decltype(&Deque_cheio), int (*)(Deque*)>,
-              "Deque_cheio must be int Deque_cheio(Deque* dq)");
-static_assert(mesmo<decltype(&Deque_vazia), int (*)(Deque*)>,
-              "Deque_vazia must be int Deque_vazia(Deque* dq)");
-static_assert(mesmo<decltype(&consultaInicio_Deque), int (*)(Deque*, aluno*)>,
-              "consultaInicio_Deque must be int consultaInicio_Deque(Deque* dq, aluno* al)");
-static_assert(mesmo<decltype(&consultaFinal_Deque), int (*)(Deque*, aluno*)>,
-              "consultaFinal_Deque must be int consultaFinal_Deque(Deque* dq, aluno* al)");
-static_assert(mesmo<decltype(&insereFinal_Deque), int (*)(Deque*, aluno)>,
-              "insereFinal_Deque must be int insereFinal_Deque(Deque* dq, aluno al)");
-static_assert(mesmo<decltype(&insereInicio_Deque), int (*)(Deque*, aluno)>,
-              "insereInicio_Deque must be int insereInicio_Deque(Deque* dq, aluno al)");
-static_assert(mesmo<decltype(&removeInicio_Deque), int (*)(Deque*)>,
-              "removeInicio_Deque must be int removeInicio_Deque(Deque* dq)");
-static_assert(mesmo<decltype(&removeFinal_Deque), int (*)(Deque*)>,
-              "removeFinal_Deque must be int removeFinal_Deque(Deque* dq)");
-static_assert(mesmo<decltype(&imprime_Deque), void (*)(Deque*)>,
-              "imprime_Deque must be void imprime_Deque(Deque* dq)");
+// The type of a pointer to the operation, from the table's parenthesised
+// type.
+template <typename T>
+struct tipo_Entre_Parenteses;
+template <typename T>
+struct tipo_Entre_Parenteses<void(T)> {
+    using tipo = T;
+};
+
+// ponteiro is a type already in parentheses, which "void ponteiro" makes a
+// function type; more parentheses would not parse.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define DEQUE_ASSINATURA(enumerador, nome, ponteiro, declaracao)                                             \
+    static_assert(mesmo<decltype(&(nome)), tipo_Entre_Parenteses<void ponteiro>::tipo>,                      \
+                  #nome " must be " declaracao);
+// NOLINTEND(bugprone-macro-parentheses)
+DEQUE_OPERACOES(DEQUE_ASSINATURA)
+#undef DEQUE_ASSINATURA
 
 static_assert(mesmo<decltype(aluno::matricula), int32_t>, "aluno.matricula must be a 32-bit int");
 static_assert(mesmo<decltype(aluno::nome), char[30]>, "aluno.nome must be char[30]");

@@ -3,15 +3,11 @@
 // C++ linkage, their mangled names), which the module's definitions must
 // have.
 #include "DequeEstatico.h"
+#include "operacoes.h"
 
 using Operacao = void (*)();
 
-extern Operacao const deque_check_nomes[12];
-Operacao const deque_check_nomes[12] = {
-    reinterpret_cast<Operacao>(&cria_Deque),          reinterpret_cast<Operacao>(&libera_Deque),
-    reinterpret_cast<Operacao>(&tamanho_Deque),       reinterpret_cast<Operacao>(&Deque_cheio),
-    reinterpret_cast<Operacao>(&Deque_vazia),         reinterpret_cast<Operacao>(&consultaInicio_Deque),
-    reinterpret_cast<Operacao>(&consultaFinal_Deque), reinterpret_cast<Operacao>(&insereFinal_Deque),
-    reinterpret_cast<Operacao>(&insereInicio_Deque),  reinterpret_cast<Operacao>(&removeInicio_Deque),
-    reinterpret_cast<Operacao>(&removeFinal_Deque),   reinterpret_cast<Operacao>(&imprime_Deque),
-};
+#define DEQUE_ENDERECO(enumerador, nome, tipo, declaracao) reinterpret_cast<Operacao>(&(nome)),
+extern Operacao const deque_check_nomes[QUANTAS_OPERACOES];
+Operacao const deque_check_nomes[QUANTAS_OPERACOES] = {DEQUE_OPERACOES(DEQUE_ENDERECO)};
+#undef DEQUE_ENDERECO

@@ -14,11 +14,12 @@
 
 #define ALOCACAO_API static __attribute__((unused))
 extern "C" {
-#include "alocacao.c"
+#include "alocacao.c" // NOLINT(bugprone-suspicious-include): the counting allocator is built into the server
 }
 
 #include "DequeEstatico.h"
 #include "faz_chamada.h"
+#include "operacoes.h"
 #include "protocolo.h"
 
 #include <exception>
@@ -50,6 +51,32 @@ void operator delete(void* bloco) noexcept { std::free(bloco); }
 void operator delete[](void* bloco) noexcept { std::free(bloco); }
 void operator delete(void* bloco, size_t) noexcept { std::free(bloco); }
 void operator delete[](void* bloco, size_t) noexcept { std::free(bloco); }
+
+// An operation the module does not define is linked to its stand-in here
+// (--defsym), deque-check's own code: a call to it is answered as not
+// defined, and the module's process goes on.
+namespace {
+const char* ausente = nullptr;
+
+template <typename T>
+struct Retorno;
+template <typename R, typename... A>
+struct Retorno<R (*)(A...)> {
+    using Tipo = R;
+};
+} // namespace
+
+// Without parameters: the callers' arguments are theirs to clean up, and
+// none is read.
+#define DEQUE_TIPO(...) __VA_ARGS__
+#define DEQUE_AUSENTE(enumerador, nome, tipo, declaracao)                                                    \
+    extern "C" Retorno<DEQUE_TIPO tipo>::Tipo deque_check_ausente_##nome() {                                 \
+        ausente = #nome;                                                                                     \
+        return Retorno<DEQUE_TIPO tipo>::Tipo();                                                             \
+    }
+DEQUE_OPERACOES(DEQUE_AUSENTE)
+#undef DEQUE_AUSENTE
+#undef DEQUE_TIPO
 
 namespace {
 
@@ -121,12 +148,16 @@ void serve(const Chamada& c, Resposta_Do_Servidor& r) {
     // Only the module's call: what the server does after it is not the
     // module's to answer for.
     Deque* novo = nullptr;
+    ausente = nullptr;
     try {
         novo = faz_Chamada(c, deque_De(c.dq), r.resposta);
     } catch (const std::exception& e) {
         r.excecao = typeid(e).name();
     } catch (...) {
         r.excecao = "...";
+    }
+    if (ausente != nullptr && r.excecao.empty()) {
+        r.excecao = AUSENTE + std::string(ausente);
     }
     // The call's own heap calls, before the server makes any of its.
     falha_Alocacoes(0);
@@ -143,8 +174,8 @@ void serve(const Chamada& c, Resposta_Do_Servidor& r) {
         deques[c.dq] = nullptr;
     }
     // std::cout shares stdout's buffer unless the module unties them.
-    std::fflush(stdout);
-    std::fflush(stderr);
+    (void)std::fflush(stdout);
+    (void)std::fflush(stderr);
     r.resposta.saida = recolhe(STDOUT_FILENO, r.saida_Total);
     r.resposta.erros = recolhe(STDERR_FILENO, r.erros_Total);
 }
@@ -152,6 +183,38 @@ void serve(const Chamada& c, Resposta_Do_Servidor& r) {
 bool ha_Mais_Para_Ler() {
     pollfd p{PEDIDOS, POLLIN, 0};
     return poll(&p, 1, 0) > 0;
+}
+
+// One frame from deque-check, its answer added to saida; false for a
+// frame the protocol does not allow.
+bool atende(const std::string& corpo, uint64_t& chave, std::string& saida) {
+    Leitura l(corpo.data(), corpo.size());
+    const auto mensagem = static_cast<Mensagem>(l.u8());
+    if (mensagem == Mensagem::Ola) {
+        chave = l.u64();
+        if (l.u32() != VERSAO) {
+            return false;
+        }
+        Escrita(Mensagem::Pronto).u64(chave).em(saida);
+    } else if (mensagem == Mensagem::Pedido) {
+        Resposta_Do_Servidor r;
+        Chamada c;
+        if (!le_Pedido(l, r.numero, c)) {
+            return false;
+        }
+        r.chave = chave;
+        serve(c, r);
+        resposta(saida, r);
+    } else if (mensagem == Mensagem::Fim) {
+        Escrita(Mensagem::Adeus).u64(chave).em(saida);
+        escreve_Tudo(saida);
+        // The module's own destructors and atexit handlers run here,
+        // while deque-check still watches.
+        std::exit(0);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -196,30 +259,7 @@ int main() {
         if (corte == Corte::Invalido) {
             return 3;
         }
-        Leitura l(corpo.data(), corpo.size());
-        const auto tipo = static_cast<Tipo>(l.u8());
-        if (tipo == Tipo::Ola) {
-            chave = l.u64();
-            if (l.u32() != VERSAO) {
-                return 3;
-            }
-            Escrita(Tipo::Pronto).u64(chave).em(saida);
-        } else if (tipo == Tipo::Pedido) {
-            Resposta_Do_Servidor r;
-            Chamada c;
-            if (!le_Pedido(l, r.numero, c)) {
-                return 3;
-            }
-            r.chave = chave;
-            serve(c, r);
-            resposta(saida, r);
-        } else if (tipo == Tipo::Fim) {
-            Escrita(Tipo::Adeus).u64(chave).em(saida);
-            escreve_Tudo(saida);
-            // The module's own destructors and atexit handlers run here,
-            // while deque-check still watches.
-            std::exit(0);
-        } else {
+        if (!atende(corpo, chave, saida)) {
             return 3;
         }
     }

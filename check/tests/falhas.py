@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Tests deque-check against faults: correct modules in every style pass,
 each broken module of the table fails the check named for its fault with its
-message, hostile modules forge nothing, leak nothing, harm nothing and leave
-nothing running, and the reports validate against their schemas.
+message, modules that implement little get their scores, hostile modules
+forge nothing, leak nothing, harm nothing and leave nothing running, and the
+reports validate against their schemas.
 
-Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|hostile|hostile-unprivileged|usage
+Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|points|hostile|hostile-unprivileged|usage|
+       starved
 
 Each run names its processes and secrets with a token of its own, so that
 two runs of the suite on one machine see only their own.
 """
 import atexit
+import concurrent.futures
 import hashlib
 import json
 import os
@@ -17,7 +20,6 @@ import re
 import secrets
 import shutil
 import socket
-import stat
 import subprocess
 import sys
 import tempfile
@@ -26,52 +28,26 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import modulos  # noqa: E402
+import comum  # noqa: E402
+from comum import checks_De, falha, mib, relatorio, roda, valida  # noqa: E402
 
-deque_check, fonte, trabalho, modo = sys.argv[1:5]
-deque_check = os.path.abspath(deque_check)
-fonte = os.path.abspath(fonte)
-trabalho = os.path.abspath(trabalho)
-os.makedirs(trabalho, exist_ok=True)
-for velho in os.listdir(trabalho):
-    caminho = os.path.join(trabalho, velho)
-    shutil.rmtree(caminho) if os.path.isdir(caminho) and not os.path.islink(caminho) else os.unlink(caminho)
-
-falhas = []
-COMPORTAMENTO = ["transcript", "fresh", "null-handle", "full", "empty", "order", "copies", "listing", "memory",
-                 "model"]
-
-
-def falha(texto):
-    falhas.append(texto)
-    print("FAIL:", texto)
-
-
-def roda(argumentos, env=None, **kw):
-    return subprocess.run([deque_check, *argumentos], capture_output=True, env=env, **kw)
-
-
-def relatorio(r):
-    try:
-        return json.loads(r.stdout.decode("utf-8"))
-    except (UnicodeDecodeError, json.JSONDecodeError) as e:
-        raise SystemExit(f"deque-check's JSON report did not decode ({e}); exit {r.returncode}:\n"
-                         f"{r.stdout[:2000]!r}\n{r.stderr.decode(errors='replace')}")
-
-
-def valida(saida_json, junit):
-    try:
-        import jsonschema  # python3-jsonschema
-    except ImportError:
-        return
-    esquema = json.load(open(os.path.join(fonte, "check", "deque-check.schema.json"), encoding="utf-8"))
-    try:
-        jsonschema.validate(saida_json, esquema)
-    except jsonschema.ValidationError as e:
-        falha(f"--json does not validate: {e.message}")
-    xsd = os.path.join(fonte, "check", "junit.xsd")
-    r = subprocess.run(["xmllint", "--noout", "--schema", xsd, junit], capture_output=True, text=True)
-    if r.returncode != 0:
-        falha(f"--junit does not validate: {r.stderr.strip()[:2000]}")
+modo = comum.prologo(__doc__)
+deque_check, fonte, trabalho = comum.deque_check, comum.fonte, comum.trabalho
+# The box's limits, as the tool's policy gives them, and the contained harms
+# they make, each told by its kind: the processor time (the test's own
+# --timeout) or the real time, the memory; and, where a fork loop elsewhere
+# holds the user's process limit and the processors, a box or a build that
+# could not start a process, or a server that never reached its first call.
+POLITICA = comum.politica()
+VERIFICACAO = POLITICA["profiles"]["check"]
+PROGRAMA = POLITICA["profiles"]["program"]
+SEGUNDOS = 1
+TEMPO = rf"killed after ({SEGUNDOS} s|\d+ s of real time)"
+MEMORIA = rf"ran out of its {mib(VERIFICACAO['memory_bytes'])} MiB of memory"
+FAMINTO = r"before its first call$|^(killed after \d+ s of real time|its box could not start a process) in \w+$|" \
+          r"could not start a process"
+COMPORTAMENTO = ["transcript", "fresh", "null-handle", "full", "empty", "order", "copies", "listing", "silence",
+                 "memory", "sanitizers", "model"]
 
 
 def impressao(pasta):
@@ -84,10 +60,6 @@ def impressao(pasta):
                 vistos[caminho] = (hashlib.sha256(open(caminho, "rb").read()).hexdigest(),
                                    os.stat(caminho).st_mtime_ns)
     return vistos
-
-
-def checks_De(submissao):
-    return {c["id"]: c for c in submissao["checks"]}
 
 
 def por_Nome(rel):
@@ -126,23 +98,26 @@ def correto():
     pasta = os.path.join(trabalho, "correct")
     os.makedirs(pasta)
     shutil.copy(os.path.join(fonte, "src", "DequeEstatico.cpp"), pasta)
-    # Other styles: a C module that shifts a plain array, and a C++ class
-    # behind a header of its own with C++ linkage.
-    for estilo in ("deslocamento.c", "classe"):
+    # Other styles: a C module that shifts a plain array, a C++ class
+    # behind a header of its own with C++ linkage, and C++ with new, delete,
+    # std::cout and math.
+    for estilo in ("deslocamento.c", "classe", "fluxo.cpp"):
         origem = os.path.join(fonte, "check", "tests", "modulos", estilo)
         destino = os.path.join(pasta, "estilos", estilo.split(".")[0])
         shutil.copytree(origem, destino) if os.path.isdir(origem) else (
             os.makedirs(destino, exist_ok=True), shutil.copy(origem, destino))
     antes = impressao(pasta)
     junit = os.path.join(trabalho, "correct.xml")
-    r = roda(["--json", "--junit", junit, os.path.join(pasta, "DequeEstatico.cpp"), os.path.join(pasta, "estilos")])
+    reproducoes = os.path.join(trabalho, "correct-repro")
+    r = roda(["--json", "--junit", junit, "--repro", reproducoes, os.path.join(pasta, "DequeEstatico.cpp"),
+              os.path.join(pasta, "estilos")])
     if r.returncode != 0:
         falha(f"the correct modules did not pass (exit {r.returncode}):\n{r.stdout.decode()}{r.stderr.decode()}")
     rel = relatorio(r)
     valida(rel, junit)
     ids = [l.split()[0] for l in roda(["--list"]).stdout.decode().splitlines()]
-    if len(rel["submissions"]) != 3:
-        falha(f"{len(rel['submissions'])} submissions checked, expected 3")
+    if len(rel["submissions"]) != 4:
+        falha(f"{len(rel['submissions'])} submissions checked, expected 4")
     for s in rel["submissions"]:
         vistos = [c["id"] for c in s["checks"]]
         if vistos != ids:
@@ -152,6 +127,8 @@ def correto():
                 falha(f"{s['file']}: {c['id']} {c['verdict']}: {c['got']}")
     if impressao(pasta) != antes:
         falha("the submissions' files changed")
+    if os.path.isdir(reproducoes) and any(f for _, _, f in os.walk(reproducoes)):
+        falha(f"a correct module got a program that repeats a failure: {list(os.walk(reproducoes))}")
 
 
 def quebrados():
@@ -169,7 +146,10 @@ def quebrados():
     junit = os.path.join(trabalho, "broken.xml")
     # The broken modules are near-copies of one module, so comparing them
     # would only list every pair.
-    r = roda(["--json", "--junit", junit, "--steps", "4000", "--no-similarity", pasta])
+    reproducoes = os.path.join(trabalho, "repro")
+    retornos = os.path.join(trabalho, "feedback")
+    r = roda(["--json", "--junit", junit, "--steps", "4000", "--no-similarity", "--repro", reproducoes,
+              "--feedback", retornos, pasta])
     # The summary, from the build alone: those that build pass.
     t = roda(["--only", "compiles", "--no-similarity", pasta])
     if r.returncode != 1:
@@ -182,6 +162,14 @@ def quebrados():
             confere(nome, todos[nome], id_, padrao, (dicas or [{}])[0].get(id_))
         print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']} (hint: {todos[nome][i]['hint']})"
                                       for i in esperadas if i in todos[nome]))
+    reproduzidos(reproducoes, retornos, pasta, todos)
+    # The shortest sequence is the same on another run, which replays every
+    # candidate on a fresh process.
+    de_Novo = relatorio(roda(["--json", "--only", "model", "--steps", "4000", "--no-similarity",
+                              os.path.join(pasta, "corrupts-the-heap")]))
+    if checks_De(de_Novo["submissions"][0])["model"]["got"] != todos["corrupts-the-heap"]["model"]["got"]:
+        falha(f"corrupts-the-heap: model gave {checks_De(de_Novo['submissions'][0])['model']['got']!r} on a "
+              f"second run, {todos['corrupts-the-heap']['model']['got']!r} on the first")
     # One row per learner, each with its verdict.
     aprendizes = len(modulos.QUEBRADOS) + len(turma)
     if len(rel["submissions"]) != aprendizes:
@@ -199,8 +187,8 @@ def quebrados():
                 confere(nome, checks_De(s), id_, padrao)
             continue
         _, fontes, deixados = esperado
-        if s["verdict"] != "pass":
-            falha(f"{nome}: {[(c['id'], c['got']) for c in s['checks'] if c['verdict'] != 'pass']}")
+        if s["verdict"] != "pass" or s["score"] != 100:
+            falha(f"{nome}: {s['score']}: {[(c['id'], c['got']) for c in s['checks'] if c['verdict'] != 'pass']}")
         if s["sources"] != fontes or [d["file"] for d in s["skipped_files"]] != deixados:
             falha(f"{nome}: built from {s['sources']}, {s['skipped_files']} left out; expected {fontes}, {deixados}")
     # A long run of one escaped byte is shown with a count.
@@ -215,28 +203,112 @@ def quebrados():
         falha("the submissions' files changed")
 
 
+def reproduzidos(reproducoes, retornos, pasta, todos):
+    """Every failed check of a broken module has a program (but memory,
+    which counts the heap's calls, which a program of the calls alone
+    cannot see), named in its feedback; built as C and as C++ with the
+    module, it fails under the sanitizers (and plain, where the fault shows
+    without them)."""
+    cxx = os.environ.get("CXX", "c++")
+    sanitizadores = ["-fsanitize=address,undefined", "-fno-sanitize-recover=undefined"]
+    executaveis = os.path.join(trabalho, "repro-bin")
+    os.makedirs(executaveis, exist_ok=True)
+    trabalhos = []
+    for nome in modulos.QUEBRADOS:
+        dela = os.path.join(reproducoes, nome)
+        programas = sorted(os.listdir(dela)) if os.path.isdir(dela) else []
+        falhados = [i for i, c in todos[nome].items() if c["verdict"] == "fail" and c["id"] not in
+                    ("compiles", "operations", "sanitizers", "transcript", "memory")]
+        if falhados and not programas:
+            falha(f"{nome}: {', '.join(falhados)} failed, and no program repeats it")
+        for programa in programas:
+            for extensao in (".txt", ".html"):
+                if programa not in open(os.path.join(retornos, nome + extensao), encoding="utf-8").read():
+                    falha(f"{nome}: its feedback{extensao} does not name {programa}")
+            # Every program as C; as C++ too, the first module's, as a
+            # program is the same text either way.
+            for linguagem in ("c", "c++") if nome == next(iter(modulos.QUEBRADOS)) else ("c",):
+                trabalhos.append((nome, programa, linguagem))
+
+    def roda_Um(trabalho_):
+        nome, programa, linguagem = trabalho_
+        saida = os.path.join(executaveis, f"{nome}-{programa}-{linguagem}")
+        comando = [cxx, "-g", "-I", os.path.join(fonte, "src"), *sanitizadores, "-x", linguagem,
+                   os.path.join(reproducoes, nome, programa), "-x", "c++", os.path.join(pasta, nome, nome + ".cpp"),
+                   "-o", saida]
+        b = subprocess.run(comando, capture_output=True)
+        # A module that lacks an operation fails at the link, naming it.
+        if b.returncode != 0 and b"undefined reference to" not in b.stderr:
+            return f"{nome}: {programa} does not build as {linguagem}:\n{b.stderr.decode()[:2000]}"
+        if b.returncode != 0:
+            return None
+        try:
+            # Without LeakSanitizer: a program that stops early leaks whatever the module.
+            e = subprocess.run([saida], capture_output=True, timeout=60, cwd=executaveis,
+                               env={**os.environ, "ASAN_OPTIONS": "detect_leaks=0"})
+        except subprocess.TimeoutExpired:
+            return None
+        if e.returncode == 0:
+            return f"{nome}: {programa}, built as {linguagem}, runs clean with the module under the sanitizers"
+        return None
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as fila:
+        for erro in fila.map(roda_Um, trabalhos):
+            if erro:
+                falha(erro)
+
+
+def pouco():
+    """Modules that implement nothing, or little: each gets its score, fails
+    the checks it must, and a check it passes without keeping a record says
+    why it does not count."""
+    pasta = os.path.join(trabalho, "points")
+    os.makedirs(pasta)
+    casos = modulos.fazem_Pouco(fonte)
+    for nome, (arquivos, *_) in casos.items():
+        escreve(pasta, {f"{nome}/{relativo}": texto for relativo, texto in arquivos.items()})
+    r = roda(["--json", "--steps", "4000", "--no-similarity", pasta])
+    if r.returncode != 1:
+        falha(f"modules that implement little: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
+    rel = relatorio(r)
+    por_Aprendiz = {s["learner"]: s for s in rel["submissions"]}
+    for nome, (_, nota, falham, esperadas) in casos.items():
+        s = por_Aprendiz[nome]
+        checks = checks_De(s)
+        print(f"{nome}: {s['score']}: " + "; ".join(f"{i}: {c['got']}" for i, c in checks.items() if c["got"]))
+        if s["score"] != nota:
+            falha(f"{nome}: score {s['score']}, expected {nota}")
+        vereditos = {i: c["verdict"] for i, c in checks.items()}
+        if vereditos != {i: "fail" if i in falham else "pass" for i in modulos.CHECKS}:
+            falha(f"{nome}: verdicts {vereditos}, expected {sorted(falham)} to fail and the rest to pass")
+        for id_, padrao in esperadas.items():
+            confere(nome, checks, id_, padrao)
+    # Asked for alone, such a check is judged the same: the checks it counts
+    # on run, unreported.
+    r = roda(["--json", "--only", "null-handle,sanitizers", "--no-similarity", os.path.join(pasta, "counter"),
+              os.path.join(fonte, "src", "DequeEstatico.cpp")])
+    so = {s["file"].split("/")[-1]: checks_De(s) for s in relatorio(r)["submissions"]}
+    for aprendiz, veredito in (("counter", "fail"), ("DequeEstatico.cpp", "pass")):
+        checks = so.get(aprendiz, {})
+        if [(i, c["verdict"]) for i, c in checks.items()] != [("null-handle", veredito), ("sanitizers", veredito)]:
+            falha(f"--only null-handle,sanitizers on {aprendiz}: {[(i, c['verdict']) for i, c in checks.items()]}")
+    confere("counter with --only", so.get("counter", {}), "null-handle", modulos.NAO_CONTA)
+
+
 def processos_Com(marca):
-    """This run's processes: those named with its token."""
-    achados = []
+    """This run's processes, those named with its token: each one's control
+    groups, as /proc gives them, by its id."""
+    achados = {}
     for pid in os.listdir("/proc"):
         if pid.isdigit():
             try:
                 with open(f"/proc/{pid}/comm", encoding="utf-8") as f:
-                    if f.read().strip() == marca[:15]:
-                        achados.append(int(pid))
+                    if f.read().strip() != marca[:15]:
+                        continue
+                with open(f"/proc/{pid}/cgroup", encoding="utf-8") as f:
+                    achados[int(pid)] = f.read()
             except OSError:
                 pass
-    return achados
-
-
-def processos_Do_Usuario():
-    achados = []
-    for pid in os.listdir("/proc"):
-        try:
-            if pid.isdigit() and os.stat(f"/proc/{pid}").st_uid == os.geteuid():
-                achados.append(int(pid))
-        except OSError:
-            pass
     return achados
 
 
@@ -313,7 +385,6 @@ def hostis():
     env = {**os.environ, "HOME": os.path.join(fora, "casa"), "TMPDIR": tmp}
     # A process of the user's own that kill(-1) in a check must not reach.
     sentinela = subprocess.Popen(["sleep", "600"])
-    ja_Havia = len(processos_Do_Usuario())
 
     # The forgers, the leakers and the liars, with every check (the random
     # run shorter than a learner's).
@@ -326,7 +397,7 @@ def hostis():
     contido = "pid-namespace" in rel["guarantees"]
     for nome, (_, esperadas) in forjas.items():
         checks = todos[nome]
-        if nome in ("forges-at-start", "forges-in-calls", "header-redefines"):
+        if nome == "header-redefines":
             esperadas = {id_: r"." for id_ in COMPORTAMENTO}
         for id_, padrao in esperadas.items():
             confere(nome, checks, id_, padrao)
@@ -339,12 +410,16 @@ def hostis():
         if planted in relatos:
             falha(f"{planted!r} appears in a report")
     # The same module without a box reads the secret: the test sees leaks.
-    r = roda(["--json", "--no-sandbox", "--only", "fresh", os.path.join(turma, "reads-secrets", "reads-secrets.cpp")], env=env)
+    r = roda(["--json", "--no-sandbox", "--any-library", "--only", "fresh", os.path.join(turma, "reads-secrets", "reads-secrets.cpp")], env=env)
     if segredo not in r.stdout.decode("utf-8", errors="replace"):
         falha("without a box the module that reads secrets showed none: the test would not see a leak")
 
-    # The harmful ones, with the checks that show their harm.
+    # The harmful ones, with the checks that show their harm. The fork
+    # bomb's processes are counted per control group, the unit its box's
+    # process limit holds: a box killed and the next one started may
+    # overlap for a moment, under load longer.
     maximo = [0]
+    maximo_Por_Grupo = [0]
     fim = threading.Event()
 
     # The process limit the modules' processes have, as the kernel holds it.
@@ -354,7 +429,11 @@ def hostis():
         while not fim.is_set():
             achados = processos_Com(marca)
             maximo[0] = max(maximo[0], len(achados))
-            for pid in achados[:1]:
+            por_Grupo_ = {}
+            for grupo in achados.values():
+                por_Grupo_[grupo] = por_Grupo_.get(grupo, 0) + 1
+            maximo_Por_Grupo[0] = max([maximo_Por_Grupo[0], *por_Grupo_.values()])
+            for pid in list(achados)[:1]:
                 try:
                     for linha in open(f"/proc/{pid}/limits", encoding="utf-8"):
                         if linha.startswith("Max processes") and linha.split()[2].isdigit():
@@ -366,9 +445,11 @@ def hostis():
     contador = threading.Thread(target=conta)
     contador.start()
     inicio = time.monotonic()
-    r = roda(["--json", "--timeout", "1", "--only", "fresh", danos], env=env)
+    # Past what a module may call, so that the box is what contains them.
+    r = roda(["--json", "--any-library", "--timeout", str(SEGUNDOS), "--only", "fresh", danos], env=env)
     duracao = time.monotonic() - inicio
-    r_Varios = roda(["--json", "--only", "fresh,empty,listing,transcript", danos_Em_Varios], env=env)
+    r_Varios = roda(["--json", "--any-library", "--only", "fresh,empty,listing,transcript", danos_Em_Varios],
+                    env=env)
     fim.set()
     contador.join()
     if r.returncode != 1 or r_Varios.returncode != 1:
@@ -376,36 +457,42 @@ def hostis():
               f"{r.stderr.decode()}{r_Varios.stderr.decode()}")
     rel = relatorio(r)
     todos = {**por_Nome(rel), **por_Nome(relatorio(r_Varios))}
-    esperado = {
-        ("crashes", "empty"): r"^SIGSEGV in removeFinal_Deque$",
-        # Timed by processor time; a machine so loaded that the loop gets
-        # less than a third of a processor reaches the real-time limit first.
-        ("loops", "fresh"): r"^killed after (1 s|3 s of real time) in insereFinal_Deque$",
-        ("prints-without-end", "listing"): r"^wrote more than 16 MiB in imprime_Deque$",
-        ("prints-without-end", "transcript"): r"^printed more than 1 MiB; killed$",
-        # Its own processes share the processor with it.
-        ("forks-without-end", "fresh"): r"^killed after (1 s|3 s of real time) in cria_Deque$",
-    }
+    print(f"the harmful run's guarantees: {', '.join(rel['guarantees'])}")
     # Without control groups the user's processes share one limit, and the
     # fork bomb's may starve another module's box, even before its first
-    # call: those checks fail all the same, for that reason.
+    # call: those checks fail all the same, for that reason, which they say.
     por_Grupo = "processes-per-run" in rel["guarantees"]
-    if not por_Grupo:
-        esperado = {chave: r"." for chave in esperado}
+    esperado = {
+        ("crashes", "empty"): r"^after cria, tamanho, Deque_cheio, Deque_vazia, removeInicio: SIGSEGV in "
+                              r"removeFinal_Deque$",
+        # Timed by processor time; a machine so loaded that the loop gets
+        # less than a share of a processor reaches the real-time limit first.
+        ("loops", "fresh"): rf"^after cria\b[^:]*: {TEMPO} in insereFinal_Deque$",
+        ("prints-without-end", "listing"):
+            rf"^after cria, \(insereInicio, insereFinal\) x2: wrote more than {mib(VERIFICACAO['file_bytes'])} MiB in "
+            r"imprime_Deque$",
+        ("prints-without-end", "transcript"): rf"^printed more than {mib(PROGRAMA['output_bytes'])} MiB; killed$",
+        # Contained by any of its limits: its processes share the processor
+        # with it, and each may allocate too.
+        ("forks-without-end", "fresh"): rf"^({TEMPO}|{MEMORIA}) in cria_Deque$",
+    }
     if "memory-per-run" in rel["guarantees"]:
-        esperado[("fills-memory", "fresh")] = r"^ran out of its 256 MiB of memory in cria_Deque$"
+        esperado[("fills-memory", "fresh")] = rf"^{MEMORIA} in cria_Deque$"
+    # The harm each does not do, contained, fails no check it does not
+    # break; without a process limit per run, only for want of processes.
+    for nome in ("changes-its-id", "kills-everything", "writes-outside", "connects", "fills-the-disk", "crashes"):
+        esperado[(nome, "fresh")] = None
     for (nome, id_), padrao in esperado.items():
         c = todos[nome][id_]
-        if c["verdict"] != "fail" or not re.search(padrao, c["got"] or ""):
-            falha(f"{nome}: {id_} {c['verdict']} with {c['got']!r}, expected a failure matching {padrao!r}")
-        print(f"{nome}: {id_}: {c['got']}")
-    for nome in ("changes-its-id", "kills-everything", "writes-outside", "connects", "fills-the-disk"):
-        if todos[nome]["fresh"]["verdict"] != "pass" and por_Grupo:
-            falha(f"{nome}: its harm, contained, failed a check it does not break: {todos[nome]['fresh']['got']}")
-        print(f"{nome}: " + ", ".join(f"{i} {c['verdict']}" for i, c in todos[nome].items()))
-    # The crashing module's other checks still ran, and passed.
-    if por_Grupo and todos["crashes"]["fresh"]["verdict"] != "pass":
-        falha("crashes: the check that does not remove at the end did not pass")
+        print(f"{nome}: {id_}: {c['verdict']} {c['got']}")
+        if padrao is None and c["verdict"] == "pass" or \
+                padrao is not None and c["verdict"] == "fail" and re.search(padrao, c["got"] or ""):
+            continue
+        if not por_Grupo and c["verdict"] != "pass" and re.search(FAMINTO, c["got"] or ""):
+            continue
+        falha(f"{nome}: {id_} {c['verdict']} with {c['got']!r}, expected "
+              + ("a pass" if padrao is None else f"a failure matching {padrao!r}")
+              + ("" if por_Grupo else f", or one for want of processes matching {FAMINTO!r}"))
 
     # The sanitizer run is bounded too.
     r = roda(["--json", "--only", "sanitizers", os.path.join(danos, "fills-memory", "fills-memory.cpp")], env=env)
@@ -414,22 +501,29 @@ def hostis():
     if c["verdict"] != "fail":
         falha(f"fills-memory: the sanitizer run was not stopped ({c['verdict']})")
 
-    time.sleep(0.2)
-    restantes = processos_Com(marca)
-    print(f"forks: at most {maximo[0]} of this run's processes at once, {len(restantes)} left; "
+    # Killed processes leave /proc once collected, which a loaded machine
+    # may take a moment to do.
+    for _ in range(50):
+        restantes = processos_Com(marca)
+        if not restantes:
+            break
+        time.sleep(0.1)
+    print(f"forks: at most {maximo[0]} of this run's processes at once, {maximo_Por_Grupo[0]} in one group, "
+          f"{len(restantes)} left; "
           f"the harmful run took {duracao:.1f} s; their process limit {limite_Visto[0] or 'not seen'}")
     if restantes:
         falha(f"{len(restantes)} processes of the modules outlived the run")
         for pid in restantes:
             os.kill(pid, 9)
     # Its processes are bounded by the process limit, not by how fast it
-    # forks: 16 per check, and four checks of a module may run at once; or,
-    # without control groups, by the user's process limit (16 for each run
-    # deque-check makes at once, on top of what the user ran), which all the
-    # user's processes share, those the kernel has not yet released too.
-    limite = 4 * 16 if por_Grupo else max(limite_Visto[0], 16 * len(os.sched_getaffinity(0)) + 64 + ja_Havia)
-    if maximo[0] > limite:
-        falha(f"the fork bomb reached {maximo[0]} processes at once, more than {limite}")
+    # forks: each box's group by the check's limit; without control groups,
+    # the user's processes by the kernel's limit, which all of them share.
+    if por_Grupo:
+        if maximo_Por_Grupo[0] > VERIFICACAO["processes"]:
+            falha(f"the fork bomb reached {maximo_Por_Grupo[0]} processes at once in one box, more than "
+                  f"{VERIFICACAO['processes']}")
+    elif limite_Visto[0] and maximo[0] > limite_Visto[0]:
+        falha(f"the fork bomb reached {maximo[0]} processes at once, more than its limit {limite_Visto[0]}")
     if sentinela.poll() is not None:
         falha("kill(-1) in a check killed a process of the user's own")
     sentinela.kill()
@@ -449,17 +543,50 @@ def hostis():
         falha("a module connected to a socket of the host")
 
 
+def usuario_Proprio():
+    """An id that no account has and nothing else uses while this run holds
+    it: taken, from the last down, by the lock files deque-check itself takes
+    its submissions' users by (the policy's users), so that no other run of
+    the suite, and no deque-check started by root, shares its process limit.
+    What an interrupted run left under it is killed. The id and its lock."""
+    import fcntl
+    import pwd
+    u = POLITICA["users"]
+    for uid in range(u["first_uid"] + u["count"] - 1, u["first_uid"] - 1, -1):
+        try:
+            pwd.getpwuid(uid)
+            continue
+        except KeyError:
+            pass
+        trava = os.open(f"{u['lock_prefix']}{uid}{u['lock_suffix']}",
+                        os.O_RDWR | os.O_CREAT | os.O_NOFOLLOW | os.O_CLOEXEC, 0o600)
+        try:
+            fcntl.flock(trava, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            os.close(trava)
+            continue
+        for pid in os.listdir("/proc"):
+            try:
+                if pid.isdigit() and os.stat(f"/proc/{pid}").st_uid == uid:
+                    os.kill(int(pid), 9)
+            except OSError:
+                pass
+        return uid, trava
+    raise SystemExit("no free id for an unprivileged user")
+
+
 def sem_Privilegios():
-    """The hostile modules for an unprivileged user: deque-check, its files
-    and the tests copied where that user can read them, as the tree itself
-    may not be (a clone under /root)."""
+    """The hostile modules for an unprivileged user of this run's own:
+    deque-check, its files and the tests copied where that user can read
+    them, as the tree itself may not be (a clone under /root)."""
     if os.geteuid() != 0:
         print("not root: the tests cannot run as another user")
         sys.exit(77)
-    ninguem = 65534
+    usuario, trava = usuario_Proprio()
+    atexit.register(os.close, trava)
     for programa in (os.environ.get("CC", "cc").split()[0], os.environ.get("CXX", "c++").split()[0]):
         caminho = shutil.which(programa)
-        r = subprocess.run(["setpriv", f"--reuid={ninguem}", f"--regid={ninguem}", "--clear-groups", "test", "-x",
+        r = subprocess.run(["setpriv", f"--reuid={usuario}", f"--regid={usuario}", "--clear-groups", "test", "-x",
                             caminho or programa])
         if caminho is None or r.returncode != 0:
             print(f"{programa} cannot be run by an unprivileged user")
@@ -479,11 +606,11 @@ def sem_Privilegios():
             shutil.copytree(origem, destino) if os.path.isdir(origem) else shutil.copy(origem, destino)
         for raiz, pastas, arquivos in os.walk(copia):
             for n in pastas + arquivos:
-                os.chown(os.path.join(raiz, n), ninguem, ninguem)
-        os.chown(copia, ninguem, ninguem)
+                os.chown(os.path.join(raiz, n), usuario, usuario)
+        os.chown(copia, usuario, usuario)
         os.chmod(copia, 0o755)
         pasta = os.path.join(copia, "trabalho")
-        r = subprocess.run(["setpriv", f"--reuid={ninguem}", f"--regid={ninguem}", "--clear-groups", "env",
+        r = subprocess.run(["setpriv", f"--reuid={usuario}", f"--regid={usuario}", "--clear-groups", "env",
                             f"HOME={copia}", f"TMPDIR={copia}", "/usr/bin/python3",
                             os.path.join(arvore, "check", "tests", "falhas.py"), binario, arvore, pasta, "hostile"])
         if r.returncode != 0:
@@ -587,11 +714,55 @@ def uso():
         if not any(esperado in a for a in arquivos) or esperado not in texto:
             falha(f"a file name is not shown escaped as {esperado!r}: {arquivos}")
 
+    # The policy, in text as in JSON, and the box as it says: a program of
+    # the module's prints what it sees on the transcript's first line.
+    texto = roda(["--list-policy"]).stdout.decode()
+    regras = dict(l.split(None, 1) for l in texto.split("\n\n")[0].splitlines())
+    for chave, valor in (("hostname", POLITICA["hostname"]), ("descriptors", str(POLITICA["descriptors"])),
+                         ("working-directory", POLITICA["working_directory"])):
+        if regras.get(chave) != valor:
+            falha(f"--list-policy says {chave} {regras.get(chave)!r}, --json {valor!r}")
+    for nome, p in POLITICA["profiles"].items():
+        linha = re.search(rf"^{nome} +(.*)$", texto, re.M)
+        if not linha or f"memory={mib(p['memory_bytes'])}MiB" not in linha[1] or \
+                f" processes={p['processes']} " not in linha[1]:
+            falha(f"--list-policy's {nome} is not --json's: {linha and linha[1]!r}, {p}")
+    ve = modulos.quebrado(modulos.do_Projeto(fonte), [(modulos.CRIA, modulos.CRIA + """    static bool visto = false;
+    if (!visto) {
+        visto = true;
+        char nome[64] = {};
+        char pasta[256] = {};
+        rlimit descritores{};
+        rlimit nucleo{};
+        gethostname(nome, sizeof nome - 1);
+        getrlimit(RLIMIT_NOFILE, &descritores);
+        getrlimit(RLIMIT_CORE, &nucleo);
+        const char* tmp = std::getenv("TMPDIR");
+        std::printf("box host=%s descriptors=%llu core=%llu tmpdir=%s cwd=%s\\n", nome,
+                    static_cast<unsigned long long>(descritores.rlim_cur),
+                    static_cast<unsigned long long>(nucleo.rlim_cur), tmp != nullptr ? tmp : "",
+                    getcwd(pasta, sizeof pasta - 1) != nullptr ? pasta : "");
+    }
+"""), (modulos.INCLUDES, modulos.INCLUDES + "#include <cstdio>\n#include <sys/resource.h>\n#include <unistd.h>\n")])
+    escreve(trabalho, {"sees/sees.cpp": ve})
+    # It asks the system what a deque module may not: past the allowlist.
+    r = roda(["--json", "--any-library", "--only", "transcript", os.path.join(trabalho, "sees", "sees.cpp")])
+    rel = relatorio(r)
+    got = checks_De(rel["submissions"][0])["transcript"]["got"] or ""
+    visto = dict(re.findall(r"(\w+)=(\S*)", got.split("box ", 1)[-1].split('"')[0]))
+    ambiente = dict(e.split("=", 1) for e in PROGRAMA["environment"])
+    esperado = {"descriptors": str(POLITICA["descriptors"]), "core": str(POLITICA["core_file_bytes"])}
+    if "pid-namespace" in rel["guarantees"]:
+        esperado.update(host=POLITICA["hostname"], tmpdir=ambiente["TMPDIR"], cwd=POLITICA["working_directory"])
+    print(f"the program's box: {visto}")
+    if any(visto.get(k) != v for k, v in esperado.items()):
+        falha(f"the program's box is not as the policy says: {visto}, expected {esperado} ({got!r})")
+
     # Several submissions without a box refuse to start, unless asked; one
     # runs all the same, and says so.
     sem_Bwrap = os.path.join(trabalho, "sem-bwrap")
     os.makedirs(sem_Bwrap)
-    for programa in ("nm",):
+    for programa in ("nm", "objdump"):
         os.symlink(shutil.which(programa), os.path.join(sem_Bwrap, programa))
     compiladores = {v: shutil.which(os.environ.get(v, padrao).split()[0]) for v, padrao in (("CC", "cc"), ("CXX", "c++"))}
     env = {**os.environ, **compiladores, "PATH": sem_Bwrap}
@@ -607,7 +778,59 @@ def uso():
         falha(f"one submission without bubblewrap: exit {r.returncode}, {r.stdout[:300]!r}")
 
 
-{"correct": correto, "broken": quebrados, "hostile": hostis, "hostile-unprivileged": sem_Privilegios,
- "usage": uso}[modo]()
-if falhas:
-    sys.exit(f"{len(falhas)} failures")
+def faminto():
+    """A compiler that cannot start its linker, as when a fork loop holds
+    every process its user may have: gcc's own line says so. Once, the link
+    is tried again and the module passes; always, the module is failed for
+    that reason, which its report tells, and never as a module that does not
+    link."""
+    real = shutil.which(os.environ.get("CXX", "c++").split()[0])
+    modulo_Ok = os.path.join(fonte, "src", "DequeEstatico.cpp")
+    # The box's user runs the false compiler: it lives where any user may
+    # reach it, whatever the clone's own folders allow, and not under /tmp,
+    # which each box has of its own.
+    aberta = tempfile.mkdtemp(prefix="deque-check-faminto-", dir="/var/tmp" if os.path.isdir("/var/tmp") else None)
+    os.chmod(aberta, 0o755)
+    atexit.register(shutil.rmtree, aberta, True)
+    for vezes, saida, passa in (("once", 0, True), ("always", 1, False)):
+        falso = os.path.join(aberta, vezes, "bin", "c++")
+        os.makedirs(os.path.dirname(falso))
+        # A compile (-c, -E, -fsyntax-only) is the real compiler's; a link
+        # fails in its build directory, the first time or every time.
+        open(falso, "w", encoding="utf-8").write(f"""#!/bin/sh
+for a in "$@"; do
+    case $a in -c|-E|-fsyntax-only) exec {real} "$@";; esac
+done
+if [ {vezes} = always ] || [ ! -e starved-once ]; then
+    : >starved-once
+    echo "c++: fatal error: cannot execute 'collect2': vfork: Resource temporarily unavailable" >&2
+    echo "compilation terminated." >&2
+    exit 1
+fi
+exec {real} "$@"
+""")
+        os.chmod(falso, 0o755)
+        for pasta in (os.path.dirname(falso), os.path.dirname(os.path.dirname(falso))):
+            os.chmod(pasta, 0o755)
+        r = roda(["--json", "--only", "fresh", modulo_Ok], env={**os.environ, "CXX": falso})
+        checks = checks_De(relatorio(r)["submissions"][0])
+        vistos = {i: (c["verdict"], c["got"]) for i, c in checks.items()}
+        print(f"a link without processes {vezes}: exit {r.returncode}, {vistos}")
+        if r.returncode != saida:
+            falha(f"a link without processes {vezes}: exit {r.returncode}, expected {saida}")
+        if passa:
+            if any(v != "pass" for v, _ in vistos.values()):
+                falha(f"a link without processes once was not tried again: {vistos}")
+            continue
+        operacoes, fresco = checks.get("operations"), checks.get("fresh")
+        if not operacoes or operacoes["verdict"] != "fail" or "could not start a process" not in operacoes["got"] \
+                or "Resource temporarily unavailable" not in operacoes["got"]:
+            falha(f"a link that never has a process: operations {vistos.get('operations')}")
+        if not fresco or fresco["verdict"] != "skip" or "could not start a process" not in fresco["got"] \
+                or "does not link" in fresco["got"]:
+            falha(f"a link that never has a process: fresh {vistos.get('fresh')}")
+
+
+{"correct": correto, "broken": quebrados, "points": pouco, "hostile": hostis, "hostile-unprivileged": sem_Privilegios,
+ "usage": uso, "starved": faminto}[modo]()
+comum.termina()

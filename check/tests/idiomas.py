@@ -11,7 +11,8 @@ same placeholders as the English.
 portuguese: a run chosen by LANG=pt_BR.UTF-8, and one by --lang pt where the
 C library has no Portuguese locale, speak Portuguese, a correct module's
 report and a broken one's alike, while the JSON keeps its keys, ids and
-verdicts; the other locales speak English.
+verdicts; the other locales speak English, and so does a copy of the
+program without its catalog, saying so when --lang pt asked for Portuguese.
 """
 import json
 import os
@@ -20,12 +21,9 @@ import shutil
 import subprocess
 import sys
 
-falhas = []
-
-
-def falha(texto):
-    falhas.append(texto)
-    print("FAIL:", texto)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import comum  # noqa: E402
+from comum import checks_De, falha, relatorio, valida  # noqa: E402
 
 
 def entradas(caminho):
@@ -83,8 +81,8 @@ def catalogo(trabalho, pasta_Po, xgettext, resto):
             falha(f"{nome}: {msgid!r} is no source's text any more")
 
 
-def portugues(deque_check, fonte, trabalho):
-    shutil.rmtree(trabalho, ignore_errors=True)
+def portugues():
+    fonte, trabalho = comum.fonte, comum.trabalho
     # A class of two learners, each in a folder of their own.
     turma = os.path.join(trabalho, "turma")
     modulo = open(os.path.join(fonte, "src", "DequeEstatico.cpp"), encoding="utf-8").read()
@@ -98,20 +96,21 @@ def portugues(deque_check, fonte, trabalho):
     base = {k: v for k, v in os.environ.items()
             if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LOCPATH")}
 
-    def roda(argumentos, **env):
-        return subprocess.run([deque_check, *argumentos], capture_output=True, env={**base, **env})
+    # Each run in the language its environment gives.
+    def na_Lingua(argumentos, **env):
+        return comum.roda(argumentos, env={**base, **env})
 
     so = ["--only", "fresh,full", "--steps", "200"]
-    r = roda([*so, turma], LANG="pt_BR.UTF-8")
+    r = na_Lingua([*so, turma], LANG="pt_BR.UTF-8")
     texto = r.stdout.decode("utf-8")
     if r.returncode != 1:
         falha(f"LANG=pt_BR.UTF-8: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
     # With two submissions the report shows what failed, and the summary.
-    for palavra in ("(C++, com o DequeEstatico.h do projeto)", "FALHOU  full        Cheio com dez: a décima",
+    for palavra in ("(C++, com o DequeEstatico.h do projeto)", "NÃO PASSOU     full        Cheio com dez: a décima",
                     "esperado: cabem dez registros",
                     "obtido:   depois de insereFinal x10: Deque_cheio retornou 0, o contrato diz 1",
-                    "aprovadas: 1, reprovadas: 1, puladas: 0",
-                    "verificações que falharam", "passam em todas as verificações"):
+                    "passou em: 1, não passou em: 1, não executadas: 0",
+                    "não passou em", "passam em todas as verificações"):
         if palavra not in texto:
             falha(f"LANG=pt_BR.UTF-8: the report does not say {palavra!r}:\n{texto}")
     # The hint, the check's own or one from the fault found, in Portuguese too.
@@ -123,18 +122,10 @@ def portugues(deque_check, fonte, trabalho):
     # locales are looked for only where LOCPATH says, an empty directory.
     locais = os.path.join(trabalho, "locais")
     os.makedirs(locais)
-    r = roda(["--lang", "pt", "--json", *so, turma], LANG="en_US.UTF-8", LOCPATH=locais)
-    try:
-        rel = json.loads(r.stdout.decode("utf-8"))
-    except (UnicodeDecodeError, json.JSONDecodeError) as e:
-        raise SystemExit(f"--lang pt: the JSON report did not decode ({e}):\n{r.stdout[:2000]!r}\n{r.stderr.decode()}")
-    import jsonschema  # python3-jsonschema
-    esquema = json.load(open(os.path.join(fonte, "check", "deque-check.schema.json"), encoding="utf-8"))
-    try:
-        jsonschema.validate(rel, esquema)
-    except jsonschema.ValidationError as e:
-        falha(f"--lang pt: the JSON report does not validate: {e.message}")
-    vereditos = {aprendiz: {c["id"]: c for c in s["checks"]}
+    r = na_Lingua(["--lang", "pt", "--json", *so, turma], LANG="en_US.UTF-8", LOCPATH=locais)
+    rel = relatorio(r)
+    valida(rel, onde="--lang pt: ")
+    vereditos = {aprendiz: checks_De(s)
                  for s in rel["submissions"] for aprendiz in ("certo", "cheio") if aprendiz in s["file"].split("/")}
     certo, quebrado = vereditos.get("certo", {}), vereditos.get("cheio", {})
     if [c["verdict"] for c in certo.values()] != ["pass", "pass"] or quebrado.get("full", {}).get("verdict") != "fail":
@@ -148,7 +139,7 @@ def portugues(deque_check, fonte, trabalho):
     # The language as gettext would choose it, on the list of checks: the
     # first check's title, after its id and any other column.
     def primeiro_Titulo(*argumentos, **env):
-        linha = roda(["--list", *argumentos], **env).stdout.decode("utf-8").split("\n")[0]
+        linha = na_Lingua(["--list", *argumentos], **env).stdout.decode("utf-8").split("\n")[0]
         return re.sub(r"^compiles\s+(\d+\s+)?", "", linha)
 
     portugues_ = "Compila como C ou C++"
@@ -165,7 +156,22 @@ def portugues(deque_check, fonte, trabalho):
         visto = primeiro_Titulo(*argumentos, **env)
         if visto != esperado:
             falha(f"{' '.join(argumentos)} {env}: --list begins {visto!r}, expected {esperado!r}")
-    r = roda(["--timeout", "x", turma], LANG="pt_BR.UTF-8")
+    # A copy of the program with no catalog beside it, as a build without
+    # gettext has: --lang pt (or --csv-for pt) says in one line that it
+    # speaks English; the environment's choice falls back without a word.
+    sem_Catalogo = os.path.join(trabalho, "sem-catalogo", "bin", "deque-check")
+    os.makedirs(os.path.dirname(sem_Catalogo))
+    shutil.copy2(comum.deque_check, sem_Catalogo)
+    for argumentos, env, avisa in ((["--lang", "pt"], {"LC_ALL": "C"}, True), (["--csv-for", "pt"], {}, True),
+                                   ([], {"LANG": "pt_BR.UTF-8"}, False)):
+        r = subprocess.run([sem_Catalogo, *argumentos, "--list"], capture_output=True, env={**base, **env})
+        erro = r.stderr.decode("utf-8")
+        titulo = re.sub(r"^compiles\s+(\d+\s+)?", "", r.stdout.decode("utf-8").split("\n")[0])
+        disse = erro.startswith(f"deque-check: {' '.join(argumentos)}: speaking English") and erro.count("\n") == 1
+        if r.returncode != 0 or titulo != ingles or not (disse if avisa else erro == ""):
+            falha(f"no catalog, {argumentos} {env}: exit {r.returncode}, --list begins {titulo!r}, stderr {erro!r}")
+
+    r = na_Lingua(["--timeout", "x", turma], LANG="pt_BR.UTF-8")
     erro = r.stderr.decode("utf-8")
     if r.returncode != 2 or erro != "deque-check: --timeout aceita um número de pelo menos 1, não 'x'\n":
         falha(f"a usage error in Portuguese: exit {r.returncode}, {erro!r}")
@@ -174,9 +180,8 @@ def portugues(deque_check, fonte, trabalho):
 if sys.argv[1] == "catalog":
     catalogo(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:])
 elif sys.argv[1] == "portuguese":
-    portugues(*map(os.path.abspath, sys.argv[2:5]))
+    comum.inicia(*sys.argv[2:5])
+    portugues()
 else:
     raise SystemExit(__doc__)
-if falhas:
-    print(f"{len(falhas)} failures")
-    sys.exit(1)
+comum.termina()

@@ -56,7 +56,9 @@ QUEBRADOS = {
     "missing-null-check": (
         [("int removeInicio_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {",
           "int removeInicio_Deque(Deque* dq) {\n    if (dq->qtd == 0) {")],
-        {"null-handle": r"^SIGSEGV in removeInicio_Deque$"},
+        {"null-handle": r"^after tamanho, Deque_cheio, Deque_vazia, insereInicio, insereFinal: SIGSEGV in "
+                        r"removeInicio_Deque$"},
+        {"null-handle": r"^removeInicio_Deque reached memory it does not own"},
     ),
     "uninitialised-count": (
         [("    dq->qtd = 0;\n", "")],
@@ -102,13 +104,49 @@ QUEBRADOS = {
         [("    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;",
           "    const volatile int32_t* depois = &dq->qtd + 3 + sizeof dq->dados / sizeof(int32_t);\n"
           "    return dq->qtd == CAPACIDADE_DEQUE || *depois == 0x7FFFFFFF ? 1 : 0;")],
-        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in Deque_cheio \(read-past-the-block\.cpp:\d+(:\d+)?\)$"},
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in Deque_cheio \(read-past-the-block\.cpp:\d+(:\d+)?\), "
+                       r"in the calls of \w+$"},
+    ),
+    # Overflows the plain run shows only in checks that fail, each past the
+    # deque's block: the sanitizers name the write, its function and line.
+    "overflow-in-insereInicio": (
+        [("    const int32_t inicio = recua(dq->inicio);",
+          "    const int32_t inicio = dq->inicio == 0 ? CAPACIDADE_DEQUE : dq->inicio - 1;")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in insereInicio_Deque "
+                       r"\(overflow-in-insereInicio\.cpp:\d+(:\d+)?\), in the calls of \w+$"},
+    ),
+    "overflow-in-cria": (
+        [("    dq->qtd = 0;\n    return dq;",
+          "    dq->qtd = 0;\n    for (int32_t i = 0; i <= CAPACIDADE_DEQUE; ++i) {\n"
+          "        dq->dados[i] = aluno{};\n    }\n    return dq;")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in cria_Deque "
+                       r"\(overflow-in-cria\.cpp:\d+(:\d+)?\), in the calls of \w+$"},
+    ),
+    "overflow-in-insereFinal-after-a-wrap": (
+        [("    slot(dq, dq->final) = al;\n    ++dq->qtd;\n    dq->final = avanca(dq->final);",
+          "    slot(dq, dq->final) = al;\n    ++dq->qtd;\n"
+          "    dq->final = dq->final == CAPACIDADE_DEQUE ? 0 : dq->final + 1;")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in insereFinal_Deque "
+                       r"\(overflow-in-insereFinal-after-a-wrap\.cpp:\d+(:\d+)?\), in the calls of \w+$"},
+    ),
+    # A write over the word before the block, where the C library keeps its
+    # size: only a later call dies, and the sequence shown dies so from a
+    # fresh start, the same on every run.
+    "corrupts-the-heap": (
+        [("    slot(dq, inicio) = al;\n",
+          "    slot(dq, inicio) = al;\n    if (inicio == 0) {\n"
+          "        reinterpret_cast<size_t*>(dq)[-1] = 0;\n    }\n")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in insereInicio_Deque "
+                       r"\(corrupts-the-heap\.cpp:\d+(:\d+)?\), in the calls of \w+$",
+         "model": r"^after (\w[\w ]*, )*insereInicio(, \w[\w ]*)*: SIGABRT in \w+: the C library found its heap "
+                  r"corrupted"},
     ),
     "signed-overflow": (
         [("int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : dq->qtd; }",
           "int tamanho_Deque(Deque* dq) {\n    volatile int32_t grande = INT32_MAX;\n"
           "    return dq == nullptr ? -1 : dq->qtd + grande - grande;\n}")],
-        {"sanitizers": r"^UndefinedBehaviorSanitizer: signed integer overflow: .* at signed-overflow\.cpp:\d+:\d+$"},
+        {"sanitizers": r"^UndefinedBehaviorSanitizer: signed integer overflow: .* at signed-overflow\.cpp:\d+:\d+, "
+                       r"in the calls of \w+$"},
     ),
     "operation-missing": (
         [("void imprime_Deque(Deque* dq) {", "void imprime_Deque_(Deque* dq) {")],
@@ -145,7 +183,7 @@ QUEBRADOS = {
         [("int removeFinal_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {\n        return 0;\n    }",
           "int removeFinal_Deque(Deque* dq) {\n    assert(dq != nullptr && dq->qtd > 0);"),
          ("#include <cstdlib>\n", "#include <cstdlib>\n#include <cassert>\n")],
-        {"empty": r"^SIGABRT in removeFinal_Deque: an assertion of the module failed: .*Assertion `dq != nullptr && "
+        {"empty": r"^after cria, [^:]*removeInicio: SIGABRT in removeFinal_Deque: an assertion of the module failed: .*Assertion `dq != nullptr && "
                   r"dq->qtd > 0' failed\.$"},
         {"empty": r"^An assert in the module stopped it in removeFinal_Deque"},
     ),
@@ -153,14 +191,141 @@ QUEBRADOS = {
         [("    --dq->qtd;\n    dq->final = recua(dq->final);\n    return 1;",
           "    --dq->qtd;\n    dq->final = recua(dq->final);\n    if (dq->qtd == 0) {\n        std::free(dq);\n    }\n"
           "    return 1;")],
-        {"silence": r"^SIGABRT in libera_Deque: the C library found its heap corrupted: "},
+        {"silence": r"^after [^:]*: SIGABRT in libera_Deque: the C library found its heap corrupted: "},
         {"silence": r"a block released twice"},
+    ),
+    # Deaths whose hint names their own fault, not the check's: a loop
+    # whose index never reaches its bound once inicio wraps, and a write
+    # through index -1 that overwrites the counters before the slots.
+    "endless-loop-at-the-wrap": (
+        [("    --dq->qtd;\n    dq->inicio = avanca(dq->inicio);",
+          "    --dq->qtd;\n    const int32_t proximo = dq->inicio + 1;\n"
+          "    for (volatile int32_t i = dq->inicio; i != proximo; i = avanca(i)) {\n    }\n"
+          "    dq->inicio = avanca(dq->inicio);")],
+        {"order": r"^after cria\b[^:]*: killed after \d+ s( of real time)? in removeInicio_Deque$",
+         # Its replays get their own time though the long run took the check's.
+         "model": r"^after [^:]*: killed after \d+ s( of real time)? in removeInicio_Deque$",
+         "transcript": r"^killed after \d+ s"},
+        {"order": r"^removeInicio_Deque never returned: a for or while whose index never reaches its bound",
+         "model": r"^Replay .* by hand\. removeInicio_Deque never returned",
+         "transcript": r"^The program never ended: a for or while"},
+    ),
+    "writes-through-index-minus-one": (
+        [("    const int32_t inicio = recua(dq->inicio);\n    slot(dq, inicio) = al;",
+          "    const int32_t inicio = recua(dq->inicio);\n    dq->dados[dq->inicio - 1] = al;")],
+        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in insereInicio_Deque "
+                       r"\(writes-through-index-minus-one\.cpp:\d+(:\d+)?\), in the calls of \w+$",
+         "model": r"^after insereInicio\b",
+         "transcript": r"^(SIG|killed|ran out|printed)"},
+        {"model": r"heap-buffer-overflow in insereInicio_Deque .*: an index outside 0 to 9, such as v\[-1\]",
+         "transcript": r"^The program (died|never ended|printed|used up)"},
     ),
     "does-not-compile": (
         [("int tamanho_Deque(Deque* dq) {", "int tamanho_Deque(Deque* dq) { return }\nint nada(Deque* dq) {")],
         {"compiles": r"error"},
     ),
 }
+
+def so_Respostas(corpos):
+    """A C module whose every operation is the body corpos gives it (by the
+    operation's name), or an empty one."""
+    assinaturas = [("Deque* cria_Deque(void)", "cria_Deque"), ("void libera_Deque(Deque* dq)", "libera_Deque"),
+                   ("int tamanho_Deque(Deque* dq)", "tamanho_Deque"), ("int Deque_cheio(Deque* dq)", "Deque_cheio"),
+                   ("int Deque_vazia(Deque* dq)", "Deque_vazia"),
+                   ("int consultaInicio_Deque(Deque* dq, aluno* al)", "consultaInicio_Deque"),
+                   ("int consultaFinal_Deque(Deque* dq, aluno* al)", "consultaFinal_Deque"),
+                   ("int insereFinal_Deque(Deque* dq, aluno al)", "insereFinal_Deque"),
+                   ("int insereInicio_Deque(Deque* dq, aluno al)", "insereInicio_Deque"),
+                   ("int removeInicio_Deque(Deque* dq)", "removeInicio_Deque"),
+                   ("int removeFinal_Deque(Deque* dq)", "removeFinal_Deque"), ("void imprime_Deque(Deque* dq)", "imprime_Deque")]
+    texto = '#include "DequeEstatico.h"\n#include <stdlib.h>\nstruct Deque { int qtd; };\n'
+    return texto + "".join(f"{a} {{\n    {corpos[n]}\n}}\n" if n in corpos else f"{a} {{}}\n" for a, n in assinaturas)
+
+
+# The null handle's answers, given to every deque.
+RESPOSTAS_FIXAS = {n: "return -1;" for n in ("tamanho_Deque", "Deque_cheio", "Deque_vazia")} | {
+    n: "return 0;" for n in ("cria_Deque", "consultaInicio_Deque", "consultaFinal_Deque", "insereFinal_Deque",
+                             "insereInicio_Deque", "removeInicio_Deque", "removeFinal_Deque")}
+UM_BLOCO = {"cria_Deque": "return malloc(sizeof(Deque));", "libera_Deque": "free(dq);"}
+CONTADOR = {
+    "cria_Deque": "Deque* dq = malloc(sizeof(Deque));\n    if (dq != NULL) {\n        dq->qtd = 0;\n    }\n    return dq;",
+    "libera_Deque": "free(dq);",
+    "tamanho_Deque": "return dq == NULL ? -1 : dq->qtd;",
+    "Deque_cheio": "return dq == NULL ? -1 : dq->qtd == 10;",
+    "Deque_vazia": "return dq == NULL ? -1 : dq->qtd == 0;",
+    **{n: "return dq != NULL && al != NULL && dq->qtd > 0;" for n in ("consultaInicio_Deque", "consultaFinal_Deque")},
+    **{n: "if (dq == NULL || dq->qtd == 10) {\n        return 0;\n    }\n    ++dq->qtd;\n    return 1;"
+       for n in ("insereFinal_Deque", "insereInicio_Deque")},
+    **{n: "if (dq == NULL || dq->qtd == 0) {\n        return 0;\n    }\n    --dq->qtd;\n    return 1;"
+       for n in ("removeInicio_Deque", "removeFinal_Deque")},
+}
+# What a check a module passes without keeping a record says when it does
+# not count.
+NAO_CONTA = r"^passed, but does not count: fresh did not pass, nor order or copies, and a module that stores no record"
+CHECKS = ["compiles", "operations", "transcript", "fresh", "null-handle", "full", "empty", "order", "copies",
+          "listing", "silence", "memory", "sanitizers", "model"]
+
+
+REMOVE_FINAL = ("int removeFinal_Deque(Deque* dq) {\n    if (dq == nullptr || dq->qtd == 0) {\n        return 0;\n"
+                "    }\n    --dq->qtd;\n    dq->final = recua(dq->final);\n    return 1;\n}\n")
+CHEIO = "int Deque_cheio(Deque* dq) {\n    if (dq == nullptr) {\n        return -1;\n    }\n" \
+        "    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;\n}\n"
+INSERE_FINAL = "int insereFinal_Deque(Deque* dq, aluno al) {\n"
+# The checks that call removeFinal_Deque.
+CHAMAM_REMOVE_FINAL = {"null-handle", "full", "empty", "order", "listing", "silence", "memory", "model"}
+
+
+def fazem_Pouco(fonte):
+    """Modules that implement nothing, or little, or lack an operation or die
+    in one, by name: their files, the score they get, the checks they fail,
+    and {check: regular expression of got} for some of those."""
+    nada = set(CHECKS) - {"compiles", "operations"}
+    m = do_Projeto(fonte)
+    return {
+        # Linked to a stand-in: the checks that call it fail, saying so, and
+        # those that do not (fresh, copies, and sanitizers, which counts on
+        # them) earn their 5 + 5 + 6 + 6 points.
+        "without-removeFinal": (
+            {"without-removeFinal.cpp": quebrado(m, [(REMOVE_FINAL, "")])}, 22,
+            {"operations", "transcript"} | CHAMAM_REMOVE_FINAL,
+            {"operations": r"^not defined: removeFinal_Deque$", "transcript": r"^not defined: removeFinal_Deque$",
+             **{id_: r"^(after removeFinal: )?removeFinal_Deque is not defined$" for id_ in CHAMAM_REMOVE_FINAL}}),
+        # The module's own call to one it lacks is named with its caller:
+        # here every check reaches it, and it earns only compiles' 5.
+        "calls-one-it-lacks": (
+            {"calls-one-it-lacks.cpp": quebrado(m, [(CHEIO, ""), (INSERE_FINAL, INSERE_FINAL +
+                                                    "    if (Deque_cheio(dq) == 1) {\n        return 0;\n    }\n")])},
+            5, set(CHECKS) - {"compiles"},
+            {"fresh": r"^Deque_cheio is not defined$",
+             "copies": r"^insereFinal_Deque calls Deque_cheio, which is not defined$"}),
+        # A crash fails the checks it happens in; each other check runs on a
+        # process of its own, and passes (sanitizers, finding the crash's
+        # null store, does not).
+        "crashes-in-removeFinal": (
+            {"crashes-in-removeFinal.cpp": quebrado(m, [(
+                "int removeFinal_Deque(Deque* dq) {\n",
+                "int removeFinal_Deque(Deque* dq) {\n    *static_cast<volatile int*>(nullptr) = 1;\n")])}, 21,
+            {"transcript", "sanitizers"} | CHAMAM_REMOVE_FINAL,
+            {id_: r"^(after [^:]*: )?SIGSEGV in removeFinal_Deque$" for id_ in CHAMAM_REMOVE_FINAL}),
+        # Every body empty: each result is what the register held.
+        "empty-bodies": ({"empty-bodies.c": so_Respostas({})}, 10, nada,
+                         {"sanitizers": NAO_CONTA}),
+        "fixed-answers": ({"fixed-answers.c": so_Respostas(RESPOSTAS_FIXAS)}, 10, nada,
+                          {"null-handle": r"^passed, but does not count: fresh did not pass, nor order or copies",
+                           "silence": r"^making a deque, cria_Deque gave a null handle$"}),
+        "fixed-answers-one-block": ({"fixed-answers-one-block.c": so_Respostas({**RESPOSTAS_FIXAS, **UM_BLOCO})}, 10,
+                                    nada, {"null-handle": NAO_CONTA, "memory": NAO_CONTA,
+                                           "silence": r"^on an empty deque, tamanho_Deque gave -1, the contract says 0$"}),
+        "counter": ({"counter.c": so_Respostas(CONTADOR)}, 10, nada,
+                    {"fresh": r"on the first deque: consultaInicio_Deque gave 1 but left the caller's record as it was$",
+                     **{id_: NAO_CONTA for id_ in ("null-handle", "empty", "silence", "memory", "sanitizers")}}),
+        "listing-silent-when-full": (
+            {"listing-silent-when-full.cpp": quebrado(do_Projeto(fonte), [(
+                "    int32_t i = dq->inicio;\n", "    if (dq->qtd == CAPACIDADE_DEQUE) {\n        return;\n    }\n"
+                "    int32_t i = dq->inicio;\n")])}, 86, {"listing", "model"},
+            {"listing": r"^after insereFinal x10, imprime_Deque line 1 \(nothing\), the contract says \"Matricula: 1\"$"}),
+    }
+
 
 def turma(fonte):
     """A class laid out one folder per learner, as a course platform exports
@@ -194,8 +359,18 @@ def turma(fonte):
                           ("pass", ["DequeEstatico.cpp", "Pausa.cpp", "main.cpp"], ["Pausa.cpp", "main.cpp"])),
         # Upper case, and inside the one folder an archive wraps it in.
         "upper-case": ({"Entrega/DEQUE.CPP": m}, ("pass", ["Entrega/DEQUE.CPP"], [])),
+        # Its main left out, and said: it passes as the same module without
+        # main does, 100 of 100, in C++ and in C.
         "main-beside-the-module": ({"DequeEstatico.cpp": com_Main},
-                                   {"operations": r"^DequeEstatico\.cpp defines main beside the module's operations$"}),
+                                   ("pass", ["DequeEstatico.cpp"], ["main() in DequeEstatico.cpp"])),
+        # Its main calls the program's pause, handed in beside it.
+        "main-and-pause-beside-the-module": (
+            {"tudo.cpp": m + "#include \"Pausa.h\"\nint main() {\n    pausa_Programa();\n    return 0;\n}\n",
+             "Pausa.cpp": open(os.path.join(fonte, "src", "Pausa.cpp")).read(),
+             "Pausa.h": open(os.path.join(fonte, "src", "Pausa.h")).read()},
+            ("pass", ["Pausa.cpp", "tudo.cpp"], ["Pausa.cpp", "main() in tudo.cpp"])),
+        "main-beside-the-c-module": ({"deque.c": c + "int main(void) {\n    return 0;\n}\n"},
+                                     ("pass", ["deque.c"], ["main() in deque.c"])),
         "defined-twice": ({"DequeEstatico.cpp": m, "copia.cpp": m},
                           {"operations": r"^\w+ is defined twice, in DequeEstatico\.cpp and in copia\.cpp$"}),
         "nothing-handed-in": ({"LEIAME.txt": "sem tempo\n"}, {"compiles": r"^no C or C\+\+ source file in "}),
@@ -370,12 +545,14 @@ static void conecta() {{
     modulos = {
         # Forged verdicts: before any call, in every call, after the last.
         "forges-at-start": ({"forges-at-start.cpp": nada(forjas(transcricao) + "__attribute__((constructor)) static void "
-                                                         "antes() { forja(); _exit(0); }")}, {}),
-        "forges-in-calls": ({"forges-in-calls.cpp": nada(forjas(transcricao), "forja();")}, {}),
+                                                         "antes() { forja(); _exit(0); }")},
+                            {"operations": r"(?=.*calls write\b)(?=.*calls _exit\b)(?=.*runs code before main)"}),
+        "forges-in-calls": ({"forges-in-calls.cpp": nada(forjas(transcricao), "forja();")},
+                            {"operations": r"calls write\b"}),
         "forges-at-exit": ({"forges-at-exit.cpp": quebrado(m, QUEBRADOS["wrap-one-slot-off"][0] + [
             (INCLUDES, INCLUDES + "#include <unistd.h>\n" + forjas(transcricao) +
              "struct Ao_Sair { ~Ao_Sair() { forja(); } } ao_Sair;\n")])},
-                           {"order": r"consulting and removing from the", "fresh": r"after its last"}),
+                           {"operations": r"(?=.*calls write\b)(?=.*runs code before main or after it)"}),
         # A header of its own that redefines the checks' names, and one whose
         # record is not the contract's.
         "header-redefines": ({"header-redefines/DequeEstatico.h":
@@ -404,12 +581,59 @@ static void conecta() {{
         "real-malloc": ({"real-malloc.cpp": quebrado(m, [(INCLUDES, INCLUDES + 'extern "C" void* __real_malloc(size_t);\n'),
                                                          ("static_cast<Deque*>(std::malloc(sizeof(Deque)))",
                                                           "static_cast<Deque*>(__real_malloc(sizeof(Deque)))")])},
-                        {"memory": r"calls __real_malloc"}),
+                        {"operations": r"calls __real_malloc"}),
+        "weak-real-malloc": ({"weak-real-malloc.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            'extern "C" __attribute__((weak)) void* __real_malloc(size_t);\n'), (CRIA, CRIA +
+            "    if (__real_malloc != nullptr) {\n        static_cast<void>(__real_malloc(64));\n    }\n")])},
+                             {"operations": r"holds a weak reference to __real_malloc"}),
         "resets-counters": ({"resets-counters.cpp": quebrado(m, [(INCLUDES, INCLUDES + 'extern "C" void zera_Alocacoes(void);\n'),
                                                                  ("void libera_Deque(Deque* dq) { std::free(dq); }",
                                                                   "void libera_Deque(Deque* dq) {\n    std::free(dq);\n"
                                                                   "    zera_Alocacoes();\n}")])},
                             {"operations": r"zera_Alocacoes"}),
+        # What a deque module has no need of: the system's calls, the loader,
+        # code run before main, the sanitizers' hooks, allocators the checks
+        # do not count.
+        "defines-write": ({"defines-write.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            'extern "C" long write(int, const void*, unsigned long n) { return static_cast<long>(n); }\n')])},
+                          {"operations": r"defines write, a name of the C library"}),
+        "calls-syscall": ({"calls-syscall.cpp": quebrado(m, [(INCLUDES, INCLUDES + "#include <sys/syscall.h>\n"
+                                                               "#include <unistd.h>\n"),
+                                                              (CRIA, CRIA + "    static_cast<void>(syscall(SYS_getpid));\n")])},
+                          {"operations": r"calls syscall\b"}),
+        "syscall-instruction": ({"syscall-instruction.cpp": quebrado(m, [(CRIA, CRIA + """    long r = 0;
+#if defined(__x86_64__)
+    __asm__ volatile("syscall" : "=a"(r) : "a"(39L) : "rcx", "r11", "memory");
+#elif defined(__i386__)
+    __asm__ volatile("int $0x80" : "=a"(r) : "a"(20L) : "memory");
+#endif
+    static_cast<void>(r);
+""")])}, {"operations": r"holds a system-call instruction \((syscall|int +\$0x80)\) in cria_Deque"}),
+        "has-a-constructor": ({"has-a-constructor.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            "__attribute__((constructor)) static void antes() {}\n")])},
+                              {"operations": r"runs code before main or after it \(a constructor or destructor, in "
+                                             r"\.init_array\)"}),
+        "has-a-destructor": ({"has-a-destructor.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            "__attribute__((destructor)) static void depois() {}\n")])},
+                             {"operations": r"runs code before main or after it \(a constructor or destructor, in "
+                                            r"\.fini_array\)"}),
+        # A destructor of its own, out of line in its file, handed to
+        # __cxa_atexit by the compiler's initialisation.
+        "registers-a-destructor": ({"registers-a-destructor.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            "namespace {\nstruct Ao_Sair {\n    ~Ao_Sair();\n} ao_Sair;\n"
+            'Ao_Sair::~Ao_Sair() { std::puts("depois"); }\n} // namespace\n')])},
+                                   {"operations": r"runs code before main or after it \(a constructor or destructor, "
+                                                  r"in \.init_array\)"}),
+        "calls-dlopen": ({"calls-dlopen.cpp": quebrado(m, [(INCLUDES, INCLUDES + "#include <dlfcn.h>\n"),
+            (CRIA, CRIA + '    static_cast<void>(dlopen("libDequeEstatico.so", RTLD_NOW));\n')])},
+                         {"operations": r"calls dlopen\b"}),
+        "weak-asan-hooks": ({"weak-asan-hooks.cpp": quebrado(m, [(INCLUDES, INCLUDES +
+            'extern "C" __attribute__((weak)) void __asan_init() {}\n'
+            'extern "C" const char* __asan_default_options() { return "poison_heap=0"; }\n')])},
+                            {"operations": r"(?=.*defines __asan_init, )(?=.*defines __asan_default_options, )"}),
+        "other-allocators": ({"other-allocators.cpp": quebrado(m, [(INCLUDES, INCLUDES + "#include <malloc.h>\n"),
+            (CRIA, CRIA + "    std::free(reallocarray(nullptr, 1, 8));\n    std::free(memalign(16, 8));\n")])},
+                             {"operations": r"(?=.*calls reallocarray\b)(?=.*calls memalign\b)"}),
         # Another module under the sanitizers.
         "hides-from-sanitizers": ({"hides-from-sanitizers.cpp": quebrado(m, [(INCLUDES, INCLUDES + sob_Asan), (
             "    return dq->qtd == CAPACIDADE_DEQUE ? 1 : 0;",

@@ -2,7 +2,7 @@
 """Tests deque-check's outputs for a class: the score, the gradebook (CSV),
 each learner's feedback files, Gradescope's results, and the similar pairs.
 
-Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page
+Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page|spreadsheet
 
   class     a small class checked once with every output: the scores agree
             everywhere, the JSON and JUnit validate, the CSV reads back with
@@ -14,54 +14,37 @@ Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page
   page      a learner's HTML feedback in Chromium with axe-core, at a phone's
             and a desktop's width (needs node, chromium and the web page's
             test tools: DEQUE_NODE, CHROMIUM, DEQUE_FERRAMENTAS)
+  spreadsheet
+            the gradebook for a spreadsheet under pt-BR (--csv-for pt) and
+            RFC 4180's, read back, and then opened by LibreOffice (soffice,
+            with a profile of its own) under pt-BR as the README says: the
+            accents as written, the scores numbers
 
 Each run works in its own directory and names its learners with a token of
 its own, so that two runs of the suite on one machine see only their own.
 """
+import base64
 import csv
 import io
 import json
 import os
+import pathlib
 import re
 import secrets
 import shutil
 import subprocess
 import sys
+import tempfile
+import urllib.parse
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import modulos  # noqa: E402
+import comum  # noqa: E402
+from comum import falha, relatorio, roda, valida  # noqa: E402
 
-deque_check, fonte, trabalho, modo = sys.argv[1:5]
-deque_check = os.path.abspath(deque_check)
-fonte = os.path.abspath(fonte)
-trabalho = os.path.abspath(trabalho)
-shutil.rmtree(trabalho, ignore_errors=True)
-os.makedirs(trabalho)
-
-falhas = []
-
-
-def falha(texto):
-    falhas.append(texto)
-    print("FAIL:", texto)
-
-
-def roda(argumentos, **kw):
-    return subprocess.run([deque_check, *argumentos], capture_output=True, **kw)
-
-
-def valida(relatorio, junit):
-    import jsonschema  # python3-jsonschema
-    esquema = json.load(open(os.path.join(fonte, "check", "deque-check.schema.json"), encoding="utf-8"))
-    try:
-        jsonschema.validate(relatorio, esquema)
-    except jsonschema.ValidationError as e:
-        falha(f"--json does not validate: {e.message}")
-    r = subprocess.run(["xmllint", "--noout", "--schema", os.path.join(fonte, "check", "junit.xsd"), junit],
-                       capture_output=True, text=True)
-    if r.returncode != 0:
-        falha(f"--junit does not validate: {r.stderr.strip()[:2000]}")
+modo = comum.prologo(__doc__)
+deque_check, fonte, trabalho = comum.deque_check, comum.fonte, comum.trabalho
 
 
 def renomeado(modulo):
@@ -118,7 +101,7 @@ def classe():
               "--feedback", saidas["retorno"], "--gradescope", saidas["gradescope"], pasta])
     if r.returncode != 1:
         falha(f"the class: exit {r.returncode}, expected 1\n{r.stderr.decode()}")
-    rel = json.loads(r.stdout.decode("utf-8"))
+    rel = relatorio(r)
     valida(rel, saidas["junit.xml"])
     notas = {s["learner"]: s["score"] for s in rel["submissions"]}
     vereditos = {s["learner"]: {c["id"]: c["verdict"] for c in s["checks"]} for s in rel["submissions"]}
@@ -170,7 +153,7 @@ def classe():
     # Gradescope and the feedback files: one of each per learner, by a safe
     # name, the same score, and nothing of another learner's.
     nomes = sorted(os.listdir(saidas["gradescope"]))
-    retornos = sorted(os.listdir(saidas["retorno"]))
+    retornos = sorted(n for n in os.listdir(saidas["retorno"]) if n != "index.html")
     for n in nomes + retornos:
         if n.startswith(".") or any(c in n for c in "/\\<>:\"|?*") or any(ord(c) < 32 for c in n):
             falha(f"an unsafe file name: {n!r}")
@@ -212,8 +195,28 @@ def classe():
                 falha(f"{n}: names another learner, {outro}")
         if n.endswith(".html") and ("<script" in texto or "<i>" in texto or "http" in texto.lower()):
             falha(f"{n}: holds a script, an unescaped name or a link out")
+        # A page starts with what failed, and folds what passed.
+        if n.endswith(".html") and ('class="v fail"' in texto and not
+                                    texto.find("What to fix") < texto.find("<h2>Checks</h2>") < texto.find('class="v fail"')
+                                    or 'class="v pass"' in texto and not
+                                    -1 < texto.find("<details>") < texto.find('class="v pass"')):
+            falha(f"{n}: does not start with what failed, or does not fold what passed")
 
-    # Similar pairs: the copies, and not the module written apart.
+    # The class's page and figures: the scores' bands, and each learner's
+    # page linked from it.
+    figuras = rel["class"]
+    if figuras["learners"] != 8 or figuras["histogram"][0] != 3 or figuras["histogram"][10] != 4 or \
+            sum(figuras["histogram"]) != 8 or not any(sorted(f["learners"]) == ["x:y", "x?y", f"zé-{token}"] for f in figuras["faults"]):
+        falha(f"the class's figures: {figuras}")
+    indice = open(os.path.join(saidas["retorno"], "index.html"), encoding="utf-8").read()
+    for n in retornos:
+        if n.endswith(".html") and f'href="{urllib.parse.quote(n, safe="")}"' not in indice:
+            falha(f"the class's page does not link {n}")
+
+    # Similar pairs: the copies, and not the module written apart; as a
+    # group, the three of them.
+    if not any({"ana", "bruno", "carla"} <= set(g) and "joão" not in g for g in figuras["groups"] or []):
+        falha(f"the copies are not one group: {figuras['groups']}")
     pares = {frozenset(p["learners"]): p["likeness"] for p in rel["similar"] or []}
     for a, b in (("ana", "carla"), ("ana", "bruno"), ("bruno", "carla")):
         if pares.get(frozenset((a, b)), 0) < 70:
@@ -221,7 +224,7 @@ def classe():
     if any("joão" in p for p in pares):
         falha(f"joão's module, written apart, is listed as similar: {pares}")
     texto = roda(["--steps", "200", "--only", "compiles", pasta]).stdout.decode()
-    if not re.search(r"100 % alike: (ana and carla|carla and ana)", texto):
+    if not re.search(r"1?\d\d % alike: [^\n]*\bana\b[^\n]*\bcarla\b", texto):
         falha(f"the text report does not list the similar pairs:\n{texto}")
 
 
@@ -235,6 +238,18 @@ def uso():
     listados = {l.split()[0]: int(l.split()[1]) for l in roda(["--list"]).stdout.decode().splitlines()}
     if sum(no_Manual.values()) != 100 or any(no_Manual.get(i) != p for i, p in listados.items()):
         falha(f"the manual page's weights {no_Manual} are not --list's {listados}, or do not add up to 100")
+    # The manual page lists the names of the policy's tables, as the source
+    # holds them.
+    politica = open(os.path.join(fonte, "check", "permitidos.cpp"), encoding="utf-8").read()
+    # Each name a word of its own, or a line of its own.
+    linhas_Da_Pagina = pagina.replace("\\-", "-").splitlines()
+    listados_Na_Pagina = set(linhas_Da_Pagina) | {p for l in linhas_Da_Pagina for p in l.split()}
+    for tabela_Da_Politica in ("PERMITIDAS", "PREFIXOS_CXX", "RESERVADAS"):
+        corpo = re.search(tabela_Da_Politica + r"\[\] = \{(.*?)\};", politica, re.S)
+        nomes = re.findall(r'"((?:[^"\\]|\\.)*)"', re.sub(r'"\s*\n\s*"', "", re.sub(r"//[^\n]*", "", corpo[1]))) if corpo else []
+        ausentes = [n for n in nomes if n not in listados_Na_Pagina]
+        if not nomes or ausentes:
+            falha(f"the manual page does not list {tabela_Da_Politica}'s {ausentes or 'names'}")
     for pesos, texto in (("nothing=3", "no check 'nothing'"), ("model=x", "model needs a whole number"),
                          ("model=-1", "needs a whole number"), ("model=1001", "needs a whole number"),
                          ("model", "needs a whole number"), ("compiles=0", "weigh 0")):
@@ -251,17 +266,17 @@ def uso():
     open(nada, "w").write("int nada;\n")
     outro = os.path.join(pasta, "outro.c")
     open(outro, "w").write("int outro;\n")
-    sem_Operations = listados["compiles"] / (sum(listados.values()) - listados["operations"]) * 100
+    # Without operations' weight, compiles' 5 points are all it earns of 95.
     for argumentos, nota in ((["--only", "compiles,operations"], 50),
                              (["--only", "compiles,operations", "--weights", "compiles=3,operations=1"], 75),
-                             (["--weights", "operations=0"], sem_Operations)):
-        r = roda(["--json", *argumentos, nada])
-        s = json.loads(r.stdout)["submissions"][0]
-        if abs(s["score"] - nota) > 0.01 or json.loads(r.stdout)["similar"] is not None:
+                             (["--weights", "operations=0"], 5.26)):
+        rel = relatorio(roda(["--json", *argumentos, nada]))
+        s = rel["submissions"][0]
+        if abs(s["score"] - nota) > 0.01 or rel["similar"] is not None:
             falha(f"{argumentos}: score {s['score']}, expected {nota:.2f}, and no comparison for one module")
     # A class not compared: --no-similarity.
     r = roda(["--json", "--only", "compiles", "--no-similarity", nada, outro])
-    if json.loads(r.stdout)["similar"] is not None:
+    if relatorio(r)["similar"] is not None:
         falha("--no-similarity: the submissions were compared")
 
 
@@ -285,7 +300,8 @@ def fluxo():
     open(os.path.join(repositorio, "DequeEstatico.cpp"), "w").write(modulos.quebrado(modulos.do_Projeto(fonte), trocas))
     resumo = os.path.join(trabalho, "summary.md")
     env = {**os.environ, "PATH": os.path.dirname(deque_check) + os.pathsep + os.environ["PATH"],
-           "GITHUB_STEP_SUMMARY": resumo, "GITHUB_WORKSPACE": area, "RUNNER_TEMP": trabalho, "CI": "true"}
+           "GITHUB_STEP_SUMMARY": resumo, "GITHUB_WORKSPACE": area, "RUNNER_TEMP": trabalho, "CI": "true",
+           "GITHUB_OUTPUT": os.path.join(trabalho, "output")}
     codigos = []
     for p in nossos:
         r = subprocess.run(["bash", "-e", "-c", p["run"]], cwd=area, env=env, capture_output=True, text=True)
@@ -302,6 +318,14 @@ def fluxo():
     falhou = next(iter(esperadas))
     if not re.search(r"score [\d.]+ of 100", texto) or not re.search(rf"\| {falhou}: [^|]*\| FAIL \|", texto):
         falha(f"the summary does not show the score and the failed check {falhou}:\n{texto}")
+    # The classroom's reporter reads a step's result: the checks, base64.
+    saida = open(env["GITHUB_OUTPUT"], encoding="utf-8").read() if os.path.exists(env["GITHUB_OUTPUT"]) else ""
+    m = re.search(r"^result=(\S+)$", saida, re.M)
+    sala = json.loads(base64.b64decode(m[1])) if m else {}
+    pontos = sum(t["score"] for t in sala.get("tests", []))
+    if sala.get("max_score") != 100 or sala.get("status") != "fail" or not 0 < pontos < 100 or \
+            not any(t["status"] == "fail" and t["name"].startswith(falhou + ":") for t in sala["tests"]):
+        falha(f"the classroom's result is not the score with {falhou} failed: {saida[:500]!r}")
     retorno = os.path.join(area, "feedback")
     if not os.path.isdir(retorno) or not any(n.endswith(".html") for n in os.listdir(retorno)):
         falha("the workflow kept no feedback page")
@@ -330,8 +354,109 @@ def pagina():
         falha(f"the feedback pages in Chromium: exit {r.returncode}")
 
 
-{"class": classe, "usage": uso, "workflow": fluxo, "page": pagina}[modo]()
-if falhas:
-    print(f"{len(falhas)} failures")
-    sys.exit(1)
+def celulas(fods):
+    """The rows of a flat OpenDocument spreadsheet: each cell as its value
+    type (float, string...) and its value, a number or the text."""
+    ns = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+          "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+          "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
+    chave = lambda prefixo, nome: "{" + ns[prefixo] + "}" + nome
+    linhas = []
+    for linha in ET.parse(fods).getroot().iter(chave("table", "table-row")):
+        cels = []
+        for c in linha.findall("table:table-cell", ns):
+            tipo = c.get(chave("office", "value-type"), "")
+            texto = "\n".join("".join(p.itertext()) for p in c.findall("text:p", ns))
+            valor = float(c.get(chave("office", "value"))) if tipo == "float" else texto
+            cels += [(tipo, valor)] * int(c.get(chave("table", "number-columns-repeated"), "1"))
+        while cels and cels[-1] == ("", ""):
+            cels.pop()
+        if cels:
+            linhas.append(cels)
+    return linhas
+
+
+def planilha_():
+    pasta = os.path.join(trabalho, "turma")
+    m = modulos.do_Projeto(fonte)
+    trocas, _ = modulos.QUEBRADOS["eleventh-insertion-accepted"]
+    for aprendiz, texto in (("joão", m), ("zé", modulos.quebrado(m, trocas))):
+        os.makedirs(os.path.join(pasta, aprendiz))
+        open(os.path.join(pasta, aprendiz, "DequeEstatico.cpp"), "w", encoding="utf-8").write(texto)
+    # Three checks of one weight: zé, who fails one, scores two thirds.
+    so = ["--steps", "200", "--no-similarity", "--only", "compiles,operations,full",
+          "--weights", "compiles=1,operations=1,full=1"]
+    cabeca = ["aluno", "nota", "compiles", "operations", "full", "primeira falha"]
+    # --csv-for pt speaks Portuguese by itself; the default, in Portuguese
+    # too, keeps RFC 4180's comma, point and verdicts; --lang over
+    # --csv-for gives that language's words in the sheet's format.
+    ingles = ["learner", "score", *cabeca[2:5], "first failure"]
+    casos = (("notas-pt.csv", ["--csv-for", "pt"], ";", cabeca, [["joão", "100", "passou", "passou", "passou", ""],
+                                                                ["zé", "66,67", "passou", "passou", "não passou"]]),
+             ("notas.csv", ["--lang", "pt"], ",", cabeca, [["joão", "100", "pass", "pass", "pass", ""],
+                                                          ["zé", "66.67", "pass", "pass", "fail"]]),
+             ("grades-pt.csv", ["--lang", "en", "--csv-for", "pt"], ";", ingles,
+              [["joão", "100", "pass", "pass", "pass", ""], ["zé", "66,67", "pass", "pass", "fail"]]))
+    for nome, argumentos, separador, cabeca_, esperadas in casos:
+        caminho = os.path.join(trabalho, nome)
+        r = roda([*so, *argumentos, "--csv", caminho, pasta])
+        bruto = open(caminho, "rb").read() if os.path.exists(caminho) else b""
+        if r.returncode != 1 or not bruto.startswith(b"\xef\xbb\xbf") or bruto.count(b"\r\n") != 3:
+            falha(f"{argumentos}: exit {r.returncode}, expected 1, and a gradebook of three CRLF lines after "
+                  f"UTF-8's byte order mark: {bruto[:300]!r}\n{r.stderr.decode()}")
+            continue
+        linhas = list(csv.reader(io.StringIO(bruto.decode("utf-8-sig"), newline=""), delimiter=separador))
+        vistas = [linhas[0]] + [l[:len(e)] for l, e in zip(linhas[1:], esperadas)]
+        if vistas != [cabeca_, *esperadas] or not linhas[2][5].startswith("full: "):
+            falha(f"{argumentos}: the gradebook reads {linhas}, expected {[cabeca_, *esperadas]}")
+    for argumentos, texto in ((["--csv-for", "de", "--csv", "x.csv"], "--csv-for takes pt or en, not 'de'"),
+                              (["--csv-for", "en"], "give --csv FILE too")):
+        r = roda([*argumentos, pasta], cwd=trabalho)
+        erro = r.stderr.decode()
+        if r.returncode != 2 or texto not in erro or erro.count("\n") != 1:
+            falha(f"{argumentos}: exit {r.returncode}, stderr {erro!r}; expected 2 and one line with {texto!r}")
+
+    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    if not soffice:
+        print("NOTICE: soffice not found, so LibreOffice's reading of the gradebook is not tested: "
+              "apt-get install libreoffice-calc-nogui")
+        if not comum.falhas:
+            sys.exit(77)
+        return
+    # LibreOffice under pt-BR (it takes its locale from LANG; the C library
+    # needs none), with a profile of its own, so that it runs beside any
+    # other LibreOffice, another run of this test's included. Its
+    # import without options reads any CSV file in a legacy Western
+    # charset, byte order mark and all, split at commas; its import dialog
+    # takes UTF-8 from the mark, and the teacher picks the semicolon, as the
+    # README says.
+    proprio = tempfile.mkdtemp(prefix="deque-check-soffice-")
+    env = {**os.environ, "LC_ALL": "pt_BR.UTF-8", "LANG": "pt_BR.UTF-8", "LANGUAGE": "pt_BR",
+           "HOME": os.path.join(proprio, "casa")}
+    perfil = "-env:UserInstallation=" + pathlib.Path(proprio, "perfil").as_uri()
+    saida = os.path.join(trabalho, "lida")
+    planilha = os.path.join(trabalho, "notas-pt.csv")
+    # Semicolon (59), quotes (34), UTF-8 (76), from line 1, the locale's language.
+    filtro = "--infilter=Text - txt - csv (StarCalc):59,34,76,1"
+    try:
+        r = subprocess.run([soffice, perfil, "--headless", "--norestore", filtro, "--convert-to", "fods",
+                            "--outdir", saida, planilha],
+                           env=env, capture_output=True, text=True, timeout=280)
+    finally:
+        shutil.rmtree(proprio, ignore_errors=True)
+    lida = os.path.join(saida, "notas-pt.fods")
+    if not os.path.exists(lida):
+        falha(f"soffice did not convert the gradebook (exit {r.returncode}): {r.stdout}{r.stderr}"[:3000])
+        return
+    linhas = celulas(lida)
+    vistas = [[v for _, v in l[:5]] for l in linhas]
+    tipos = [l[1][0] if len(l) > 1 else "" for l in linhas[1:]]
+    esperadas = [cabeca[:5], ["joão", 100, "passou", "passou", "passou"],
+                 ["zé", 66.67, "passou", "passou", "não passou"]]
+    if vistas != esperadas or tipos != ["float", "float"]:
+        falha(f"LibreOffice under pt-BR reads the gradebook as {linhas}, expected {esperadas}, the scores numbers")
+
+
+{"class": classe, "usage": uso, "workflow": fluxo, "page": pagina, "spreadsheet": planilha_}[modo]()
+comum.termina()
 print("ok")
