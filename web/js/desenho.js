@@ -167,13 +167,11 @@ function subpassoDe(e) {
 const noInicio = (e, sub) => e.programa.passo === 0 && e.ops.length === 0 && !e.exercicio &&
   (e.linhas.ligado ? sub?.j === 1 || e.programa.ultima.passos.length === 0 : true);
 
-// Why each control that cannot act now is off; an exercise's confirm
-// says what its answer lacks.
+// Why each control that cannot act now is off (an exercise's confirm says
+// what its answer lacks beside it).
 function impedimentos(e, sub) {
   const { programa, ops, previsao } = e;
   const motivos = [];
-  const falta = e.exercicio && curso.respondendo(e.exercicio) && curso.falta(e.exercicio);
-  if (falta) motivos.push(['falta', falta]);
   if (previsao.pergunta) motivos.push('impedidoPergunta');
   if (e.exercicio) motivos.push('impedidoExercicio');
   else if (programa.terminou) motivos.push('impedidoFim');
@@ -201,7 +199,8 @@ function desenhaControles(no, e, t, sub) {
   };
   for (const op of PROPRIAS) desligado[op] = programa.liberado || pergunta;
   for (const [op, off] of Object.entries(desligado)) {
-    no(`[data-op="${op}"]`, { propriedades: { disabled: off }, atributos: { 'aria-describedby': off ? 'impedido' : null } });
+    const porque = op === 'confirmar' ? 'falta-confirmar' : 'impedido';
+    no(`[data-op="${op}"]`, { propriedades: { disabled: off }, atributos: { 'aria-describedby': off ? porque : null } });
   }
   no('[data-op="auto"]', { atributos: { 'aria-pressed': String(auto.ligado) } });
   no('[data-op="prever"]', { atributos: { 'aria-pressed': String(previsao.ligado) } });
@@ -316,7 +315,7 @@ function desenhaMensagens(no, e, v, t, sub) {
   if (recusa) {
     [texto, classe] = [t('recusaCampo', recusa.campo), 'recusa'];
   } else if (e.aviso) {
-    [texto, classe] = [t(e.aviso), 'recusa'];
+    [texto, classe] = [t(...[e.aviso].flat()), 'recusa'];
   } else if (pergunta) {
     texto = t('aindaNao', pergunta.funcao, v);
   } else if (e.exercicio?.correcoes.length === 0) {
@@ -341,6 +340,10 @@ function desenhaMensagens(no, e, v, t, sub) {
   const slotResponde = pergunta ? pedeSlot(parteAtual(pergunta)) : Boolean(e.exercicio?.marcando);
   no('#palco', { atributos: { class: slotResponde ? 'respondendo' : null } });
   no('#anel', { atributos: { 'data-liberado': sub ? sub.liberado : programa.liberado } });
+  // An exercise left, to go back to.
+  const { deixado } = e;
+  no('#deixado', { propriedades: { hidden: !deixado || Boolean(e.exercicio) } });
+  no('#deixado-texto', { texto: deixado ? t('deixado', deixado.semente, deixado.op, deixado.placar) : '' });
 }
 
 // An exercise: the task, the learner's answer as it stands (its markers are
@@ -351,20 +354,33 @@ function desenhaExercicio(no, e, t) {
   no('#pratica', { propriedades: { hidden: !ex } });
   no('#proprias', { propriedades: { hidden: Boolean(ex) } });
   no('[data-op="exercicio"]', { atributos: { 'aria-pressed': String(Boolean(ex)) } });
+  desenhaHistorico(no, e.guardado.historico, t);
   if (!ex) return;
   const tarefa = curso.tarefa(ex);
   const aberta = curso.respondendo(ex);
+  // The task, and where the deque stands before it: the answer's markers
+  // start unplaced, so the ring does not show them.
+  const { deque } = e.programa;
   no('#tarefa', {
-    partes: tarefa ? comCodigo(t('tarefa', ex.indice + 1, OPERACOES, `${tarefa.op}_Deque`, tarefa.campos ?? null))
-      : [t('exercicioFeito')],
+    partes: tarefa ? comCodigo(`${t('tarefa', ex.indice + 1, OPERACOES, `${tarefa.op}_Deque`, tarefa.campos ?? null)} ` +
+      t('antesDaTarefa', deque.inicio, deque.final, deque.qtd)) : [t('exercicioFeito')],
   });
+  no('#foco-exercicio', { texto: ex.foco ? t('focoExercicio', t(`nomeMotivo.${ex.foco}`)) : '',
+    propriedades: { hidden: !ex.foco } });
   no('#instrucoes-exercicio', { propriedades: { hidden: ex.correcoes.length > 0 } });
-  const resposta = ex.resposta ?? { inicio: null, final: null, qtd: '', resultado: null };
+  const resposta = ex.resposta ?? { inicio: null, final: null, qtd: '', resultado: null, slot: null };
   // Once all are done, the answer's controls go.
   no('#resposta', { propriedades: { hidden: !aberta } });
-  for (const m of ['inicio', 'final']) {
-    no(`[data-marcar="${m}"]`, { texto: t('marcar', m, resposta[m]), atributos: { 'aria-pressed': String(ex.marcando === m) } });
+  for (const m of ['inicio', 'final', 'slot']) {
+    const valor = m === 'slot' && resposta.slot === 'nenhuma' ? null : resposta[m];
+    no(`[data-marcar="${m}"]`, { texto: t('marcar', m, valor), atributos: { 'aria-pressed': String(ex.marcando === m) } });
   }
+  const lida = aberta && curso.partesDaTarefa(ex).includes('slot');
+  no('#resposta-lida', { propriedades: { hidden: !lida } });
+  no('[data-nenhuma]', { atributos: { 'aria-pressed': String(resposta.slot === 'nenhuma') } });
+  no('#dica-resposta', { texto: aberta && ex.marcando ? t('dicaMarcar', ex.marcando) : '' });
+  const falta = aberta && curso.falta(ex);
+  no('#falta-confirmar', { texto: falta ? t('falta', falta) : '' });
   const qtd = curso.leQtd(resposta.qtd);
   const erro = aberta && resposta.qtd.trim() !== '' && qtd.erro;
   no('#resposta-qtd', {
@@ -400,14 +416,36 @@ function desenhaExercicio(no, e, t) {
 
   const fim = curso.terminou(ex);
   const resumo = curso.resumoDe(ex);
+  // The summary: the mistakes, each as what the learner did and how often,
+  // then apart what was right, part by part.
+  const porParte = ['inicio', 'final', 'qtd', 'resultado', 'slot'].map((parte) => {
+    const dadas = ex.correcoes.flatMap((c) => c.partes.filter((p) => p.parte === parte));
+    return { parte, certas: dadas.filter((p) => p.acertou).length, de: dadas.length };
+  }).filter((p) => p.de > 0);
   no('#resumo-exercicio', {
     chave: `${e.lingua}:${ex.semente}:${fim}`,
     propriedades: { hidden: !fim },
     filhos: fim ? [{ tag: 'h3', texto: t('tResumo') },
-      resumo.length === 0 ? { tag: 'p', texto: t('resumoTudoCerto', OPERACOES) }
-        : { tag: 'ul', filhos: resumo.map(({ motivo, vezes }) => ({
-          tag: 'li', atributos: { 'data-motivo': motivo }, texto: t('resumoMotivo', t(`nomeMotivo.${motivo}`), vezes),
-        })) }] : [],
+      ...(resumo.length === 0 ? [{ tag: 'p', texto: t('resumoTudoCerto', OPERACOES) }]
+        : [{ tag: 'p', texto: t('tErros') }, { tag: 'ul', filhos: resumo.map(({ motivo, vezes }) => ({
+          tag: 'li', atributos: { 'data-motivo': motivo }, filhos: comCodigo(t(`erro.${motivo}`, vezes)),
+        })) }]),
+      { tag: 'p', classe: 'certas', texto: t('resumoCertas', curso.acertos(ex), OPERACOES,
+        porParte.map((p) => t('parteCertaVezes', t('nomeDaParte', p.parte), p.certas, p.de))) }] : [],
+  });
+}
+
+// The learner's finished exercises, latest first, each with its score and
+// its mistakes by kind.
+function desenhaHistorico(no, historico, t) {
+  no('#historico', { propriedades: { hidden: historico.length === 0 } });
+  no('#lista-historico', {
+    chave: JSON.stringify([t('lang'), historico]),
+    filhos: [...historico].reverse().map(({ semente, acertos, total, erros }) => ({
+      tag: 'li',
+      texto: t('historicoEntrada', semente, acertos, total,
+        Object.entries(erros).map(([motivo, vezes]) => t('resumoMotivo', t(`nomeMotivo.${motivo}`), vezes))),
+    })),
   });
 }
 

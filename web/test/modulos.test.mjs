@@ -119,14 +119,33 @@ test('the address holds the step, the learner\'s own operations, the line mode o
   assert.deepEqual(leEndereco(''), { passo: 0, ops: [], ...semLinhas });
   assert.deepEqual(leEndereco('#passo=12'), { passo: 12, ops: [], ...semLinhas });
   assert.deepEqual(leEndereco('#passo=0&linhas=1'), { passo: 0, ops: [], semMemoria: false, linhas: true, linha: 1 });
-  assert.equal(escreveEndereco({ exercicio: 4294967295 }), '#exercicio=4294967295');
-  assert.deepEqual(leEndereco('#exercicio=17'), { exercicio: 17 });
   for (const ruim of ['#passo=x', '#op=imprime', '#passo=1&op=apaga', '#passo=1&op=insereFinal,1', '#outra=1',
     '#passo=1&op=insereFinal,%E0,a,1,1,1', '#passo=3=x', '#linhas', '#passo=1&linhas=0', '#passo=1&linhas=x',
-    '#passo=1&linhas&op=imprime', '#passo=1&linhas&linhas', '#exercicio=', '#exercicio=-1', '#exercicio=4294967296',
-    '#exercicio=3&passo=1', '#passo=1&exercicio=3', '#semmemoria&passo=1', '#passo=1&semmemoria=1',
+    '#passo=1&linhas&op=imprime', '#passo=1&linhas&linhas', '#passo=1&exercicio=3', '#semmemoria&passo=1', '#passo=1&semmemoria=1',
     '#passo=1&semmemoria&semmemoria', '#passo=1&op=imprime&semmemoria', '#passo=1&linhas&semmemoria']) {
     assert.equal(leEndereco(ruim), null, ruim);
+  }
+});
+
+test('an exercise\'s address: its seed, then where it stands; a malformed one is refused with what is wrong', () => {
+  assert.equal(escreveEndereco({ exercicio: 4294967295 }), '#exercicio=4294967295');
+  assert.deepEqual(leEndereco('#exercicio=17'), { exercicio: 17, progresso: null });
+  const progresso = { op: 3, placar: 1, foco: null, respostas: [{ inicio: 9, final: 4, qtd: 6, resultado: 1 },
+    { inicio: 9, final: 4, qtd: 6, resultado: 1, slot: null }] };
+  const endereco = escreveEndereco({ exercicio: 5, progresso });
+  assert.equal(endereco, '#exercicio=5&op=3&r=9.4.6.1,9.4.6.1.n&placar=1');
+  assert.deepEqual(leEndereco(endereco), { exercicio: 5, progresso });
+  const focado = { ...progresso, foco: 'finalLivre', respostas: [...progresso.respostas, { inicio: 0, final: 0, qtd: 10,
+    resultado: 0, slot: 7 }], op: 4 };
+  assert.deepEqual(leEndereco(escreveEndereco({ exercicio: 5, progresso: focado })), { exercicio: 5, progresso: focado });
+  const feito = { op: 16, placar: 16, foco: null, respostas: Array(16).fill({ inicio: 1, final: 1, qtd: 0, resultado: 1 }) };
+  assert.deepEqual(leEndereco(escreveEndereco({ exercicio: 5, progresso: feito })), { exercicio: 5, progresso: feito });
+  for (const [ruim, recusa] of [['#exercicio=', 'semente'], ['#exercicio=-1', 'semente'], ['#exercicio=4294967296', 'semente'],
+    ['#exercicio=3&passo=1', 'forma'], ['#exercicio=3&r=&op=1&placar=0', 'forma'], ['#exercicio=3&op=2&r=&placar=0', 'op'],
+    ['#exercicio=3&op=0&r=&placar=0', 'op'], ['#exercicio=3&op=17&r=&placar=0', 'op'],
+    ['#exercicio=3&op=2&r=1.2.11.1&placar=0', 'resposta'], ['#exercicio=3&op=2&r=1.2.3&placar=0', 'resposta'],
+    ['#exercicio=3&op=2&r=1.2.3.1&placar=2', 'placar'], ['#exercicio=3&op=2&r=1.2.3.1&placar=1&foco=preguica', 'foco']]) {
+    assert.equal(leEndereco(ruim).recusa, recusa, ruim);
   }
 });
 
