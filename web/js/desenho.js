@@ -38,14 +38,20 @@ const CONTROLE = {
   recusaPasso: ['#ir-passo', '#erro-ir-passo'],
   restaura: [],
 };
-const controleDe = ({ acao, campo, op, origem, marcador, resultado }) => {
+const controleDe = ({ acao, campo, op, origem, marcador, resultado }, exercicio) => {
   if (acao === 'recusaCampo') return [`#${campo}`, `#erro-${campo}`, `[data-op="${op}"]`];
   // An exercise: its task and the control used, the correction first once
-  // an answer is confirmed.
-  if (acao === 'exercicio') return ['#tarefa', '[data-marcar="inicio"]'];
+  // an answer is confirmed; one opened by its address or taken up again
+  // shows its task as a new one does.
+  if (acao === 'exercicio' || (exercicio && (acao === 'restaura' || acao === 'retoma'))) {
+    return ['#tarefa', '[data-marcar="inicio"]'];
+  }
   if (acao === 'confirmar') return ['#tarefa', '#resumo-exercicio', '#correcao', '[data-marcar="inicio"]'];
-  if (acao === 'marcar' || acao === 'poe') return ['#tarefa', `[data-marcar="${marcador}"]`];
-  if (acao === 'resultado') return ['#tarefa', `[data-resultado="${resultado}"]`];
+  // Once a marker is picked, the prompt for its slot too; once a part is
+  // given, what Confirm still waits for.
+  if (acao === 'marcar') return ['#tarefa', `[data-marcar="${marcador}"]`, '#dica-resposta'];
+  if (acao === 'poe') return ['#tarefa', `[data-marcar="${marcador}"]`, '#falta-confirmar'];
+  if (acao === 'resultado') return ['#tarefa', `[data-resultado="${resultado}"]`, '#falta-confirmar'];
   if (acao === 'responde') return ['#pergunta', `[data-op="${origem}"]`];
   if (acao === 'anota') return ['#pergunta'];
   return CONTROLE[acao] ?? [`[data-op="${acao}"]`];
@@ -619,7 +625,7 @@ export function descreve(e, anterior = null) {
   if (vistos.transcricao !== antes.transcricao) efeitos.push({ tipo: 'revela', alvo: '#transcricao .novas' });
 
   if (ultima.n !== antes.n && ultima.acao) {
-    const alvos = controleDe(ultima);
+    const alvos = controleDe(ultima, Boolean(e.exercicio));
     const foco = focoDe(e);
     if (foco) efeitos.push({ tipo: 'foco', ...foco });
     const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
@@ -636,7 +642,7 @@ export function descreve(e, anterior = null) {
 // to the result when the control used has just turned itself off.
 function focoDe(e) {
   const { acao, campo, origem } = e.ultima;
-  if (acao === 'exercicio' || (acao === 'restaura' && e.exercicio)) return { alvo: '[data-marcar="inicio"]' };
+  if (acao === 'exercicio' || ((acao === 'restaura' || acao === 'retoma') && e.exercicio)) return { alvo: '[data-marcar="inicio"]' };
   if (acao === 'confirmar') return { alvo: curso.terminou(e.exercicio) ? '#resumo-exercicio' : '[data-marcar="inicio"]' };
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };
   if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
