@@ -27,14 +27,17 @@ export function criaAcoes(executa) {
   const naLinha = (e, linha) => ({ ...e, linhas: { ...e.linhas, linha } });
   const passosDaUltima = (e) => e.programa.ultima.passos.length;
 
+  // The exercise on screen as one left, to go back to; else the one left
+  // before.
+  const deixadoDe = (e) => (e.exercicio ? { endereco: enderecoDe(e), semente: e.exercicio.semente,
+    op: curso.tarefa(e.exercicio) ? e.exercicio.indice + 1 : null, placar: curso.placar(e.exercicio) } : e.deixado);
+
   // A fresh run held at `passo`, with the learner's `ops` made on it; an
   // exercise under way is left, and kept to go back to.
   async function vaiPara(e, passo, ops) {
     const ex = await executa(passo, { semMemoria: e.semMemoria });
     for (const { op, campos } of ops) ex.propria(op, campos ? leRegistro(campos).registro : undefined);
-    const deixado = e.exercicio ? { endereco: enderecoDe(e), semente: e.exercicio.semente, op: curso.tarefa(e.exercicio)
-      ? e.exercicio.indice + 1 : null, placar: curso.placar(e.exercicio) } : e.deixado;
-    return naTela(e, ex, { ops: [...ops], exercicio: null, deixado });
+    return naTela(e, ex, { ops: [...ops], exercicio: null, deixado: deixadoDe(e) });
   }
 
   // The exercise of seed `semente`: a fresh deque brought to its start by
@@ -169,7 +172,9 @@ export function criaAcoes(executa) {
     const { semente: escolhida, foco } = semente === null
       ? escolheSemente(e.guardado.historico, Array.from({ length: CANDIDATAS }, sementeNova))
       : { semente, foco: null };
-    return feito(await comecaExercicio(deixa(e), escolhida, foco), 'exercicio');
+    // One exercise swapped for another: the one left can be taken up again.
+    const novo = await comecaExercicio(deixa(e), escolhida, foco);
+    return feito({ ...novo, deixado: e.exercicio ? deixadoDe(e) : null }, 'exercicio');
   }
 
   return {
@@ -319,7 +324,8 @@ export function criaAcoes(executa) {
     // Back to the exercise left, where it was.
     async retoma(e) {
       if (!e.deixado) return e;
-      return feito(await restauraExercicio(deixa(e), leEndereco(e.deixado.endereco)), 'retoma');
+      const retomado = await restauraExercicio(deixa(e), leEndereco(e.deixado.endereco));
+      return feito(retomado.exercicio ? { ...retomado, deixado: e.exercicio ? deixadoDe(e) : null } : retomado, 'retoma');
     },
 
     limpaHistorico(e) {

@@ -348,7 +348,7 @@ function desenhaMensagens(no, e, v, t, sub) {
   no('#anel', { atributos: { 'data-liberado': sub ? sub.liberado : programa.liberado } });
   // An exercise left, to go back to.
   const { deixado } = e;
-  no('#deixado', { propriedades: { hidden: !deixado || Boolean(e.exercicio) } });
+  no('#deixado', { propriedades: { hidden: !deixado } });
   no('#deixado-texto', { texto: deixado ? t('deixado', deixado.semente, deixado.op, deixado.placar) : '' });
 }
 

@@ -383,8 +383,15 @@ describe('an exercise', () => {
       const deVolta = await acoes.retoma(fora);
       assert.deepEqual([enderecoDe(deVolta), curso(deVolta)], [enderecoDe(feito), '1/1'], `${acao} undone`);
     }
+    // New exercise while one is under way: the one left can be taken up
+    // again, and the new one is then the one left.
     const outro = await acoes.novoExercicio(feito, 99);
     assert.equal(enderecoDe(outro), '#exercicio=99');
+    assert.equal(texto(descreve(outro), '#deixado-texto'), 'You left exercise 2024 at operation 2, score 1/1.');
+    assert.equal(descreve(outro).nos['#deixado'].propriedades.hidden, false);
+    const trocado = await acoes.retoma(outro);
+    assert.deepEqual([enderecoDe(trocado), curso(trocado)], [enderecoDe(feito), '1/1']);
+    assert.equal(texto(descreve(trocado), '#deixado-texto'), 'You left exercise 99 at operation 1, score 0/0.');
     const sorteado = await acoes.novoExercicio(feito);
     assert.ok(Number.isInteger(sorteado.exercicio.semente) && sorteado.exercicio.foco === null, 'no mistakes yet: no leaning');
   });
