@@ -442,9 +442,11 @@ function desenhaExercicio(no, e, t) {
 }
 
 // The learner's finished exercises, latest first, each with its score and
-// its mistakes by kind.
+// its mistakes by kind; folded under a count, so that a long history does
+// not push the task's controls down.
 function desenhaHistorico(no, historico, t) {
   no('#historico', { propriedades: { hidden: historico.length === 0 } });
+  no('#conta-historico', { texto: t('contaHistorico', historico.length) });
   no('#lista-historico', {
     chave: JSON.stringify([t('lang'), historico]),
     filhos: [...historico].reverse().map(({ semente, acertos, total, erros }) => ({
@@ -644,6 +646,7 @@ function focoDe(e) {
   const { acao, campo, origem } = e.ultima;
   if (acao === 'exercicio' || ((acao === 'restaura' || acao === 'retoma') && e.exercicio)) return { alvo: '[data-marcar="inicio"]' };
   if (acao === 'confirmar') return { alvo: curso.terminou(e.exercicio) ? '#resumo-exercicio' : '[data-marcar="inicio"]' };
+  if (acao === 'limpaHistorico') return { alvo: '[data-op="novoExercicio"]' };
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };
   if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
   if (e.previsao.pergunta && (acao === 'passo' || acao === 'anota' || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };

@@ -406,7 +406,7 @@ describe('an exercise', () => {
     assert.equal(estado.guardado.progresso[2024], undefined, 'done: no longer under way');
     let d = descreve(estado);
     assert.equal(d.nos['#historico'].propriedades.hidden, false);
-    assert.match(d.nos['#lista-historico'].filhos[0].texto, /^Exercise 2024: 0\/16\. qtd goes up or down by one: 1\d operations\. /);
+    assert.match(d.nos['#lista-historico'].filhos[0].texto, /^Exercise 2024: 0\/16\. Rules missed: qtd goes up or down by one \(1\d operations\); /);
     const seguinte = await acoes.novoExercicio(estado);
     d = descreve(seguinte);
     assert.equal(seguinte.exercicio.foco, 'conta');

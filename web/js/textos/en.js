@@ -255,7 +255,7 @@ export default {
   'motivo.leInicio': (x) => `consultaInicio_Deque reads the slot inicio names: slot ${x.certo}, the first record.`,
   tResumo: 'How the exercise went',
   resumoTudoCerto: (n) => `Every operation right: ${n}/${n}.`,
-  resumoMotivo: (nome, vezes) => `${nome}: ${vezes} operation${vezes === 1 ? '' : 's'}.`,
+  resumoMotivo: (nome, vezes) => `${nome} (${vezes} operation${vezes === 1 ? '' : 's'})`,
   'nomeMotivo.finalLivre': 'final is the free slot after the last record',
   'nomeMotivo.inicioRecuaAntes': 'inicio moves back before the record is written',
   'nomeMotivo.iguaisQtd': 'inicio == final is empty or full; qtd tells which',
@@ -293,8 +293,9 @@ export default {
   }[motivo]) + '; it starts over.',
   focoExercicio: (nome) => `This exercise leans toward your most frequent mistake: ${nome}.`,
   tHistorico: 'Your exercises',
+  contaHistorico: (n) => `(${n} done)`,
   historicoEntrada: (semente, acertos, total, erros) => `Exercise ${semente}: ${acertos}/${total}. ` +
-    (erros.length ? erros.join(' ') : 'No mistakes.'),
+    (erros.length ? `Rules missed: ${erros.join('; ')}.` : 'No mistakes.'),
   limpaHistorico: 'Clear the history',
   tErros: 'Your mistakes:',
   resumoCertas: (acertos, n, partes) => `Right apart: ${acertos} of ${n} operations wholly right; by part, ` +

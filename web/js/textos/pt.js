@@ -322,7 +322,7 @@ export default {
     `primeiro registro.`,
   tResumo: 'Como foi o exercício',
   resumoTudoCerto: (n) => `Todas as operações certas: ${n}/${n}.`,
-  resumoMotivo: (nome, vezes) => `${nome}: ${vezes} ${vezes === 1 ? 'operação' : 'operações'}.`,
+  resumoMotivo: (nome, vezes) => `${nome} (${vezes} ${vezes === 1 ? 'operação' : 'operações'})`,
   'nomeMotivo.finalLivre': 'final é a posição livre depois do último registro',
   'nomeMotivo.inicioRecuaAntes': 'inicio recua antes de o registro ser escrito',
   'nomeMotivo.iguaisQtd': 'inicio == final é vazio ou cheio; qtd diz qual',
@@ -361,8 +361,9 @@ export default {
   }[motivo]) + '; ela recomeça.',
   focoExercicio: (nome) => `Este exercício puxa para o seu erro mais frequente: ${nome}.`,
   tHistorico: 'Seus exercícios',
+  contaHistorico: (n) => `(${n} ${n === 1 ? 'feito' : 'feitos'})`,
   historicoEntrada: (semente, acertos, total, erros) => `Exercício ${semente}: ${acertos}/${total}. ` +
-    (erros.length ? erros.join(' ') : 'Nenhum erro.'),
+    (erros.length ? `Regras erradas: ${erros.join('; ')}.` : 'Nenhum erro.'),
   limpaHistorico: 'Apagar o histórico',
   tErros: 'Seus erros:',
   resumoCertas: (acertos, n, partes) => `Acertos, à parte: ${acertos} de ${n} operações inteiramente certas; por ` +
