@@ -211,7 +211,7 @@ function faz(semente, erra = (k, certa) => certa) {
 }
 
 test('a learner who answers "nothing moves" to everything scores under half, even with every result and slot right', () => {
-  for (let s = 0; s < 2000; s += 7) {
+  for (let s = 0; s < 2000; s++) {
     const e = geraExercicio(s);
     const ex = faz(s, (k, certa) => ({ ...certa, ...e.operacoes[k].modelo.antes }));
     assert.ok(exercicio.acertos(ex) < OPERACOES / 2, `seed ${s}: ${exercicio.placar(ex)}`);

@@ -11,6 +11,8 @@ import { cortaNome, leMatricula, leNome, leNota, leRegistro, notaCurta } from '.
 import { escreveEndereco, leEndereco } from '../js/endereco.js';
 import { comentariosDe, funcoesDe, linhasDe, linhasTraduzidas, partesDaLinha } from '../js/fontes.js';
 import { FUNCOES } from '../js/estado.js';
+import { escreveGuardado, leGuardado } from '../js/guarda.js';
+import { GUARDADO_VAZIO } from '../js/loja.js';
 import { TABELAS, linguaInicial, tradutor } from '../js/textos.js';
 
 const utf8 = (s) => new TextEncoder().encode(s);
@@ -147,6 +149,38 @@ test('an exercise\'s address: its seed, then where it stands; a malformed one is
     ['#exercicio=3&op=2&r=1.2.3.1&placar=2', 'placar'], ['#exercicio=3&op=2&r=1.2.3.1&placar=1&foco=preguica', 'foco']]) {
     assert.equal(leEndereco(ruim).recusa, recusa, ruim);
   }
+});
+
+// A storage as the browser's holds strings: `recusa` makes it throw, as a
+// full one or one turned off does.
+function armazem(inicial = {}, recusa = false) {
+  const itens = { ...inicial };
+  return {
+    itens,
+    getItem: (k) => { if (recusa) throw new Error('off'); return itens[k] ?? null; },
+    setItem: (k, v) => { if (recusa) throw new Error('full'); itens[k] = String(v); },
+  };
+}
+
+test('the browser keeps the exercises under way and the history; what does not fit is left out, and storage may be off', () => {
+  const guardado = { progresso: { 2024: '#exercicio=2024&op=4&r=0.9.9.1,0.0.10.1,0.0.10.0&placar=3' },
+    historico: [{ semente: 7, acertos: 12, total: 16, erros: { conta: 3, finalLivre: 1 } }] };
+  const a = armazem();
+  escreveGuardado(a, guardado);
+  assert.deepEqual(leGuardado(a), guardado, 'read back as written');
+  const chave = Object.keys(a.itens)[0];
+  const mexido = armazem({ [chave]: JSON.stringify({
+    progresso: { ...guardado.progresso, 5: '#exercicio=6&op=1&r=&placar=0', x: '#exercicio=x', 9: 9 },
+    historico: [...guardado.historico, { semente: 1, acertos: 17, total: 16, erros: {} },
+      { semente: 2, acertos: 1, total: 16, erros: { preguica: 1 } }, { semente: -1, acertos: 0, total: 16, erros: {} }, null],
+  }) });
+  assert.deepEqual(leGuardado(mexido), guardado, 'another seed\'s address, a score over the total, an unknown kind of mistake');
+  for (const ruim of ['{', 'null', '[]', '"texto"', '{"progresso": 3, "historico": {}}']) {
+    assert.deepEqual(leGuardado(armazem({ [chave]: ruim })), GUARDADO_VAZIO, ruim);
+  }
+  assert.deepEqual(leGuardado(null), GUARDADO_VAZIO, 'no storage at all');
+  assert.deepEqual(leGuardado(armazem({}, true)), GUARDADO_VAZIO, 'storage that refuses to be read');
+  assert.doesNotThrow(() => escreveGuardado(armazem({}, true), guardado), 'nor to be written');
 });
 
 test('the two tables of texts hold the same texts, and the language follows the browser\'s', () => {
