@@ -151,7 +151,12 @@ export function criaAcoes(executa) {
     if (e.programa && hash === enderecoDe(e)) return e;
     const alvo = leEndereco(hash);
     const antes = deixa(e);
-    if (alvo && ('exercicio' in alvo || 'recusa' in alvo)) return feito(await restauraExercicio(antes, alvo), 'restaura');
+    if (alvo && ('exercicio' in alvo || 'recusa' in alvo)) {
+      // An exercise under way left for another one's address can be taken
+      // up again.
+      const aberto = await restauraExercicio(antes, alvo);
+      return feito(aberto.exercicio && e.exercicio ? { ...aberto, deixado: deixadoDe(e) } : aberto, 'restaura');
+    }
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
     if (valido) {

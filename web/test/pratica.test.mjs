@@ -392,6 +392,10 @@ describe('an exercise', () => {
     const trocado = await acoes.retoma(outro);
     assert.deepEqual([enderecoDe(trocado), curso(trocado)], [enderecoDe(feito), '1/1']);
     assert.equal(texto(descreve(trocado), '#deixado-texto'), 'You left exercise 99 at operation 1, score 0/0.');
+    // Another exercise's address, typed or followed, leaves it the same way.
+    const porEndereco = await acoes.restaura(feito, '#exercicio=99');
+    assert.deepEqual([enderecoDe(porEndereco), texto(descreve(porEndereco), '#deixado-texto')],
+      ['#exercicio=99', 'You left exercise 2024 at operation 2, score 1/1.']);
     const sorteado = await acoes.novoExercicio(feito);
     assert.ok(Number.isInteger(sorteado.exercicio.semente) && sorteado.exercicio.foco === null, 'no mistakes yet: no leaning');
   });
