@@ -11,7 +11,12 @@ import { linhaAntes, linhaDepois, registrosDaChamada, subpasso } from './instruc
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
 import { anota, novaPrevisao, parteAtual, pedeSlot, perguntaPara, pontua, respostasDe } from './previsao.js';
 import { corrigeInstrucao, escritaDe, perguntaDaInstrucao, verdadeDe } from './simulacao.js';
+import { escolheSemente } from './inclinacao.js';
 import { sementeNova } from './sorteio.js';
+
+// Seeds drawn for a new exercise, of which the one that leans most toward
+// the learner's most frequent mistake is taken.
+const CANDIDATAS = 24;
 
 export function criaAcoes(executa) {
   // The state with `ex` as the run on screen, its last call returned.
@@ -23,22 +28,57 @@ export function criaAcoes(executa) {
   const naLinha = (e, linha) => ({ ...e, linhas: { ...e.linhas, linha } });
   const passosDaUltima = (e) => e.programa.ultima.passos.length;
 
+  // The exercise on screen as one left, to go back to; else the one left
+  // before.
+  const deixadoDe = (e) => (e.exercicio ? { endereco: enderecoDe(e), semente: e.exercicio.semente,
+    op: curso.tarefa(e.exercicio) ? e.exercicio.indice + 1 : null, placar: curso.placar(e.exercicio) } : e.deixado);
+
   // A fresh run held at `passo`, with the learner's `ops` made on it; an
-  // exercise under way is left.
+  // exercise under way is left, and kept to go back to.
   async function vaiPara(e, passo, ops) {
     const ex = await executa(passo, { semMemoria: e.semMemoria });
     for (const { op, campos } of ops) ex.propria(op, campos ? leRegistro(campos).registro : undefined);
-    return naTela(e, ex, { ops: [...ops], exercicio: null });
+    return naTela(e, ex, { ops: [...ops], exercicio: null, deixado: deixadoDe(e) });
   }
 
   // The exercise of seed `semente`: a fresh deque brought to its start by
   // real calls, and the answer to its first operation opened.
-  async function comecaExercicio(e, semente) {
+  async function comecaExercicio(e, semente, foco = null) {
     const ex = await executa(0);
-    const novo = curso.comeca(semente);
+    const novo = curso.comeca(semente, foco);
     for (const { op, campos } of novo.exercicio.preparo) ex.propria(op, campos && leRegistro(campos).registro);
     return naTela(e, ex, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false,
-      exercicio: curso.abreResposta(novo, ex.deque()) });
+      exercicio: curso.abreResposta(novo), deixado: null });
+  }
+
+  // The slot the last call read, as its statements say (null: none).
+  const slotLido = (e, chamada) => (e.fontes.instrucoes &&
+    registrosDaChamada(e.fontes.instrucoes, chamada).find((r) => r.tipo === 'le'))?.slot ?? null;
+
+  // The real call of the task on the run on screen, and the answer held to
+  // what it did; then the next task's answer opened.
+  function confirmaTarefa(e, ex) {
+    const { op, campos } = curso.tarefa(ex);
+    const chamada = e.execucao.propria(op, campos && leRegistro(campos).registro);
+    return curso.segue(curso.confirma(ex, { ...chamada, lido: slotLido(e, chamada) }));
+  }
+
+  // An exercise's address: its seed, then the answers it keeps confirmed
+  // again on the module, the score they make held to the one it names. A
+  // bare seed the learner has worked on returns to where they left it.
+  async function restauraExercicio(e, { exercicio: semente, progresso, recusa }) {
+    const recusado = (motivo) => vaiPara({ ...e, semMemoria: false, linhas: { ...e.linhas, ligado: false, linha: null } }, 0, [])
+      .then((fora) => ({ ...fora, aviso: ['exercicioRecusado', motivo] }));
+    if (recusa) return recusado(recusa);
+    const guardado = progresso ?? (e.guardado.progresso[semente] && leEndereco(e.guardado.progresso[semente]).progresso);
+    let estado = await comecaExercicio(e, semente, guardado?.foco ?? null);
+    for (const resposta of guardado?.respostas ?? []) {
+      const ex = curso.retomaResposta(estado.exercicio, resposta);
+      if (!ex || curso.falta(ex)) return recusado('resposta');
+      estado = naTela(estado, estado.execucao, { exercicio: confirmaTarefa(estado, ex) });
+    }
+    if (guardado && curso.acertos(estado.exercicio) !== guardado.placar) return recusado('placar');
+    return estado;
   }
 
   // The exercise's state changed by `muda`, while its answer is open.
@@ -56,8 +96,16 @@ export function criaAcoes(executa) {
     nomeCortado: false,
   });
 
-  // Marks the state as left by the learner's action `acao`.
-  const feito = (e, acao, detalhe = {}) => ({ ...e, ultima: { acao, n: e.ultima.n + 1, ...detalhe } });
+  // Marks the state as left by the learner's action `acao`. An exercise
+  // under way is kept by its address to come back to, until it is done.
+  const feito = (e, acao, detalhe = {}) => ({ ...e, guardado: guardaProgresso(e), ultima: { acao, n: e.ultima.n + 1, ...detalhe } });
+  function guardaProgresso(e) {
+    if (!e.exercicio) return e.guardado;
+    const progresso = { ...e.guardado.progresso };
+    if (curso.terminou(e.exercicio)) delete progresso[e.exercicio.semente];
+    else progresso[e.exercicio.semente] = enderecoDe(e);
+    return { ...e.guardado, progresso };
+  }
 
   // Makes the call a question waits for, or that needed none: the
   // program's next step, or one of the learner's own operations.
@@ -131,10 +179,9 @@ export function criaAcoes(executa) {
     if (anotada.instrucao) return respondeInstrucao(e, anotada);
     const depois = await corre(e, pergunta.pendente);
     const { ultima } = depois.programa;
-    const lido = e.fontes.instrucoes && registrosDaChamada(e.fontes.instrucoes, ultima).find((r) => r.tipo === 'le');
     const contadores = ({ inicio, final, qtd }) => ({ inicio, final, qtd });
     const chamada = { op: ultima.funcao, antes: contadores(ultima.antes),
-      real: { ...contadores(ultima.depois), resultado: ultima.resultado, slot: lido?.slot ?? null } };
+      real: { ...contadores(ultima.depois), resultado: ultima.resultado, slot: slotLido(e, ultima) } };
     const origem = pergunta.pendente.tipo === 'passo' ? 'passo' : pergunta.pendente.op;
     return feito({ ...depois, previsao: pontua({ ...e.previsao, pergunta: anotada }, chamada) }, 'responde', { origem });
   }
@@ -143,7 +190,12 @@ export function criaAcoes(executa) {
     if (e.programa && hash === enderecoDe(e)) return e;
     const alvo = leEndereco(hash);
     const antes = deixa(e);
-    if (alvo?.exercicio !== undefined) return feito(await comecaExercicio(antes, alvo.exercicio), 'restaura');
+    if (alvo && ('exercicio' in alvo || 'recusa' in alvo)) {
+      // An exercise under way left for another one's address can be taken
+      // up again.
+      const aberto = await restauraExercicio(antes, alvo);
+      return feito(aberto.exercicio && e.exercicio ? { ...aberto, deixado: deixadoDe(e) } : aberto, 'restaura');
+    }
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
     if (valido) {
@@ -156,6 +208,17 @@ export function criaAcoes(executa) {
     }
     return feito({ ...(await vaiPara({ ...antes, semMemoria: false, linhas: { ...e.linhas, ligado: false, linha: null } }, 0, [])),
       aviso: 'enderecoInvalido' }, 'restaura');
+  }
+
+  // A new exercise: of seed `semente` if one is given, else of the drawn
+  // seed that leans most toward the learner's most frequent mistake.
+  async function novoExercicio(e, semente = null) {
+    const { semente: escolhida, foco } = semente === null
+      ? escolheSemente(e.guardado.historico, Array.from({ length: CANDIDATAS }, sementeNova))
+      : { semente, foco: null };
+    // One exercise swapped for another: the one left can be taken up again.
+    const novo = await comecaExercicio(deixa(e), escolhida, foco);
+    return feito({ ...novo, deixado: e.exercicio ? deixadoDe(e) : null }, 'exercicio');
   }
 
   return {
@@ -305,15 +368,35 @@ export function criaAcoes(executa) {
       return { ...e, campos: { ...e.campos, [campo]: valor }, erros };
     },
 
-    // A new exercise, of a seed drawn now unless one is given.
-    async exercicio(e, semente = sementeNova()) {
-      return feito(await comecaExercicio(deixa(e), semente), 'exercicio');
+    // The toggle: a new exercise, or back to the program (the exercise
+    // left can be taken up again).
+    async exercicio(e) {
+      if (e.exercicio) return feito(await vaiPara(deixa(e), 0, []), 'sair');
+      return novoExercicio(e);
     },
+
+    novoExercicio,
 
     // Back to the program, at step 0.
     async sair(e) {
       if (!e.exercicio) return e;
       return feito(await vaiPara(deixa(e), 0, []), 'sair');
+    },
+
+    // Back to the exercise left, where it was.
+    async retoma(e) {
+      if (!e.deixado) return e;
+      const retomado = await restauraExercicio(deixa(e), leEndereco(e.deixado.endereco));
+      return feito(retomado.exercicio ? { ...retomado, deixado: e.exercicio ? deixadoDe(e) : null } : retomado, 'retoma');
+    },
+
+    limpaHistorico(e) {
+      return feito({ ...e, guardado: { ...e.guardado, historico: [] } }, 'limpaHistorico');
+    },
+
+    // A consultation answered as reading no slot.
+    nenhumaLida(e) {
+      return noExercicio(e, curso.nenhumaLida, 'nenhumaLida');
     },
 
     // The answer's parts: the marker to place, the slot it goes to (a click
@@ -336,14 +419,16 @@ export function criaAcoes(executa) {
     },
 
     // The real call of the task, and the answer held to what it did; then
-    // the next task's answer, opened from the deque the call left.
+    // the next task's answer opened. The last one puts the exercise in the
+    // learner's history.
     confirmar(e) {
       const ex = e.exercicio;
       if (!ex || curso.falta(ex)) return e;
-      const { op, campos } = curso.tarefa(ex);
-      const chamada = e.execucao.propria(op, campos && leRegistro(campos).registro);
-      const seguinte = curso.segue(curso.confirma(ex, chamada), e.execucao.deque());
-      return feito(naTela(deixa(e), e.execucao, { exercicio: seguinte }), 'confirmar', { fim: curso.terminou(seguinte) });
+      const seguinte = confirmaTarefa(e, ex);
+      const historico = curso.terminou(seguinte) ? [...e.guardado.historico, curso.entradaDoHistorico(seguinte)]
+        : e.guardado.historico;
+      return feito(naTela(deixa(e), e.execucao, { exercicio: seguinte, guardado: { ...e.guardado, historico } }),
+        'confirmar', { fim: curso.terminou(seguinte) });
     },
 
     // One of the learner's own operations (PROPRIAS, by its control's

@@ -38,16 +38,22 @@ const CONTROLE = {
   recusaPasso: ['#ir-passo', '#erro-ir-passo'],
   restaura: [],
 };
-const controleDe = ({ acao, campo, op, origem, marcador, resultado, fim }) => {
+const controleDe = ({ acao, campo, op, origem, marcador, resultado, fim }, exercicio) => {
   if (acao === 'recusaCampo') return [`#${campo}`, `#erro-${campo}`, `[data-op="${op}"]`];
   // An exercise: its task and the control used, the correction first once
-  // an answer is confirmed.
-  if (acao === 'exercicio') return ['#tarefa', '[data-marcar="inicio"]'];
+  // an answer is confirmed; one opened by its address or taken up again
+  // shows its task as a new one does.
+  if (acao === 'exercicio' || (exercicio && (acao === 'restaura' || acao === 'retoma'))) {
+    return ['#tarefa', '[data-marcar="inicio"]'];
+  }
   // The last answer ends it: the summary first, should not all fit.
   if (acao === 'confirmar' && fim) return ['#resumo-exercicio', '#tarefa', '#correcao'];
   if (acao === 'confirmar') return ['#tarefa', '#resumo-exercicio', '#correcao', '[data-marcar="inicio"]'];
-  if (acao === 'marcar' || acao === 'poe') return ['#tarefa', `[data-marcar="${marcador}"]`];
-  if (acao === 'resultado') return ['#tarefa', `[data-resultado="${resultado}"]`];
+  // Once a marker is picked, the prompt for its slot too; once a part is
+  // given, what Confirm still waits for.
+  if (acao === 'marcar') return ['#tarefa', `[data-marcar="${marcador}"]`, '#dica-resposta'];
+  if (acao === 'poe') return ['#tarefa', `[data-marcar="${marcador}"]`, '#falta-confirmar'];
+  if (acao === 'resultado') return ['#tarefa', `[data-resultado="${resultado}"]`, '#falta-confirmar'];
   if (acao === 'responde') return ['#pergunta', `[data-op="${origem}"]`];
   if (acao === 'anota') return ['#pergunta'];
   return CONTROLE[acao] ?? [`[data-op="${acao}"]`];
@@ -216,13 +222,11 @@ function subpassoDe(e) {
 const noInicio = (e, sub) => e.programa.passo === 0 && e.ops.length === 0 && !e.exercicio &&
   (e.linhas.ligado ? sub?.j === 1 || e.programa.ultima.passos.length === 0 : true);
 
-// Why each control that cannot act now is off; an exercise's confirm
-// says what its answer lacks.
+// Why each control that cannot act now is off (an exercise's confirm says
+// what its answer lacks beside it).
 function impedimentos(e, sub) {
   const { programa, ops, previsao } = e;
   const motivos = [];
-  const falta = e.exercicio && curso.respondendo(e.exercicio) && curso.falta(e.exercicio);
-  if (falta) motivos.push(['falta', falta]);
   if (previsao.pergunta) motivos.push('impedidoPergunta');
   if (e.exercicio) motivos.push('impedidoExercicio');
   else if (programa.terminou) motivos.push('impedidoFim');
@@ -250,7 +254,8 @@ function desenhaControles(no, e, t, sub) {
   };
   for (const op of PROPRIAS) desligado[op] = programa.liberado || pergunta;
   for (const [op, off] of Object.entries(desligado)) {
-    no(`[data-op="${op}"]`, { propriedades: { disabled: off }, atributos: { 'aria-describedby': off ? 'impedido' : null } });
+    const porque = op === 'confirmar' ? 'falta-confirmar' : 'impedido';
+    no(`[data-op="${op}"]`, { propriedades: { disabled: off }, atributos: { 'aria-describedby': off ? porque : null } });
   }
   no('[data-op="auto"]', { atributos: { 'aria-pressed': String(auto.ligado) } });
   no('[data-op="prever"]', { atributos: { 'aria-pressed': String(previsao.ligado) } });
@@ -383,7 +388,7 @@ function desenhaMensagens(no, e, v, t, sub) {
   if (recusa) {
     [texto, classe] = [t('recusaCampo', recusa.campo), 'recusa'];
   } else if (e.aviso) {
-    [texto, classe] = [t(e.aviso), 'recusa'];
+    [texto, classe] = [t(...[e.aviso].flat()), 'recusa'];
   } else if (pergunta?.instrucao) {
     texto = semQuebra([t('aindaNaoInstrucao', v)]);
   } else if (pergunta) {
@@ -410,6 +415,10 @@ function desenhaMensagens(no, e, v, t, sub) {
   const slotResponde = pergunta ? pedeSlot(parteAtual(pergunta)) : Boolean(e.exercicio?.marcando);
   no('#palco', { atributos: { class: slotResponde ? 'respondendo' : null } });
   no('#anel', { atributos: { 'data-liberado': sub ? sub.liberado : programa.liberado } });
+  // An exercise left, to go back to.
+  const { deixado } = e;
+  no('#deixado', { propriedades: { hidden: !deixado } });
+  no('#deixado-texto', { texto: deixado ? t('deixado', deixado.semente, deixado.op, deixado.placar) : '' });
 }
 
 // An exercise: the task, the learner's answer as it stands (its markers are
@@ -420,20 +429,33 @@ function desenhaExercicio(no, e, t) {
   no('#pratica', { propriedades: { hidden: !ex } });
   no('#proprias', { propriedades: { hidden: Boolean(ex) } });
   no('[data-op="exercicio"]', { atributos: { 'aria-pressed': String(Boolean(ex)) } });
+  desenhaHistorico(no, e.guardado.historico, t);
   if (!ex) return;
   const tarefa = curso.tarefa(ex);
   const aberta = curso.respondendo(ex);
+  // The task, and where the deque stands before it: the answer's markers
+  // start unplaced, so the ring does not show them.
+  const { deque } = e.programa;
   no('#tarefa', {
-    partes: tarefa ? comCodigo(t('tarefa', ex.indice + 1, OPERACOES, `${tarefa.op}_Deque`, tarefa.campos ?? null))
-      : [t('exercicioFeito')],
+    partes: tarefa ? comCodigo(`${t('tarefa', ex.indice + 1, OPERACOES, `${tarefa.op}_Deque`, tarefa.campos ?? null)} ` +
+      t('antesDaTarefa', deque.inicio, deque.final, deque.qtd)) : [t('exercicioFeito')],
   });
+  no('#foco-exercicio', { texto: ex.foco ? t('focoExercicio', t(`nomeMotivo.${ex.foco}`)) : '',
+    propriedades: { hidden: !ex.foco } });
   no('#instrucoes-exercicio', { propriedades: { hidden: ex.correcoes.length > 0 } });
-  const resposta = ex.resposta ?? { inicio: null, final: null, qtd: '', resultado: null };
+  const resposta = ex.resposta ?? { inicio: null, final: null, qtd: '', resultado: null, slot: null };
   // Once all are done, the answer's controls go.
   no('#resposta', { propriedades: { hidden: !aberta } });
-  for (const m of ['inicio', 'final']) {
-    no(`[data-marcar="${m}"]`, { texto: t('marcar', m, resposta[m]), atributos: { 'aria-pressed': String(ex.marcando === m) } });
+  for (const m of ['inicio', 'final', 'slot']) {
+    const valor = m === 'slot' && resposta.slot === 'nenhuma' ? null : resposta[m];
+    no(`[data-marcar="${m}"]`, { texto: t('marcar', m, valor), atributos: { 'aria-pressed': String(ex.marcando === m) } });
   }
+  const lida = aberta && curso.partesDaTarefa(ex).includes('slot');
+  no('#resposta-lida', { propriedades: { hidden: !lida } });
+  no('[data-nenhuma]', { atributos: { 'aria-pressed': String(resposta.slot === 'nenhuma') } });
+  no('#dica-resposta', { texto: aberta && ex.marcando ? t('dicaMarcar', ex.marcando) : '' });
+  const falta = aberta && curso.falta(ex);
+  no('#falta-confirmar', { texto: falta ? t('falta', falta) : '' });
   const qtd = curso.leQtd(resposta.qtd);
   const erro = aberta && resposta.qtd.trim() !== '' && qtd.erro;
   no('#resposta-qtd', {
@@ -469,14 +491,38 @@ function desenhaExercicio(no, e, t) {
 
   const fim = curso.terminou(ex);
   const resumo = curso.resumoDe(ex);
+  // The summary: the mistakes, each as what the learner did and how often,
+  // then apart what was right, part by part.
+  const porParte = ['inicio', 'final', 'qtd', 'resultado', 'slot'].map((parte) => {
+    const dadas = ex.correcoes.flatMap((c) => c.partes.filter((p) => p.parte === parte));
+    return { parte, certas: dadas.filter((p) => p.acertou).length, de: dadas.length };
+  }).filter((p) => p.de > 0);
   no('#resumo-exercicio', {
     chave: `${e.lingua}:${ex.semente}:${fim}`,
     propriedades: { hidden: !fim },
     filhos: fim ? [{ tag: 'h3', texto: t('tResumo') },
-      resumo.length === 0 ? { tag: 'p', texto: t('resumoTudoCerto', OPERACOES) }
-        : { tag: 'ul', filhos: resumo.map(({ motivo, vezes }) => ({
-          tag: 'li', atributos: { 'data-motivo': motivo }, texto: t('resumoMotivo', t(`nomeMotivo.${motivo}`), vezes),
-        })) }] : [],
+      ...(resumo.length === 0 ? [{ tag: 'p', texto: t('resumoTudoCerto', OPERACOES) }]
+        : [{ tag: 'p', texto: t('tErros') }, { tag: 'ul', filhos: resumo.map(({ motivo, vezes }) => ({
+          tag: 'li', atributos: { 'data-motivo': motivo }, filhos: comCodigo(t(`erro.${motivo}`, vezes)),
+        })) }]),
+      { tag: 'p', classe: 'certas', texto: t('resumoCertas', curso.acertos(ex), OPERACOES,
+        porParte.map((p) => t('parteCertaVezes', t('nomeDaParte', p.parte), p.certas, p.de))) }] : [],
+  });
+}
+
+// The learner's finished exercises, latest first, each with its score and
+// its mistakes by kind; folded under a count, so that a long history does
+// not push the task's controls down.
+function desenhaHistorico(no, historico, t) {
+  no('#historico', { propriedades: { hidden: historico.length === 0 } });
+  no('#conta-historico', { texto: t('contaHistorico', historico.length) });
+  no('#lista-historico', {
+    chave: JSON.stringify([t('lang'), historico]),
+    filhos: [...historico].reverse().map(({ semente, acertos, total, erros }) => ({
+      tag: 'li',
+      texto: t('historicoEntrada', semente, acertos, total,
+        Object.entries(erros).map(([motivo, vezes]) => t('resumoMotivo', t(`nomeMotivo.${motivo}`), vezes))),
+    })),
   });
 }
 
@@ -744,7 +790,7 @@ export function descreve(e, anterior = null) {
   if (vistos.transcricao !== antes.transcricao) efeitos.push({ tipo: 'revela', alvo: '#transcricao .novas' });
 
   if (ultima.n !== antes.n && ultima.acao) {
-    const alvos = controleDe(ultima);
+    const alvos = controleDe(ultima, Boolean(e.exercicio));
     const foco = focoDe(e);
     if (foco) efeitos.push({ tipo: 'foco', ...foco });
     const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
@@ -761,8 +807,9 @@ export function descreve(e, anterior = null) {
 // to the result when the control used has just turned itself off.
 function focoDe(e) {
   const { acao, campo, origem } = e.ultima;
-  if (acao === 'exercicio' || (acao === 'restaura' && e.exercicio)) return { alvo: '[data-marcar="inicio"]' };
+  if (acao === 'exercicio' || ((acao === 'restaura' || acao === 'retoma') && e.exercicio)) return { alvo: '[data-marcar="inicio"]' };
   if (acao === 'confirmar') return { alvo: curso.terminou(e.exercicio) ? '#resumo-exercicio' : '[data-marcar="inicio"]' };
+  if (acao === 'limpaHistorico') return { alvo: '[data-op="novoExercicio"]' };
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };
   if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
   if (e.previsao.pergunta && (acao === 'passo' || acao === 'anota' || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };

@@ -3,12 +3,17 @@
 // time, in the order they were asked for, so that each starts from the
 // state the one before it left.
 import { escreveEndereco } from './endereco.js';
+import { progressoDe } from './exercicio.js';
 import { novaPrevisao } from './previsao.js';
 
 // What the learner's record fields hold when the page opens.
 export const CAMPOS_INICIAIS = { matricula: '5', nome: 'Ana', n1: '9.0', n2: '8,5', n3: '10' };
 
-export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = null }) {
+// What the browser keeps between visits: each exercise under way by its
+// address, and the learner's history of finished ones.
+export const GUARDADO_VAZIO = { progresso: {}, historico: [] };
+
+export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = null, guardado = GUARDADO_VAZIO }) {
   return {
     lingua,                 // 'pt' or 'en'
     // The two files the code panels show, and the table of the module's
@@ -35,6 +40,12 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
     // An exercise under way (exercicio.js), or null: the run on screen is
     // then the exercise's deque.
     exercicio: null,
+    // The exercise last left ({ endereco, semente, op, placar }), to go
+    // back to, or null.
+    deixado: null,
+    // Kept in the browser's storage by the wiring: { progresso: seed ->
+    // address, historico: [{ semente, acertos, total, erros: reason -> n }] }.
+    guardado,
     // The program runs with the heap full before cria_Deque, which then
     // returns null, and every call gets a null handle.
     semMemoria: false,
@@ -53,7 +64,8 @@ export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && 
 export const linhaDe = (e) => (e.linhas.ligado ? e.linhas.linha : null);
 
 // The address of the state on screen.
-export const enderecoDe = (e) => (e.exercicio ? escreveEndereco({ exercicio: e.exercicio.semente })
+export const enderecoDe = (e) => (e.exercicio
+  ? escreveEndereco({ exercicio: e.exercicio.semente, progresso: progressoDe(e.exercicio) })
   : escreveEndereco({ passo: e.programa.passo, semMemoria: e.semMemoria, ops: e.ops, linhas: e.linhas.ligado,
     linha: e.linhas.linha }));
 

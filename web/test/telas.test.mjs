@@ -13,8 +13,8 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { abreAba, abreNavegador, carrega as carregaPagina, clica, depois, endereco, preenche, tecla, vaiAoPasso, violacoes }
-  from './navegador.mjs';
+import { abreAba, abreNavegador, carrega as carregaPagina, clica, depois, endereco, esquece, preenche, tecla, vaiAoPasso,
+  violacoes } from './navegador.mjs';
 
 const pagina = pathToFileURL(process.env.DEQUE_PAGINA).href;
 const capturas = process.env.DEQUE_CAPTURAS_TODAS && process.env.DEQUE_CAPTURAS &&
@@ -309,43 +309,65 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
 
       test('an exercise: the ring and the task together, answered by keys and clicks, right and wrong, to its summary', async () => {
         await carrega('#exercicio=2024');
+        await esquece(aba);
+        await carrega('#exercicio=2024');
         await confere('an exercise opened', [], { extra: ['#tarefa', '[data-marcar="inicio"]'] });
         assert.equal(await aba.evaluate(() => document.activeElement?.dataset.marcar), 'inicio', 'the focus on its first control');
-        // By the keyboard alone: Enter on the marker, its digit, Tab to qtd.
+        // By the keyboard alone: Enter on a marker, its digit, Tab on.
+        // insereInicio_Deque from inicio 1, final 9, qtd 8.
         await tecla(aba, 'Enter');
-        await confere('placing inicio', [], { extra: ['#tarefa', '[data-marcar="inicio"]'] });
-        await tecla(aba, '1');
+        await confere('placing inicio', [], { extra: ['#tarefa', '[data-marcar="inicio"]', '#dica-resposta'] });
+        await tecla(aba, '0');
         await aba.keyboard.press('Tab');
+        assert.equal(await aba.evaluate(() => document.activeElement?.dataset.marcar), 'final');
+        await tecla(aba, 'Enter');
+        await tecla(aba, '9');
+        await confere('qtd still unsaid, beside Confirm', ['#falta-confirmar'], { extra: ['#tarefa'] });
         await aba.keyboard.press('Tab');
-        assert.equal(await aba.evaluate(() => document.activeElement?.id), 'resposta-qtd');
-        await depois(aba, () => aba.keyboard.press('Backspace'));
-        await depois(aba, () => aba.keyboard.type('7'));
+        assert.equal(await aba.evaluate(() => document.activeElement?.id), 'resposta-qtd', 'no slot read for an insertion');
+        await depois(aba, () => aba.keyboard.type('9'));
         await aba.keyboard.press('Tab');
         await tecla(aba, 'Enter');
         await aba.keyboard.press('Tab');
         await aba.keyboard.press('Tab');
         assert.equal(await aba.evaluate(() => document.activeElement?.dataset.op), 'confirmar');
         await tecla(aba, 'Enter');
-        assert.equal(await aba.$eval('#correcao', (c) => c.dataset.acertou), 'sim', 'removeInicio_Deque carried out right');
+        assert.equal(await aba.$eval('#correcao', (c) => c.dataset.acertou), 'sim', 'insereInicio_Deque carried out right');
         await confere('answered right', [], { extra: ['#tarefa', '[data-marcar="inicio"]'] });
-        // Wrong: inicio left where it was, qtd and the result wrong too.
-        await preenche(aba, { 'resposta-qtd': '8' });
-        await depois(aba, () => aba.click('[data-resultado="0"]'));
+        // insereFinal_Deque, wrong: final left at 9, qtd and the result
+        // wrong too.
+        const responde = async (inicio, final, qtd, resultado) => {
+          for (const [m, s] of [['inicio', inicio], ['final', final]]) {
+            await depois(aba, () => aba.click(`[data-marcar="${m}"]`));
+            await tecla(aba, String(s));
+          }
+          await preenche(aba, { 'resposta-qtd': String(qtd) });
+          await depois(aba, () => aba.click(`[data-resultado="${resultado}"]`));
+          // A consultation also asks the slot it reads: none, here.
+          if (await aba.$eval('#resposta-lida', (r) => !r.hidden)) await depois(aba, () => aba.click('[data-nenhuma]'));
+        };
+        await responde(0, 9, 8, 0);
         await clica(aba, 'confirmar');
         assert.equal(await aba.$eval('#correcao', (c) => c.dataset.acertou), 'nao');
-        assert.deepEqual(await aba.$$eval('#correcao li', (ls) => ls.map((l) => l.dataset.parte)), ['inicio', 'resultado']);
+        assert.deepEqual(await aba.$$eval('#correcao li', (ls) => ls.map((l) => l.dataset.parte)), ['final', 'qtd', 'resultado']);
         await confere('answered wrong', [], { extra: ['#tarefa', '[data-marcar="inicio"]'] });
         await preenche(aba, { 'resposta-qtd': '11' });
         await confere('qtd refused beside its field', ['#resposta-qtd', '#erro-resposta-qtd'], { extra: ['#tarefa'] });
-        for (let k = 2; k < 8; k++) {
-          await preenche(aba, { 'resposta-qtd': '5' });
-          await depois(aba, () => aba.click('[data-resultado="1"]'));
+        for (let k = 2; k < 16; k++) {
+          await responde(0, 0, 5, 1);
+          if (await aba.$eval('#resposta-lida', (r) => !r.hidden)) {
+            await confere('a consultation: the slot it reads asked too', ['#resposta-lida'], { extra: ['#tarefa'] });
+          }
           await clica(aba, 'confirmar');
         }
-        assert.match(await aba.$eval('#placar-exercicio', (p) => p.textContent), /^\d\/8$/);
-        await confere('the summary', [], { extra: ['#resumo-exercicio'] });
+        assert.match(await aba.$eval('#placar-exercicio', (p) => p.textContent), /^\d+\/16$/);
+        // A summary of many mistakes is taller than a phone's screen under
+        // the ring: it shows from its top.
+        await confere('the summary', [], { extra: largura > 400 ? ['#resumo-exercicio']
+          : ['#resumo-exercicio h3', '#resumo-exercicio li:first-child'] });
         await clica(aba, 'sair');
         assert.equal(await aba.evaluate(() => location.hash), '#passo=0', 'left for the program');
+        await confere('the exercise left, to take up again', ['#deixado']);
       });
 
       test('the page reported no error', () => {

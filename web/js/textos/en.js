@@ -1,5 +1,9 @@
 // Every text of the page in English. C names (inicio, insereFinal_Deque,
 // ...) stay as they are in the code. `name` marks code in static texts.
+
+// How often, in words.
+const vezes = (n) => (n === 1 ? 'once' : n === 2 ? 'twice' : `${n} times`);
+
 const motivos = {
   vazio: (c) => `${c} is empty`,
   inteiro: (c, t) => `${c} "${t}" is not a whole number`,
@@ -225,15 +229,15 @@ export default {
   exercicio: 'Exercise',
   tExercicio: 'Exercise',
   instrucoesExercicio: 'Carry out each call yourself before the module runs it: place `inicio` and `final` where ' +
-    'they will stand (pick the marker, then a slot, by click or digit key), set `qtd`, and say what the call ' +
-    'returns. Then confirm.',
+    'they will stand (pick the marker, then a slot, by click or digit key), even where they already are, set `qtd`, ' +
+    'say what the call returns and, for a consultation, which slot it reads. Then confirm.',
   tarefa: (k, n, funcao, c) => `Operation ${k} of ${n}: ` +
     `\`${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})\`` +
     (c ? ` with al = matricula ${c.matricula}, nome "${c.nome}".` : '.'),
-  marcar: (m, slot) => `${m} \u2192 slot ${slot}`,
+  marcar: (m, slot) => `${m === 'slot' ? 'slot read' : m} \u2192 ${slot === null ? '?' : `slot ${slot}`}`,
   exercicioComeca: (inicio, qtd) => `The exercise starts from inicio at slot ${inicio} with ${qtd} ` +
     `record${qtd === 1 ? '' : 's'}.`,
-  exercicioFeito: 'All eight operations done.',
+  exercicioFeito: 'All sixteen operations done.',
   passoExercicio: (semente) => `Exercise ${semente}.`,
   sair: 'Leave the exercise',
   partesCertas: (nomes) => `Right: ${nomes.join(', ')}.`,
@@ -245,6 +249,9 @@ export default {
   falta: (f) => ({
     semTarefa: 'There is no operation waiting for an answer.',
     resultado: 'Say what the call returns, 1 or 0.',
+    inicio: 'Place inicio where it will stand: pick it, then a slot.',
+    final: 'Place final where it will stand: pick it, then a slot.',
+    slot: 'Say which slot the call reads, or that it reads none.',
     'qtd-vazio': 'Set qtd: it is empty.',
     'qtd-inteiro': 'qtd is a whole number from 0 to 10.',
     'qtd-intervalo': 'qtd goes from 0 to 10.',
@@ -304,7 +311,7 @@ export default {
   'motivo.leInicio': (x) => `consultaInicio_Deque reads the slot inicio names: slot ${x.certo}, the first record.`,
   tResumo: 'How the exercise went',
   resumoTudoCerto: (n) => `Every operation right: ${n}/${n}.`,
-  resumoMotivo: (nome, vezes) => `${nome}: ${vezes} operation${vezes === 1 ? '' : 's'}.`,
+  resumoMotivo: (nome, vezes) => `${nome} (${vezes} operation${vezes === 1 ? '' : 's'})`,
   'nomeMotivo.finalLivre': 'final is the free slot after the last record',
   'nomeMotivo.inicioRecuaAntes': 'inicio moves back before the record is written',
   'nomeMotivo.iguaisQtd': 'inicio == final is empty or full; qtd tells which',
@@ -321,6 +328,51 @@ export default {
   'nomeMotivo.passo': 'the marker moves one slot',
   'nomeMotivo.conta': 'qtd goes up or down by one',
   'nomeMotivo.leInicio': 'consultaInicio reads the slot inicio names',
+
+  // Every part asked, progress kept, the next exercise leaning toward a
+  // mistake, the summary as mistakes.
+  antesDaTarefa: (inicio, final, qtd) => `Before it: inicio at slot ${inicio}, final at slot ${final}, qtd ${qtd}.`,
+  nenhumaLida: 'reads none (refused)',
+  dicaMarcar: (m) => `Now the slot ${m === 'slot' ? 'the call reads' : `where ${m} will stand`}: click it on the ` +
+    'ring or press its digit.',
+  novoExercicio: 'New exercise',
+  retoma: 'Back to the exercise',
+  deixado: (semente, op, placar) => `You left exercise ${semente}` +
+    (op === null ? `, done, at ${placar}.` : ` at operation ${op}, score ${placar}.`),
+  exercicioRecusado: (motivo) => 'The address names an exercise this page cannot restore: ' + ({
+    semente: 'its seed is not a whole number from 0 to 4294967295',
+    forma: 'after the seed it must hold op, r and placar, in that order, and foco if any',
+    op: 'its operation does not follow from the answers it holds',
+    resposta: 'one of its answers does not fit its operation',
+    placar: 'its score is not what its answers make',
+    foco: 'it leans toward a kind of mistake this page does not know',
+  }[motivo]) + '; it starts over.',
+  focoExercicio: (nome) => `This exercise leans toward your most frequent mistake: ${nome}.`,
+  tHistorico: 'Your exercises',
+  contaHistorico: (n) => `(${n} done)`,
+  historicoEntrada: (semente, acertos, total, erros) => `Exercise ${semente}: ${acertos}/${total}. ` +
+    (erros.length ? `Rules missed: ${erros.join('; ')}.` : 'No mistakes.'),
+  limpaHistorico: 'Clear the history',
+  tErros: 'Your mistakes:',
+  resumoCertas: (acertos, n, partes) => `Right apart: ${acertos} of ${n} operations wholly right; by part, ` +
+    `${partes.join(', ')}.`,
+  parteCertaVezes: (nome, certas, de) => `${nome} ${certas}/${de}`,
+  'erro.finalLivre': (n) => `You took \`final\` for the last record, not the free slot after it, ${vezes(n)}.`,
+  'erro.inicioRecuaAntes': (n) => `You left \`inicio\` where it was when a record went in at the start ${vezes(n)}.`,
+  'erro.iguaisQtd': (n) => `You read \`inicio == final\` without \`qtd\` ${vezes(n)}.`,
+  'erro.bytesFicam': (n) => `You had a removal clear or shift the records ${vezes(n)}.`,
+  'erro.zeroParaNove': (n) => `You did not step slot 0 back to 9 ${vezes(n)}.`,
+  'erro.noveParaZero': (n) => `You did not step slot 9 on to 0 ${vezes(n)}.`,
+  'erro.nadaDesloca': (n) => `You shifted the records for an insertion at the start ${vezes(n)}.`,
+  'erro.recusaNadaMuda': (n) => `You moved something in a refused call ${vezes(n)}.`,
+  'erro.consultaCopia': (n) => `You moved something in a consultation ${vezes(n)}.`,
+  'erro.recusaCheio': (n) => `You had a full deque take an insertion ${vezes(n)}.`,
+  'erro.recusaVazio': (n) => `You had an empty deque give a record ${vezes(n)}.`,
+  'erro.aceita': (n) => `You had a call refused that the deque could do ${vezes(n)}.`,
+  'erro.fica': (n) => `You moved the marker an operation leaves alone ${vezes(n)}.`,
+  'erro.passo': (n) => `You moved a marker by other than one slot ${vezes(n)}.`,
+  'erro.conta': (n) => `You counted \`qtd\` wrong ${vezes(n)}.`,
+  'erro.leInicio': (n) => `You had \`consultaInicio_Deque\` read another slot than \`inicio\`'s ${vezes(n)}.`,
   // More to predict than the markers.
   preverMais: 'Ask more: result, qtd, slot read',
   perguntaResultado: (funcao) => `What will ${funcao} return?`,

@@ -1,6 +1,10 @@
 // Todos os textos da página em português. Os nomes do C (inicio,
 // insereFinal_Deque, ...) ficam como estão no código. `nome` marca código
 // nos textos fixos.
+
+// Quantas vezes, por extenso.
+const vezes = (n) => (n === 1 ? 'uma vez' : n === 2 ? 'duas vezes' : `${n} vezes`);
+
 const motivos = {
   vazio: (c) => `${c} está vazio`,
   inteiro: (c, t) => `${c} "${t}" não é um número inteiro`,
@@ -290,15 +294,15 @@ export default {
   exercicio: 'Exercício',
   tExercicio: 'Exercício',
   instrucoesExercicio: 'Faça cada chamada você mesmo antes de o módulo rodá-la: ponha `inicio` e `final` onde ' +
-    'vão ficar (escolha o marcador e depois a posição, com clique ou com a tecla do dígito), escreva `qtd` e diga ' +
-    'o que a chamada devolve. Depois confirme.',
+    'vão ficar (escolha o marcador e depois a posição, com clique ou com a tecla do dígito), mesmo onde já estão, ' +
+    'escreva `qtd`, diga o que a chamada devolve e, numa consulta, que posição ela lê. Depois confirme.',
   tarefa: (k, n, funcao, c) => `Operação ${k} de ${n}: ` +
     `\`${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})\`` +
     (c ? ` com al = matricula ${c.matricula}, nome "${c.nome}".` : '.'),
-  marcar: (m, slot) => `${m} \u2192 posição ${slot}`,
+  marcar: (m, slot) => `${m === 'slot' ? 'posição lida' : m} \u2192 ${slot === null ? '?' : `posição ${slot}`}`,
   exercicioComeca: (inicio, qtd) => `O exercício começa com inicio na posição ${inicio} e ${qtd} ` +
     `${qtd === 1 ? 'registro' : 'registros'}.`,
-  exercicioFeito: 'As oito operações foram feitas.',
+  exercicioFeito: 'As dezesseis operações foram feitas.',
   passoExercicio: (semente) => `Exercício ${semente}.`,
   sair: 'Sair do exercício',
   partesCertas: (nomes) => `Certo: ${nomes.join(', ')}.`,
@@ -310,6 +314,9 @@ export default {
   falta: (f) => ({
     semTarefa: 'Não há operação esperando resposta.',
     resultado: 'Diga o que a chamada devolve, 1 ou 0.',
+    inicio: 'Ponha inicio onde vai ficar: escolha-o e depois uma posição.',
+    final: 'Ponha final onde vai ficar: escolha-o e depois uma posição.',
+    slot: 'Diga que posição a chamada lê, ou que não lê nenhuma.',
     'qtd-vazio': 'Escreva qtd: está vazio.',
     'qtd-inteiro': 'qtd é um número inteiro de 0 a 10.',
     'qtd-intervalo': 'qtd vai de 0 a 10.',
@@ -371,7 +378,7 @@ export default {
     `primeiro registro.`,
   tResumo: 'Como foi o exercício',
   resumoTudoCerto: (n) => `Todas as operações certas: ${n}/${n}.`,
-  resumoMotivo: (nome, vezes) => `${nome}: ${vezes} ${vezes === 1 ? 'operação' : 'operações'}.`,
+  resumoMotivo: (nome, vezes) => `${nome} (${vezes} ${vezes === 1 ? 'operação' : 'operações'})`,
   'nomeMotivo.finalLivre': 'final é a posição livre depois do último registro',
   'nomeMotivo.inicioRecuaAntes': 'inicio recua antes de o registro ser escrito',
   'nomeMotivo.iguaisQtd': 'inicio == final é vazio ou cheio; qtd diz qual',
@@ -388,6 +395,53 @@ export default {
   'nomeMotivo.passo': 'o marcador move uma posição',
   'nomeMotivo.conta': 'qtd sobe ou desce um',
   'nomeMotivo.leInicio': 'consultaInicio lê a posição de inicio',
+
+  // Todas as partes perguntadas, o progresso guardado, o próximo exercício
+  // puxando para um erro, o resumo como erros.
+  antesDaTarefa: (inicio, final, qtd) => `Antes dela: inicio na posição ${inicio}, final na posição ${final}, ` +
+    `qtd ${qtd}.`,
+  nenhumaLida: 'não lê nenhuma (recusa)',
+  dicaMarcar: (m) => `Agora a posição ${m === 'slot' ? 'que a chamada lê' : `onde ${m} vai ficar`}: clique nela no ` +
+    'anel ou tecle o dígito.',
+  novoExercicio: 'Novo exercício',
+  retoma: 'Voltar ao exercício',
+  deixado: (semente, op, placar) => `Você saiu do exercício ${semente}` +
+    (op === null ? `, terminado, com ${placar}.` : ` na operação ${op}, com ${placar}.`),
+  exercicioRecusado: (motivo) => 'O endereço indica um exercício que esta página não sabe restaurar: ' + ({
+    semente: 'a semente não é um número inteiro de 0 a 4294967295',
+    forma: 'depois da semente ele deve ter op, r e placar, nessa ordem, e foco se houver',
+    op: 'a operação não corresponde às respostas que ele guarda',
+    resposta: 'uma das respostas não cabe na sua operação',
+    placar: 'o placar não é o que as respostas dão',
+    foco: 'ele puxa para um tipo de erro que esta página não conhece',
+  }[motivo]) + '; ela recomeça.',
+  focoExercicio: (nome) => `Este exercício puxa para o seu erro mais frequente: ${nome}.`,
+  tHistorico: 'Seus exercícios',
+  contaHistorico: (n) => `(${n} ${n === 1 ? 'feito' : 'feitos'})`,
+  historicoEntrada: (semente, acertos, total, erros) => `Exercício ${semente}: ${acertos}/${total}. ` +
+    (erros.length ? `Regras erradas: ${erros.join('; ')}.` : 'Nenhum erro.'),
+  limpaHistorico: 'Apagar o histórico',
+  tErros: 'Seus erros:',
+  resumoCertas: (acertos, n, partes) => `Acertos, à parte: ${acertos} de ${n} operações inteiramente certas; por ` +
+    `parte, ${partes.join(', ')}.`,
+  parteCertaVezes: (nome, certas, de) => `${nome} ${certas}/${de}`,
+  'erro.finalLivre': (n) => `Você tomou \`final\` pelo último registro, e não pela posição livre depois dele, ` +
+    `${vezes(n)}.`,
+  'erro.inicioRecuaAntes': (n) => `Você deixou \`inicio\` onde estava quando um registro entrou no início ${vezes(n)}.`,
+  'erro.iguaisQtd': (n) => `Você leu \`inicio == final\` sem olhar \`qtd\` ${vezes(n)}.`,
+  'erro.bytesFicam': (n) => `Você fez uma remoção apagar ou deslocar os registros ${vezes(n)}.`,
+  'erro.zeroParaNove': (n) => `Você não fez a posição 0 recuar para a 9 ${vezes(n)}.`,
+  'erro.noveParaZero': (n) => `Você não fez a posição 9 avançar para a 0 ${vezes(n)}.`,
+  'erro.nadaDesloca': (n) => `Você deslocou os registros numa inserção no início ${vezes(n)}.`,
+  'erro.recusaNadaMuda': (n) => `Você mudou algo numa chamada recusada ${vezes(n)}.`,
+  'erro.consultaCopia': (n) => `Você mudou algo numa consulta ${vezes(n)}.`,
+  'erro.recusaCheio': (n) => `Você fez um deque cheio aceitar uma inserção ${vezes(n)}.`,
+  'erro.recusaVazio': (n) => `Você fez um deque vazio entregar um registro ${vezes(n)}.`,
+  'erro.aceita': (n) => `Você deu como recusada uma chamada que o deque podia fazer ${vezes(n)}.`,
+  'erro.fica': (n) => `Você moveu o marcador que a operação deixa parado ${vezes(n)}.`,
+  'erro.passo': (n) => `Você moveu um marcador mais ou menos que uma posição ${vezes(n)}.`,
+  'erro.conta': (n) => `Você contou \`qtd\` errado ${vezes(n)}.`,
+  'erro.leInicio': (n) => `Você fez \`consultaInicio_Deque\` ler outra posição que não a de \`inicio\` ${vezes(n)}.`,
   // Mais para prever que os marcadores.
   preverMais: 'Perguntar mais: resultado, qtd, posição lida',
   perguntaResultado: (funcao) => `O que ${funcao} vai devolver?`,
