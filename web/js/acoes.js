@@ -10,6 +10,7 @@ import * as curso from './exercicio.js';
 import { linhaAntes, linhaDepois, registrosDaChamada } from './instrucoes.js';
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
 import { anota, novaPrevisao, parteAtual, pedeSlot, perguntaPara, pontua, respostasDe } from './previsao.js';
+import * as questoes from './questoes.js';
 import { sementeNova } from './sorteio.js';
 
 export function criaAcoes(executa) {
@@ -27,7 +28,7 @@ export function criaAcoes(executa) {
   async function vaiPara(e, passo, ops) {
     const ex = await executa(passo, { semMemoria: e.semMemoria });
     for (const { op, campos } of ops) ex.propria(op, campos ? leRegistro(campos).registro : undefined);
-    return naTela(e, ex, { ops: [...ops], exercicio: null });
+    return naTela(e, ex, { ops: [...ops], exercicio: null, questao: null });
   }
 
   // The exercise of seed `semente`: a fresh deque brought to its start by
@@ -36,9 +37,28 @@ export function criaAcoes(executa) {
     const ex = await executa(0);
     const novo = curso.comeca(semente);
     for (const { op, campos } of novo.exercicio.preparo) ex.propria(op, campos && leRegistro(campos).registro);
-    return naTela(e, ex, { ops: [], linhas: { ligado: false, linha: null }, semMemoria: false,
+    return naTela(e, ex, { ops: [], linhas: { ligado: false, linha: null }, semMemoria: false, questao: null,
       exercicio: curso.abreResposta(novo, ex.deque()) });
   }
+
+  // The question of kind `tipo` and seed `semente` on a fresh deque brought
+  // to its start, what it shows besides the ring read from the module, and
+  // the score so far kept.
+  async function comecaQuestao(e, tipo, semente, placar) {
+    const q = questoes.geraQuestao(tipo, semente);
+    const ex = await questoes.partida(q, executa);
+    const mostrado = await questoes.mostra(q, executa);
+    return naTela(e, ex, { ops: [], linhas: { ligado: false, linha: null }, semMemoria: false, exercicio: null,
+      tipoQuestao: tipo, questao: questoes.abre(q, mostrado, placar) });
+  }
+
+  async function outraQuestao(e, semente = sementeNova()) {
+    return feito(await comecaQuestao(deixa(e), e.tipoQuestao, semente, e.questao?.placar), 'questao');
+  }
+
+  // The question's state changed by `muda`, while it waits for its answer.
+  const naQuestao = (e, muda, acao) => (e.questao && !e.questao.correcao
+    ? feito({ ...e, questao: muda(e.questao) }, acao) : e);
 
   // The exercise's state changed by `muda`, while its answer is open.
   const noExercicio = (e, muda, acao, detalhe) => (e.exercicio && curso.respondendo(e.exercicio)
@@ -105,6 +125,7 @@ export function criaAcoes(executa) {
     const alvo = leEndereco(hash);
     const antes = deixa(e);
     if (alvo?.exercicio !== undefined) return feito(await comecaExercicio(antes, alvo.exercicio), 'restaura');
+    if (alvo?.questao) return feito(await comecaQuestao(antes, alvo.questao.tipo, alvo.questao.semente), 'restaura');
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
     if (valido) {
@@ -116,7 +137,7 @@ export function criaAcoes(executa) {
       }
     }
     return feito({ ...(await vaiPara({ ...antes, semMemoria: false, linhas: { ligado: false, linha: null } }, 0, [])),
-      aviso: 'enderecoInvalido' }, 'restaura');
+      aviso: alvo?.invalida ? [alvo.invalida.erro, alvo.invalida.texto] : 'enderecoInvalido' }, 'restaura');
   }
 
   return {
@@ -203,13 +224,13 @@ export function criaAcoes(executa) {
     // The program again, with no memory for its deque or with it, at the
     // same step and with the same operations of the learner's.
     async semMemoria(e) {
-      if (e.exercicio) return e;
+      if (e.exercicio || e.questao) return e;
       return feito(await vaiPara({ ...deixa(e), semMemoria: !e.semMemoria }, e.programa.passo, e.ops), 'semMemoria');
     },
 
     // Line mode on or off; off shows the call on screen returned.
     linhas(e) {
-      if (e.exercicio) return e;
+      if (e.exercicio || e.questao) return e;
       return feito({ ...deixa(e), linhas: { ligado: !e.linhas.ligado, linha: null } }, 'linhas');
     },
 
@@ -253,6 +274,38 @@ export function criaAcoes(executa) {
       return feito(await comecaExercicio(deixa(e), semente), 'exercicio');
     },
 
+    // A question of the kind chosen, of a seed drawn now unless one is
+    // given; the score goes on from the question on screen.
+    questao: outraQuestao,
+    questaoNova: outraQuestao,
+
+    tipoQuestao(e, tipo) {
+      return questoes.TIPOS.includes(tipo) ? { ...e, tipoQuestao: tipo } : e;
+    },
+
+    // The question's answer: a part added (a call, a record, the call
+    // chosen), the last one taken back.
+    questaoEscolhe(e, valor) {
+      return naQuestao(e, (qs) => questoes.escolhe(qs, valor), 'questaoEscolhe');
+    },
+
+    questaoDesfaz(e) {
+      return naQuestao(e, questoes.desfaz, 'questaoDesfaz');
+    },
+
+    // The answer held to the module; the run it made stays on screen.
+    async questaoConfirma(e) {
+      const qs = e.questao;
+      if (!qs || questoes.falta(qs)) return e;
+      const { ex, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, executa);
+      return feito(naTela(deixa(e), ex, { questao: questoes.corrigida(qs, correcao) }), 'questaoConfirma');
+    },
+
+    async questaoSair(e) {
+      if (!e.questao) return e;
+      return feito(await vaiPara(deixa(e), 0, []), 'questaoSair');
+    },
+
     // Back to the program, at step 0.
     async sair(e) {
       if (!e.exercicio) return e;
@@ -270,6 +323,11 @@ export function criaAcoes(executa) {
     escolheSlot(e, slot) {
       const { pergunta } = e.previsao;
       if (pergunta) return pedeSlot(parteAtual(pergunta)) ? responde(e, slot) : e;
+      if (e.questao?.q.tipo === 'listagem') {
+        const escrito = e.programa.escritos.includes(slot);
+        return escrito ? naQuestao(e, (qs) => questoes.escolhe(qs, String(e.programa.deque.slots[slot].matricula)),
+          'questaoEscolhe') : e;
+      }
       if (!e.exercicio?.marcando) return e;
       return noExercicio(e, (ex) => curso.poe(ex, slot), 'poe', { marcador: e.exercicio.marcando });
     },
@@ -293,7 +351,7 @@ export function criaAcoes(executa) {
     // name): the real function on the deque on screen, once the record's
     // fields are read, or a refusal that names the field.
     async propria(e, op) {
-      if (e.programa.liberado || e.previsao.pergunta || e.exercicio) return e;
+      if (e.programa.liberado || e.previsao.pergunta || e.exercicio || e.questao) return e;
       const antes = deixa(e);
       const funcao = funcaoDaPropria(op);
       let pendente = { tipo: 'propria', op, entrada: { op } };

@@ -4,22 +4,27 @@
 // op=insereInicio,5,Ana,9,8%2C5,10. semmemoria, right after the step, runs
 // the program with no memory for its deque. In line mode, linhas comes
 // last: alone when the last call has returned, linhas=J when J of its
-// statements have run. An exercise is #exercicio=SEED alone.
+// statements have run. An exercise is #exercicio=SEED alone, a question
+// #questao=KIND-SEED (questoes.js).
 import { CAMPOS } from './entrada.js';
 import { FUNCOES, funcaoDaPropria, PROPRIAS } from './estado.js';
+import { escreveQuestao, leQuestao } from './questoes.js';
 import { leSemente } from './sorteio.js';
 
 const insere = (op) => FUNCOES[funcaoDaPropria(op)]?.insere === true;
 
-export function escreveEndereco({ passo, ops, semMemoria = false, linhas = false, linha = null, exercicio = null }) {
+export function escreveEndereco({ passo, ops, semMemoria = false, linhas = false, linha = null, exercicio = null,
+  questao = null }) {
   if (exercicio !== null) return `#exercicio=${exercicio}`;
+  if (questao !== null) return `#questao=${escreveQuestao(questao)}`;
   const partes = [`passo=${passo}`, ...(semMemoria ? ['semmemoria'] : []), ...ops.map(({ op, campos }) =>
     `op=${[op, ...(insere(op) ? CAMPOS.map((c) => encodeURIComponent(campos[c])) : [])].join(',')}`)];
   if (linhas) partes.push(linha === null ? 'linhas' : `linhas=${linha}`);
   return `#${partes.join('&')}`;
 }
 
-// The state an address names, or null when it names none this page has.
+// The state an address names, or null when it names none this page has;
+// a malformed question says why ({ invalida: { erro, texto } }).
 // Whether line J exists is the run's to say.
 export function leEndereco(hash) {
   const texto = hash.replace(/^#/, '');
@@ -28,6 +33,11 @@ export function leEndereco(hash) {
   if (exercicio) {
     const semente = leSemente(exercicio[1]);
     return semente === null ? null : { exercicio: semente };
+  }
+  const questao = /^questao=(.*)$/.exec(texto);
+  if (questao) {
+    const lida = leQuestao(questao[1]);
+    return lida.erro ? { invalida: lida } : { questao: lida };
   }
   let passo = null;
   let semMemoria = false;

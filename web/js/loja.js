@@ -34,6 +34,10 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
     // An exercise under way (exercicio.js), or null: the run on screen is
     // then the exercise's deque.
     exercicio: null,
+    // A question under way (questoes.js, abre), or null, and the kind the
+    // control beside the exercise's asks for next.
+    questao: null,
+    tipoQuestao: 'caminho',
     // The program runs with the heap full before cria_Deque, which then
     // returns null, and every call gets a null handle.
     semMemoria: false,
@@ -45,7 +49,7 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
 
 // The program can play on: it has not ended, and neither the learner's own
 // operations nor an exercise have set it aside.
-export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && !e.exercicio;
+export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && !e.exercicio && !e.questao;
 
 // The sub-step on screen in line mode (1 to the number the last call ran),
 // or null.
@@ -53,7 +57,7 @@ export const linhaDe = (e) => (e.linhas.ligado ? e.linhas.linha : null);
 
 // The address of the state on screen.
 export const enderecoDe = (e) => (e.exercicio ? escreveEndereco({ exercicio: e.exercicio.semente })
-  : escreveEndereco({ passo: e.programa.passo, semMemoria: e.semMemoria, ops: e.ops, linhas: e.linhas.ligado,
+  : e.questao ? escreveEndereco({ questao: e.questao.q }) : escreveEndereco({ passo: e.programa.passo, semMemoria: e.semMemoria, ops: e.ops, linhas: e.linhas.ligado,
     linha: e.linhas.linha }));
 
 export function criaLoja(inicial) {
