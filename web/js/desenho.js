@@ -180,6 +180,9 @@ function impedimentos(e, sub) {
   if (falta) motivos.push(['falta', falta]);
   const faltaQuestao = e.questao && questoes.falta(e.questao);
   if (faltaQuestao) motivos.push(['faltaQuestao', faltaQuestao]);
+  const qs = e.questao;
+  if (qs && !qs.correcao && questoes.cheia(qs)) motivos.push('questaoCheia');
+  else if (qs && !qs.correcao && qs.q.tipo !== 'origem' && qs.resposta.length === 0) motivos.push('questaoNadaDesfazer');
   if (previsao.pergunta) motivos.push('impedidoPergunta');
   if (e.exercicio) motivos.push('impedidoExercicio');
   else if (e.questao) motivos.push('impedidoQuestao');
@@ -204,7 +207,7 @@ function desenhaControles(no, e, t, sub) {
     prever: Boolean(e.exercicio || e.questao),
     // Shown only during a question.
     questaoConfirma: Boolean(e.questao && questoes.falta(e.questao)),
-    questaoDesfaz: !e.questao || Boolean(e.questao.correcao) || !e.questao.resposta?.length,
+    questaoDesfaz: Boolean(e.questao && e.questao.q.tipo !== 'origem' && (e.questao.correcao || !e.questao.resposta.length)),
     // Shown only during an exercise, which hides the learner's own
     // operations.
     confirmar: Boolean(e.exercicio && curso.respondendo(e.exercicio) && curso.falta(e.exercicio)),
@@ -514,12 +517,20 @@ function desenhaQuestao(no, e, t) {
   no('#enunciado', { partes: comCodigo(t(`enunciado.${q.tipo}`, q.al ?? null)) });
   no('#alvo-questao', { chave: `${e.lingua}:${questoes.escreveQuestao(q)}`,
     filhos: qs.mostrado.alvo ? quadroDe(qs.mostrado.alvo, t(`alvo.${q.tipo}`), t) : [] });
-  const fechada = Boolean(qs.correcao) || (q.tipo === 'caminho' && qs.resposta.length >= questoes.MAXIMO);
+  const fechada = Boolean(qs.correcao) || questoes.cheia(qs);
+  // An origem answer is one choice, changed by choosing again.
+  no('[data-op="questaoDesfaz"]', { propriedades: { hidden: q.tipo === 'origem' } });
   const opcoes = opcoesDe(e, t);
   no('#t-opcoes-questao', { texto: t(`opcoes.${q.tipo}`) });
-  no('#opcoes-questao', { chave: `${e.lingua}:${JSON.stringify(opcoes)}:${fechada}`,
-    filhos: opcoes.map((o) => ({ tag: 'button', atributos: { type: 'button', 'data-questao': o.valor, disabled: fechada,
-      ...(o.escolhida !== undefined ? { 'aria-pressed': String(o.escolhida) } : {}) }, texto: o.texto })) });
+  // Built anew only when the options change, so that the focus stays on
+  // the one just pressed.
+  no('#opcoes-questao', { chave: `${e.lingua}:${JSON.stringify(opcoes.map((o) => [o.valor, o.texto]))}`,
+    filhos: opcoes.map((o) => ({ tag: 'button', atributos: { type: 'button', 'data-questao': o.valor }, texto: o.texto })) });
+  for (const o of opcoes) {
+    no(`[data-questao="${o.valor}"]`, { propriedades: { disabled: fechada },
+      atributos: { 'aria-pressed': o.escolhida === undefined ? null : String(o.escolhida),
+        'aria-describedby': fechada ? 'impedido' : null } });
+  }
   no('#resposta-questao', { texto: respostaDe(qs, t) });
   no('#correcao-questao', { chave: `${e.lingua}:${JSON.stringify(qs.correcao)}`,
     filhos: qs.correcao ? correcaoDe(qs, t) : [],

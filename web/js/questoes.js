@@ -227,9 +227,12 @@ export function escolhe(estado, valor) {
   }
   const [op, k] = String(valor).split(':');
   const campos = aMao(q)[Number(k)];
-  if (!MUDAM.includes(op) || (insere(op) && !campos) || resposta.length >= MAXIMO) return estado;
+  if (!MUDAM.includes(op) || (insere(op) && !campos) || cheia(estado)) return estado;
   return { ...estado, resposta: [...resposta, insere(op) ? { op, campos } : { op }] };
 }
+
+// A caminho answer holds the most calls it may.
+export const cheia = (estado) => estado.q.tipo === 'caminho' && estado.resposta.length >= MAXIMO;
 
 export const desfaz = (estado) => (estado.correcao || estado.q.tipo === 'origem' ? estado
   : { ...estado, resposta: estado.resposta.slice(0, -1) });

@@ -348,6 +348,8 @@ export default {
     escolha: 'Confirm: choose an answer first.',
     respondida: 'Confirm: this question is answered; ask the next one.',
   }[f]),
+  questaoCheia: 'The calls: six is the most; undo one or confirm.',
+  questaoNadaDesfazer: 'Undo: nothing picked yet.',
   questaoAberta: 'The ring shows the deque the question starts from.',
   questaoTipo: (texto) => `The address asks for a question of kind "${texto}"; the kinds are caminho, listagem and ` +
     'origem (#questao=caminho-7). The page starts over.',

@@ -417,6 +417,8 @@ export default {
     escolha: 'Confirmar: escolha antes uma resposta.',
     respondida: 'Confirmar: esta pergunta já foi respondida; peça a próxima.',
   }[f]),
+  questaoCheia: 'As chamadas: seis é o máximo; desfaça uma ou confirme.',
+  questaoNadaDesfazer: 'Desfazer: nada escolhido ainda.',
   questaoAberta: 'O anel mostra o deque de onde a pergunta parte.',
   questaoTipo: (texto) => `O endereço pede uma pergunta do tipo "${texto}"; os tipos são caminho, listagem e origem ` +
     '(#questao=caminho-7). A página recomeça.',
