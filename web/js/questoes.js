@@ -70,12 +70,16 @@ export function geraQuestao(tipo, semente) {
       caminho.push(insere(op) ? { op, campos: registro(g, usadas) } : { op });
       estado = aplica(estado, op).depois;
     }
-    if (!iguais(estado, contadores(base))) return { ...base, caminho };
+    // One record more than the path inserts, so that the records at hand
+    // never tell whether, or how many, insertions lead there.
+    if (!iguais(estado, contadores(base))) return { ...base, caminho, sobra: registro(g, usadas) };
   }
 }
 
-// The records a caminho answer may insert: those its drawn path inserts.
-export const aMao = (q) => q.caminho.filter((c) => c.campos).map((c) => c.campos);
+// The records a caminho answer may insert: those its drawn path inserts
+// and one more, in the order of their matriculas.
+export const aMao = (q) => [...q.caminho.filter((c) => c.campos).map((c) => c.campos), q.sobra]
+  .sort((a, b) => Number(a.matricula) - Number(b.matricula));
 
 // A question as the address writes it, KIND-SEED, or why it cannot be one.
 export function leQuestao(texto) {

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { geraQuestao } from '../js/questoes.js';
+import * as questoes from '../js/questoes.js';
 import { abreAba, abreNavegador, carrega as carregaPagina, clica, depois, tecla, violacoes } from './navegador.mjs';
 
 const enderecoDaPagina = pathToFileURL(process.env.DEQUE_PAGINA).href;
@@ -63,12 +63,12 @@ for (const lingua of ['pt-BR', 'en-US']) {
     };
 
     test('caminho: the drawn calls by keyboard are right; a call short by pointer is wrong, named', async () => {
-      const q = geraQuestao('caminho', 31);
+      const q = questoes.geraQuestao('caminho', 31);
       await carrega(aba, '#questao=caminho-31');
       assert.equal(await aba.evaluate(() => document.activeElement.dataset.questao !== undefined), true,
         'the focus starts on the first option');
       await semViolacoes(aba, 'a caminho question');
-      const aMao = q.caminho.filter((c) => c.campos);
+      const aMao = questoes.aMao(q);
       for (const { op, campos } of q.caminho) await tecle(aba, campos ? `${op}:${aMao.indexOf(campos)}` : op);
       await aba.focus('[data-op="questaoConfirma"]');
       await tecla(aba, 'Enter');
@@ -77,9 +77,9 @@ for (const lingua of ['pt-BR', 'en-US']) {
       await clica(aba, 'questaoNova');
       const outra = await aba.evaluate(() => location.hash);
       assert.match(outra, /^#questao=caminho-\d+$/);
-      const seguinte = geraQuestao('caminho', Number(outra.split('-')[1]));
-      for (const { op } of seguinte.caminho.slice(0, -1)) {
-        await escolhe(aba, op.startsWith('insere') ? `${op}:${seguinte.caminho.filter((c) => c.campos).findIndex((c) => c.op === op)}` : op);
+      const seguinte = questoes.geraQuestao('caminho', Number(outra.split('-')[1]));
+      for (const { op, campos } of seguinte.caminho.slice(0, -1)) {
+        await escolhe(aba, campos ? `${op}:${questoes.aMao(seguinte).indexOf(campos)}` : op);
       }
       if (seguinte.caminho.length === 1) await escolhe(aba, 'removeFinal');
       await clica(aba, 'questaoConfirma');
@@ -102,7 +102,7 @@ for (const lingua of ['pt-BR', 'en-US']) {
     });
 
     test('listagem: the records from inicio by digit and by pointer are right; one more is wrong, named', async () => {
-      const q = geraQuestao('listagem', 5);
+      const q = questoes.geraQuestao('listagem', 5);
       assert.ok(q.qtd > 1 && q.inicio + q.qtd > 10, 'seed 5 lists a wrapped ring');
       await carrega(aba, '#questao=listagem-5');
       await semViolacoes(aba, 'a listagem question');
@@ -129,7 +129,7 @@ for (const lingua of ['pt-BR', 'en-US']) {
     test('origem: each kind of state, its answer by keyboard, the other by pointer, and the control beside the exercise\'s', async () => {
       const sementes = [];
       for (let s = 0; sementes.length < 2; s++) {
-        const q = geraQuestao('origem', s);
+        const q = questoes.geraQuestao('origem', s);
         if (Boolean(q.desvio) === (sementes.length === 1)) sementes.push([s, q]);
       }
       for (const [s, q] of sementes) {

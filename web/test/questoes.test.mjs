@@ -52,6 +52,11 @@ describe('the drawing', () => {
             return passo.depois;
           }, d);
           assert.notDeepEqual(fim, d, `${tipo}-${semente}: the path moves the counters`);
+          // The records at hand: the path's and one more, each matricula once.
+          const aMao = questoes.aMao(q).map((r) => r.matricula);
+          assert.equal(aMao.length, q.caminho.filter((c) => c.campos).length + 1);
+          const todas = [...q.preparo.filter((c) => c.campos).map((c) => c.campos.matricula), q.sobra.matricula];
+          assert.equal(new Set(todas).size, todas.length, `${tipo}-${semente}: the spare record is a new one`);
         }
         if (tipo === 'origem') {
           assert.equal(aplica(d, q.op).resultado, 1, `${tipo}-${semente}: its call is not refused`);
