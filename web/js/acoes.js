@@ -52,6 +52,19 @@ export function criaAcoes(executa) {
       tipoQuestao: tipo, questao: questoes.abre(q, mostrado, placar) });
   }
 
+  // A question as an address left it: its answer chosen again and, if it
+  // was confirmed, held to the module again.
+  async function retomaQuestao(e, { tipo, semente }, { placar, valores, confirmada }) {
+    const aberta = await comecaQuestao(e, tipo, semente, placar);
+    // A listing names only records the ring holds.
+    const { deque, escritos } = aberta.programa;
+    const naLista = new Set(escritos.map((i) => String(deque.slots[i].matricula)));
+    const qs = valores.filter((v) => tipo !== 'listagem' || naLista.has(v)).reduce(questoes.escolhe, aberta.questao);
+    if (!confirmada || questoes.falta(qs)) return { ...aberta, questao: qs };
+    const { ex, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, executa);
+    return naTela(aberta, ex, { questao: questoes.corrigida(qs, correcao, true) });
+  }
+
   async function outraQuestao(e, semente = sementeNova()) {
     return feito(await comecaQuestao(deixa(e), e.tipoQuestao, semente, e.questao?.placar), 'questao');
   }
@@ -125,6 +138,7 @@ export function criaAcoes(executa) {
     const alvo = leEndereco(hash);
     const antes = deixa(e);
     if (alvo?.exercicio !== undefined) return feito(await comecaExercicio(antes, alvo.exercicio), 'restaura');
+    if (alvo?.progresso) return feito(await retomaQuestao(antes, alvo.questao, alvo.progresso), 'restaura');
     if (alvo?.questao) return feito(await comecaQuestao(antes, alvo.questao.tipo, alvo.questao.semente), 'restaura');
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);

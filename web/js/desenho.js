@@ -727,8 +727,8 @@ export function descreve(e, anterior = null) {
 function focoDe(e) {
   const { acao, campo, origem } = e.ultima;
   if (acao === 'exercicio' || (acao === 'restaura' && e.exercicio)) return { alvo: '[data-marcar="inicio"]' };
+  if (acao === 'questaoConfirma' || (acao === 'restaura' && e.questao?.correcao)) return { alvo: '#correcao-questao' };
   if (acao === 'questao' || (acao === 'restaura' && e.questao)) return { alvo: '#opcoes-questao button' };
-  if (acao === 'questaoConfirma') return { alvo: '#correcao-questao' };
   if (acao === 'questaoSair') return { alvo: '[data-op="questao"]' };
   if (acao === 'confirmar') return { alvo: curso.terminou(e.exercicio) ? '#resumo-exercicio' : '[data-marcar="inicio"]' };
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };

@@ -5,18 +5,18 @@
 // the program with no memory for its deque. In line mode, linhas comes
 // last: alone when the last call has returned, linhas=J when J of its
 // statements have run. An exercise is #exercicio=SEED alone, a question
-// #questao=KIND-SEED (questoes.js).
+// #questao=KIND-SEED and what the learner has done on it (questoes.js).
 import { CAMPOS } from './entrada.js';
 import { FUNCOES, funcaoDaPropria, PROPRIAS } from './estado.js';
-import { escreveQuestao, leQuestao } from './questoes.js';
+import { escreveQuestao, leProgresso, leQuestao } from './questoes.js';
 import { leSemente } from './sorteio.js';
 
 const insere = (op) => FUNCOES[funcaoDaPropria(op)]?.insere === true;
 
 export function escreveEndereco({ passo, ops, semMemoria = false, linhas = false, linha = null, exercicio = null,
-  questao = null }) {
+  questao = null, progresso = '' }) {
   if (exercicio !== null) return `#exercicio=${exercicio}`;
-  if (questao !== null) return `#questao=${escreveQuestao(questao)}`;
+  if (questao !== null) return `#questao=${escreveQuestao(questao)}${progresso ? `&${progresso}` : ''}`;
   const partes = [`passo=${passo}`, ...(semMemoria ? ['semmemoria'] : []), ...ops.map(({ op, campos }) =>
     `op=${[op, ...(insere(op) ? CAMPOS.map((c) => encodeURIComponent(campos[c])) : [])].join(',')}`)];
   if (linhas) partes.push(linha === null ? 'linhas' : `linhas=${linha}`);
@@ -34,10 +34,13 @@ export function leEndereco(hash) {
     const semente = leSemente(exercicio[1]);
     return semente === null ? null : { exercicio: semente };
   }
-  const questao = /^questao=(.*)$/.exec(texto);
+  const questao = /^questao=([^&]*)(?:&(.*))?$/.exec(texto);
   if (questao) {
     const lida = leQuestao(questao[1]);
-    return lida.erro ? { invalida: lida } : { questao: lida };
+    if (lida.erro) return { invalida: lida };
+    if (questao[2] === undefined) return { questao: lida };
+    const progresso = leProgresso(questao[2]);
+    return progresso.erro ? { invalida: progresso } : { questao: lida, progresso };
   }
   let passo = null;
   let semMemoria = false;

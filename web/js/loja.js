@@ -4,6 +4,7 @@
 // state the one before it left.
 import { escreveEndereco } from './endereco.js';
 import { novaPrevisao } from './previsao.js';
+import { escreveProgresso } from './questoes.js';
 
 // What the learner's record fields hold when the page opens.
 export const CAMPOS_INICIAIS = { matricula: '5', nome: 'Ana', n1: '9.0', n2: '8,5', n3: '10' };
@@ -57,7 +58,7 @@ export const linhaDe = (e) => (e.linhas.ligado ? e.linhas.linha : null);
 
 // The address of the state on screen.
 export const enderecoDe = (e) => (e.exercicio ? escreveEndereco({ exercicio: e.exercicio.semente })
-  : e.questao ? escreveEndereco({ questao: e.questao.q }) : escreveEndereco({ passo: e.programa.passo, semMemoria: e.semMemoria, ops: e.ops, linhas: e.linhas.ligado,
+  : e.questao ? escreveEndereco({ questao: e.questao.q, progresso: escreveProgresso(e.questao) }) : escreveEndereco({ passo: e.programa.passo, semMemoria: e.semMemoria, ops: e.ops, linhas: e.linhas.ligado,
     linha: e.linhas.linha }));
 
 export function criaLoja(inicial) {

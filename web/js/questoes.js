@@ -90,6 +90,39 @@ export function leQuestao(texto) {
 }
 export const escreveQuestao = ({ tipo, semente }) => `${tipo}-${semente}`;
 
+// The answer as the values its controls name (escolhe).
+export function valoresDe({ q, resposta }) {
+  if (q.tipo === 'origem') return resposta === null ? [] : [resposta];
+  if (q.tipo === 'listagem') return resposta.map(String);
+  return resposta.map(({ op, campos }) => (campos ? `${op}:${aMao(q).indexOf(campos)}` : op));
+}
+
+// What the learner has done on a question, as the address writes it after
+// KIND-SEED, so that a reload or a link loses none of it: the score so far
+// (placar=A/F, this answer counted once confirmed), the answer's values
+// (resposta=V,V) and whether it was confirmed (confirmada).
+export function escreveProgresso(estado) {
+  const { acertos, feitas } = estado.placar;
+  const valores = valoresDe(estado);
+  return [...(feitas ? [`placar=${acertos}/${feitas}`] : []), ...(valores.length ? [`resposta=${valores.join(',')}`] : []),
+    ...(estado.correcao ? ['confirmada'] : [])].join('&');
+}
+
+// The progress an address holds, or why it cannot be one ({ erro, texto }).
+export function leProgresso(texto) {
+  const lido = { placar: { acertos: 0, feitas: 0 }, valores: [], confirmada: false };
+  for (const parte of texto.split('&')) {
+    const placar = /^placar=(\d{1,6})\/(\d{1,6})$/.exec(parte);
+    const resposta = /^resposta=([\w:-]+(?:,[\w:-]+)*)$/.exec(parte);
+    if (placar && Number(placar[1]) <= Number(placar[2])) lido.placar = { acertos: Number(placar[1]), feitas: Number(placar[2]) };
+    else if (resposta) lido.valores = resposta[1].split(',');
+    else if (parte === 'confirmada') lido.confirmada = true;
+    else return { erro: 'questaoParte', texto: parte };
+  }
+  // A confirmed answer is counted in the score.
+  return lido.confirmada && lido.placar.feitas === 0 ? { erro: 'questaoParte', texto: 'confirmada' } : lido;
+}
+
 // What a state shows: its counters and, for each slot from inicio, qtd of
 // them, the matricula it holds (null if no insertion ever wrote it).
 export function quadro(d, escritos) {
@@ -250,7 +283,10 @@ export function falta(estado) {
   return null;
 }
 
-export function corrigida(estado, correcao) {
+// `correcao` on the question; its score counts it, unless the score came
+// from an address that already did.
+export function corrigida(estado, correcao, contada = false) {
+  if (contada) return { ...estado, correcao };
   const { acertos, feitas } = estado.placar;
   return { ...estado, correcao, placar: { acertos: acertos + (correcao.acertou ? 1 : 0), feitas: feitas + 1 } };
 }

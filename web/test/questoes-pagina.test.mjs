@@ -1,7 +1,7 @@
 // The questions beside the exercise in a real browser, in Portuguese and in
 // English: each kind opened from its address and from the control beside
 // the exercise's, answered by keyboard and by pointer, scored, a wrong
-// answer named, and axe-core clean at a desktop's width and a phone's.
+// answer named, kept by a reload, and axe-core clean at four widths.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
@@ -76,8 +76,9 @@ for (const lingua of ['pt-BR', 'en-US']) {
       await semViolacoes(aba, 'a caminho question answered');
       await clica(aba, 'questaoNova');
       const outra = await aba.evaluate(() => location.hash);
-      assert.match(outra, /^#questao=caminho-\d+$/);
-      const seguinte = questoes.geraQuestao('caminho', Number(outra.split('-')[1]));
+      // The next question keeps the score.
+      const [, semente] = /^#questao=caminho-(\d+)&placar=1\/1$/.exec(outra) ?? assert.fail(outra);
+      const seguinte = questoes.geraQuestao('caminho', Number(semente));
       for (const { op, campos } of seguinte.caminho.slice(0, -1)) {
         await escolhe(aba, campos ? `${op}:${questoes.aMao(seguinte).indexOf(campos)}` : op);
       }
@@ -88,6 +89,11 @@ for (const lingua of ['pt-BR', 'en-US']) {
       assert.ok(c.motivos.length > 0, c.texto);
       assert.equal(c.placar, '1/2');
       await captura('questao-caminho');
+      // A reload loses neither the answer nor the score.
+      await carrega(aba, c.hash);
+      assert.deepEqual(await correcao(aba), c);
+      assert.equal(await aba.evaluate(() => document.activeElement.id), 'correcao-questao');
+      await semViolacoes(aba, 'a caminho question reloaded once answered');
     });
 
     test('caminho: six calls at most, then every option off with its reason; undo frees one', async () => {
@@ -149,7 +155,7 @@ for (const lingua of ['pt-BR', 'en-US']) {
       await captura('questao-origem');
       await depois(aba, () => aba.select('#tipo-questao', 'listagem'));
       await clica(aba, 'questao');
-      assert.match(await aba.evaluate(() => location.hash), /^#questao=listagem-\d+$/);
+      assert.match(await aba.evaluate(() => location.hash), /^#questao=listagem-\d+&placar=0\/1$/);
       await clica(aba, 'questaoSair');
       assert.equal(await aba.evaluate(() => location.hash), '#passo=0');
       assert.equal(await aba.$eval('#questionario', (s) => s.hidden), true);

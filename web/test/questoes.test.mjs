@@ -82,6 +82,22 @@ describe('the drawing', () => {
     ];
     for (const [hash, erro, lido] of casos) assert.deepEqual(leEndereco(hash), { invalida: { erro, texto: lido } }, hash);
   });
+
+  test('the address holds what the learner has done on a question, and refuses what cannot be that', () => {
+    const nada = { placar: { acertos: 0, feitas: 0 }, valores: [], confirmada: false };
+    const lidos = [
+      ['#questao=caminho-7&placar=2/3', { ...nada, placar: { acertos: 2, feitas: 3 } }],
+      ['#questao=caminho-7&resposta=removeFinal,insereInicio:1', { ...nada, valores: ['removeFinal', 'insereInicio:1'] }],
+      ['#questao=listagem-7&placar=0/1&resposta=41,11&confirmada', { placar: { acertos: 0, feitas: 1 }, valores: ['41', '11'],
+        confirmada: true }],
+    ];
+    for (const [hash, progresso] of lidos) {
+      assert.deepEqual(leEndereco(hash).progresso, progresso, hash);
+    }
+    for (const parte of ['placar=3/2', 'placar=1', 'resposta=', 'resposta=a;b', 'confirmada', 'feita', '']) {
+      assert.equal(leEndereco(`#questao=origem-1&${parte}`).invalida?.erro, 'questaoParte', parte);
+    }
+  });
 });
 
 describe('answers held to the module', () => {
@@ -189,7 +205,12 @@ describe('on the page, in both languages', () => {
           assert.ok(opcoes(descreve(estado)).includes(valor), `${tipo}: ${valor} offered`);
           estado = await acoes.questaoEscolhe(estado, valor);
         }
+        // Before and after Confirm, a reload of the address keeps the answer and the score.
+        const deNovo = async (de) => (await acoes.restaura(await abre('', lingua).then((a) => a.e), enderecoDe(de))).questao;
+        assert.deepEqual((await deNovo(estado)).resposta, estado.questao.resposta);
         const certo = await acoes.questaoConfirma(estado);
+        const retomada = await deNovo(certo);
+        assert.deepEqual([retomada.correcao.acertou, retomada.placar], [true, { acertos: 1, feitas: 1 }], enderecoDe(certo));
         const dc = descreve(certo);
         assert.equal(atributo(dc, '#correcao-questao', 'data-acertou'), 'sim', `${tipo}-${semente}`);
         assert.equal(texto(dc, '#placar-questao'), '1/1');

@@ -350,6 +350,8 @@ export default {
   }[f]),
   questaoCheia: 'The calls: six is the most; undo one or confirm.',
   questaoNadaDesfazer: 'Undo: nothing picked yet.',
+  questaoParte: (texto) => `The address's question holds "${texto}", which is none of placar=RIGHT/ASKED, ` +
+    'resposta=VALUES and confirmada (a confirmed answer counted in placar). The page starts over.',
   questaoAberta: 'The ring shows the deque the question starts from.',
   questaoTipo: (texto) => `The address asks for a question of kind "${texto}"; the kinds are caminho, listagem and ` +
     'origem (#questao=caminho-7). The page starts over.',

@@ -419,6 +419,8 @@ export default {
   }[f]),
   questaoCheia: 'As chamadas: seis é o máximo; desfaça uma ou confirme.',
   questaoNadaDesfazer: 'Desfazer: nada escolhido ainda.',
+  questaoParte: (texto) => `A pergunta do endereço traz "${texto}", que não é placar=CERTAS/FEITAS, ` +
+    'resposta=VALORES nem confirmada (uma resposta confirmada contada no placar). A página recomeça.',
   questaoAberta: 'O anel mostra o deque de onde a pergunta parte.',
   questaoTipo: (texto) => `O endereço pede uma pergunta do tipo "${texto}"; os tipos são caminho, listagem e origem ` +
     '(#questao=caminho-7). A página recomeça.',
