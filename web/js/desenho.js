@@ -427,24 +427,24 @@ function desenhaExercicio(no, e, t) {
   });
 }
 
-// A state a question shows: its counters, and the ten slots in a row with
+// A state a question shows: its counters, and the ten slots in two rows of
+// five, as a phone draws the ring (ten columns do not fit its width), with
 // the matricula each of its records holds.
 function quadroDe(quadro, titulo, t) {
   const porSlot = new Map(quadro.registros.map((r) => [r.slot, r.matricula]));
-  const slots = Array.from({ length: 10 }, (_, i) => i);
   const marcas = (i) => [i === quadro.inicio ? 'inicio' : '', i === quadro.final ? 'final' : ''].filter(Boolean).join(' ');
+  const metade = (slots) => ({ tag: 'tbody', filhos: [
+    { tag: 'tr', filhos: [{ tag: 'th', atributos: { scope: 'row' }, texto: t('linhaSlot') },
+      ...slots.map((i) => ({ tag: 'th', atributos: { scope: 'col' }, texto: String(i) }))] },
+    { tag: 'tr', filhos: [{ tag: 'th', atributos: { scope: 'row' }, texto: 'matricula' },
+      ...slots.map((i) => ({ tag: 'td', atributos: { 'data-ocupado': porSlot.has(i) },
+        texto: porSlot.has(i) ? (porSlot.get(i) === null ? '?' : String(porSlot.get(i))) : '' }))] },
+    { tag: 'tr', filhos: [{ tag: 'th', atributos: { scope: 'row' }, texto: t('linhaMarcadores') },
+      ...slots.map((i) => ({ tag: 'td', texto: marcas(i) }))] },
+  ] });
   return [
     { tag: 'p', classe: 'contadores', texto: t('contadores', quadro) },
-    { tag: 'table', filhos: [
-      { tag: 'caption', texto: titulo },
-      { tag: 'tr', filhos: [{ tag: 'th', atributos: { scope: 'row' }, texto: t('linhaSlot') },
-        ...slots.map((i) => ({ tag: 'th', atributos: { scope: 'col' }, texto: String(i) }))] },
-      { tag: 'tr', filhos: [{ tag: 'th', atributos: { scope: 'row' }, texto: 'matricula' },
-        ...slots.map((i) => ({ tag: 'td', atributos: { 'data-ocupado': porSlot.has(i) },
-          texto: porSlot.has(i) ? (porSlot.get(i) === null ? '?' : String(porSlot.get(i))) : '' }))] },
-      { tag: 'tr', filhos: [{ tag: 'th', atributos: { scope: 'row' }, texto: t('linhaMarcadores') },
-        ...slots.map((i) => ({ tag: 'td', texto: marcas(i) }))] },
-    ] },
+    { tag: 'table', filhos: [{ tag: 'caption', texto: titulo }, metade([0, 1, 2, 3, 4]), metade([5, 6, 7, 8, 9])] },
   ];
 }
 
