@@ -501,7 +501,10 @@ function correcaoDe(qs, t) {
       itens = [item(`${t(`desvio.${q.desvio}`)} ${t('inalcancavel')}`, `desvio.${q.desvio}`), ...diferencas];
     }
   }
-  return [{ tag: 'p', filhos: comCodigo(topo) }, ...(itens.length ? [{ tag: 'ul', filhos: itens }] : [])];
+  // The ring no longer shows the question's start once calls were run.
+  const rodou = q.tipo === 'caminho' ? t('anelCaminho') : q.tipo === 'origem' && c.dada !== 'nenhuma' ? t('anelOrigem', nomeDe(c.dada)) : null;
+  return [{ tag: 'p', filhos: comCodigo(topo) }, ...(itens.length ? [{ tag: 'ul', filhos: itens }] : []),
+    ...(rodou ? [{ tag: 'p', filhos: comCodigo(rodou) }] : [])];
 }
 
 // A question: what it asks, the state it shows, the answer's controls and

@@ -329,6 +329,8 @@ export default {
   'lista.ordem': (c) => `The records go from inicio (slot ${c.inicio}) one slot on at a time, qtd of them.`,
   origemCerta: (quais) => (quais.length ? `Right: ${quais.map((q) => `\`${q}\``).join(' and ')} makes it.`
     : 'Right: no one call makes it.'),
+  anelCaminho: 'The ring now shows the deque your calls left.',
+  anelOrigem: (dada) => `The ring now shows the deque \`${dada}\` left.`,
   origemErrada: 'Not quite.',
   origemFazem: (quais) => `The state is reachable: ${quais.map((q) => `\`${q}\``).join(' and ')} makes it, as the ` +
     'module ran it.',

@@ -398,6 +398,8 @@ export default {
   'lista.ordem': (c) => `Os registros vão de inicio (posição ${c.inicio}) em diante, uma posição por vez, qtd deles.`,
   origemCerta: (quais) => (quais.length ? `Certo: ${quais.map((q) => `\`${q}\``).join(' e ')} faz isso.`
     : 'Certo: nenhuma chamada só faz isso.'),
+  anelCaminho: 'O anel mostra agora o deque em que as suas chamadas o deixaram.',
+  anelOrigem: (dada) => `O anel mostra agora o deque em que \`${dada}\` o deixou.`,
   origemErrada: 'Não é bem isso.',
   origemFazem: (quais) => `Dá para chegar a esse estado: ${quais.map((q) => `\`${q}\``).join(' e ')} faz isso, ` +
     'como o módulo a rodou.',
