@@ -12,6 +12,7 @@ import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
 import { anota, novaPrevisao, parteAtual, pedeSlot, perguntaPara, pontua, respostasDe } from './previsao.js';
 import { corrigeInstrucao, escritaDe, perguntaDaInstrucao, verdadeDe } from './simulacao.js';
 import { escolheSemente } from './inclinacao.js';
+import * as questoes from './questoes.js';
 import { sementeNova } from './sorteio.js';
 
 // Seeds drawn for a new exercise, of which the one that leans most toward
@@ -38,7 +39,7 @@ export function criaAcoes(executa) {
   async function vaiPara(e, passo, ops) {
     const ex = await executa(passo, { semMemoria: e.semMemoria });
     for (const { op, campos } of ops) ex.propria(op, campos ? leRegistro(campos).registro : undefined);
-    return naTela(e, ex, { ops: [...ops], exercicio: null, deixado: deixadoDe(e) });
+    return naTela(e, ex, { ops: [...ops], exercicio: null, questao: null, deixado: deixadoDe(e) });
   }
 
   // The exercise of seed `semente`: a fresh deque brought to its start by
@@ -47,7 +48,7 @@ export function criaAcoes(executa) {
     const ex = await executa(0);
     const novo = curso.comeca(semente, foco);
     for (const { op, campos } of novo.exercicio.preparo) ex.propria(op, campos && leRegistro(campos).registro);
-    return naTela(e, ex, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false,
+    return naTela(e, ex, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false, questao: null,
       exercicio: curso.abreResposta(novo), deixado: null });
   }
 
@@ -80,6 +81,38 @@ export function criaAcoes(executa) {
     if (guardado && curso.acertos(estado.exercicio) !== guardado.placar) return recusado('placar');
     return estado;
   }
+
+  // The question of kind `tipo` and seed `semente` on a fresh deque brought
+  // to its start, what it shows besides the ring read from the module, and
+  // the score so far kept.
+  async function comecaQuestao(e, tipo, semente, placar) {
+    const q = questoes.geraQuestao(tipo, semente);
+    const ex = await questoes.partida(q, executa);
+    const mostrado = await questoes.mostra(q, executa);
+    return naTela(e, ex, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false, exercicio: null,
+      deixado: deixadoDe(e), tipoQuestao: tipo, questao: questoes.abre(q, mostrado, placar) });
+  }
+
+  // A question as an address left it: its answer chosen again and, if it
+  // was confirmed, held to the module again.
+  async function retomaQuestao(e, { tipo, semente }, { placar, valores, confirmada }) {
+    const aberta = await comecaQuestao(e, tipo, semente, placar);
+    // A listing names only records the ring holds.
+    const { deque, escritos } = aberta.programa;
+    const naLista = new Set(escritos.map((i) => String(deque.slots[i].matricula)));
+    const qs = valores.filter((v) => tipo !== 'listagem' || naLista.has(v)).reduce(questoes.escolhe, aberta.questao);
+    if (!confirmada || questoes.falta(qs)) return { ...aberta, questao: qs };
+    const { ex, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, executa);
+    return naTela(aberta, ex, { questao: questoes.corrigida(qs, correcao, true) });
+  }
+
+  async function outraQuestao(e, semente = sementeNova()) {
+    return feito(await comecaQuestao(deixa(e), e.tipoQuestao, semente, e.questao?.placar), 'questao');
+  }
+
+  // The question's state changed by `muda`, while it waits for its answer.
+  const naQuestao = (e, muda, acao) => (e.questao && !e.questao.correcao
+    ? feito({ ...e, questao: muda(e.questao) }, acao) : e);
 
   // The exercise's state changed by `muda`, while its answer is open.
   const noExercicio = (e, muda, acao, detalhe) => (e.exercicio && curso.respondendo(e.exercicio)
@@ -196,6 +229,8 @@ export function criaAcoes(executa) {
       const aberto = await restauraExercicio(antes, alvo);
       return feito(aberto.exercicio && e.exercicio ? { ...aberto, deixado: deixadoDe(e) } : aberto, 'restaura');
     }
+    if (alvo?.progresso) return feito(await retomaQuestao(antes, alvo.questao, alvo.progresso), 'restaura');
+    if (alvo?.questao) return feito(await comecaQuestao(antes, alvo.questao.tipo, alvo.questao.semente), 'restaura');
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
     if (valido) {
@@ -207,7 +242,7 @@ export function criaAcoes(executa) {
       }
     }
     return feito({ ...(await vaiPara({ ...antes, semMemoria: false, linhas: { ...e.linhas, ligado: false, linha: null } }, 0, [])),
-      aviso: 'enderecoInvalido' }, 'restaura');
+      aviso: alvo?.invalida ? [alvo.invalida.erro, alvo.invalida.texto] : 'enderecoInvalido' }, 'restaura');
   }
 
   // A new exercise: of seed `semente` if one is given, else of the drawn
@@ -316,13 +351,13 @@ export function criaAcoes(executa) {
     // The program again, with no memory for its deque or with it, at the
     // same step and with the same operations of the learner's.
     async semMemoria(e) {
-      if (e.exercicio) return e;
+      if (e.exercicio || e.questao) return e;
       return feito(await vaiPara({ ...deixa(e), semMemoria: !e.semMemoria }, e.programa.passo, e.ops), 'semMemoria');
     },
 
     // Line mode on or off; off shows the call on screen returned.
     linhas(e) {
-      if (e.exercicio) return e;
+      if (e.exercicio || e.questao) return e;
       return feito({ ...deixa(e), linhas: { ...e.linhas, ligado: !e.linhas.ligado, linha: null } }, 'linhas');
     },
 
@@ -377,6 +412,38 @@ export function criaAcoes(executa) {
 
     novoExercicio,
 
+    // A question of the kind chosen, of a seed drawn now unless one is
+    // given; the score goes on from the question on screen.
+    questao: outraQuestao,
+    questaoNova: outraQuestao,
+
+    tipoQuestao(e, tipo) {
+      return questoes.TIPOS.includes(tipo) ? { ...e, tipoQuestao: tipo } : e;
+    },
+
+    // The question's answer: a part added (a call, a record, the call
+    // chosen), the last one taken back.
+    questaoEscolhe(e, valor) {
+      return naQuestao(e, (qs) => questoes.escolhe(qs, valor), 'questaoEscolhe');
+    },
+
+    questaoDesfaz(e) {
+      return naQuestao(e, questoes.desfaz, 'questaoDesfaz');
+    },
+
+    // The answer held to the module; the run it made stays on screen.
+    async questaoConfirma(e) {
+      const qs = e.questao;
+      if (!qs || questoes.falta(qs)) return e;
+      const { ex, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, executa);
+      return feito(naTela(deixa(e), ex, { questao: questoes.corrigida(qs, correcao) }), 'questaoConfirma');
+    },
+
+    async questaoSair(e) {
+      if (!e.questao) return e;
+      return feito(await vaiPara(deixa(e), 0, []), 'questaoSair');
+    },
+
     // Back to the program, at step 0.
     async sair(e) {
       if (!e.exercicio) return e;
@@ -410,6 +477,11 @@ export function criaAcoes(executa) {
     escolheSlot(e, slot) {
       const { pergunta } = e.previsao;
       if (pergunta) return pedeSlot(parteAtual(pergunta)) ? responde(e, slot) : e;
+      if (e.questao?.q.tipo === 'listagem') {
+        const escrito = e.programa.escritos.includes(slot);
+        return escrito ? naQuestao(e, (qs) => questoes.escolhe(qs, String(e.programa.deque.slots[slot].matricula)),
+          'questaoEscolhe') : e;
+      }
       if (!e.exercicio?.marcando) return e;
       return noExercicio(e, (ex) => curso.poe(ex, slot), 'poe', { marcador: e.exercicio.marcando });
     },
@@ -435,7 +507,7 @@ export function criaAcoes(executa) {
     // name): the real function on the deque on screen, once the record's
     // fields are read, or a refusal that names the field.
     async propria(e, op) {
-      if (e.programa.liberado || e.previsao.pergunta || e.exercicio) return e;
+      if (e.programa.liberado || e.previsao.pergunta || e.exercicio || e.questao) return e;
       const antes = deixa(e);
       const funcao = funcaoDaPropria(op);
       let pendente = { tipo: 'propria', op, entrada: { op } };

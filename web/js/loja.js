@@ -5,6 +5,7 @@
 import { escreveEndereco } from './endereco.js';
 import { progressoDe } from './exercicio.js';
 import { novaPrevisao } from './previsao.js';
+import { escreveProgresso } from './questoes.js';
 
 // What the learner's record fields hold when the page opens.
 export const CAMPOS_INICIAIS = { matricula: '5', nome: 'Ana', n1: '9.0', n2: '8,5', n3: '10' };
@@ -46,6 +47,10 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
     // Kept in the browser's storage by the wiring: { progresso: seed ->
     // address, historico: [{ semente, acertos, total, erros: reason -> n }] }.
     guardado,
+    // A question under way (questoes.js, abre), or null, and the kind the
+    // control beside the exercise's asks for next.
+    questao: null,
+    tipoQuestao: 'caminho',
     // The program runs with the heap full before cria_Deque, which then
     // returns null, and every call gets a null handle.
     semMemoria: false,
@@ -57,7 +62,7 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
 
 // The program can play on: it has not ended, and neither the learner's own
 // operations nor an exercise have set it aside.
-export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && !e.exercicio;
+export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && !e.exercicio && !e.questao;
 
 // The sub-step on screen in line mode (1 to the number the last call ran),
 // or null.
@@ -66,6 +71,7 @@ export const linhaDe = (e) => (e.linhas.ligado ? e.linhas.linha : null);
 // The address of the state on screen.
 export const enderecoDe = (e) => (e.exercicio
   ? escreveEndereco({ exercicio: e.exercicio.semente, progresso: progressoDe(e.exercicio) })
+  : e.questao ? escreveEndereco({ questao: e.questao.q, progressoQuestao: escreveProgresso(e.questao) })
   : escreveEndereco({ passo: e.programa.passo, semMemoria: e.semMemoria, ops: e.ops, linhas: e.linhas.ligado,
     linha: e.linhas.linha }));
 
