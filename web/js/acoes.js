@@ -239,7 +239,13 @@ export function criaAcoes(executa) {
     digita(e, campo, valor) {
       const erros = { ...e.erros };
       delete erros[campo];
-      if (campo === 'ir-passo') return { ...e, irPasso: valor, erros };
+      if (campo === 'ir-passo') {
+        // An emptied field (or one whose text the browser reads as no
+        // number) says at once what it needs: Enter on it would change
+        // nothing the browser reports.
+        if (valor.trim() === '') erros['ir-passo'] = { campo, erro: 'vazio', texto: '' };
+        return { ...e, irPasso: valor, erros };
+      }
       if (campo === 'resposta-qtd') return e.exercicio ? { ...e, exercicio: curso.escreveQtd(e.exercicio, valor) } : e;
       if (campo === 'nome') {
         const { texto, cortado } = cortaNome(valor);
@@ -299,7 +305,10 @@ export function criaAcoes(executa) {
       let pendente = { tipo: 'propria', op, entrada: { op } };
       if (FUNCOES[funcao].insere) {
         const lido = leRegistro(e.campos);
-        if (lido.erro) return feito({ ...antes, erros: { [lido.campo]: lido } }, 'recusaCampo', { campo: lido.campo, op });
+        if (lido.erro) {
+          const erros = Object.fromEntries(lido.erros.map((x) => [x.campo, x]));
+          return feito({ ...antes, erros }, 'recusaCampo', { campo: lido.campo, op });
+        }
         pendente = { ...pendente, registro: lido.registro, entrada: { op, campos: { ...e.campos } } };
       }
       const chave = escreveEndereco({ passo: e.programa.passo, ops: [...e.ops, pendente.entrada] });

@@ -310,11 +310,12 @@ function desenhaMensagens(no, e, v, t, sub) {
     });
   }
 
-  const recusa = CAMPOS.map((c) => e.erros[c]).find(Boolean);
+  const recusas = CAMPOS.map((c) => e.erros[c]).filter(Boolean);
+  const [recusa] = recusas;
   let texto;
   let classe = null;
   if (recusa) {
-    [texto, classe] = [t('recusaCampo', recusa.campo), 'recusa'];
+    [texto, classe] = [t('recusaCampo', recusas.map((r) => r.campo)), 'recusa'];
   } else if (e.aviso) {
     [texto, classe] = [t(e.aviso), 'recusa'];
   } else if (pergunta) {

@@ -105,6 +105,8 @@ describe('go to step', () => {
     }
     const corrigido = await acoes.digita(await vai('99'), 'ir-passo', '9');
     assert.equal(corrigido.erros['ir-passo'], undefined, 'typing again clears the refusal');
+    const esvaziado = await acoes.digita(corrigido, 'ir-passo', '');
+    assert.deepEqual(esvaziado.erros['ir-passo'], { campo: 'ir-passo', erro: 'vazio', texto: '' }, 'emptied, it says why at once');
   });
 });
 

@@ -152,6 +152,18 @@ describe('after an action', () => {
     assert.deepEqual(efeito(d, 'mostra')[0].alvos, ['#anel', '#mensagens', '#matricula', '#erro-matricula', '[data-op="insereFinal"]']);
   });
 
+  test('every field that refuses is named, each beside its own, the focus on the first', async () => {
+    const { e, acoes } = await abre();
+    const d = descreve(await faz(acoes, e, ['digita', 'matricula', ''], ['digita', 'n3', 'dez'], ['propria', 'insereInicio']));
+    assert.equal(texto(d, '#resultado'), 'Nothing was inserted: see the fields matricula and n3.');
+    for (const [campo, erro] of [['matricula', 'matricula is empty.'], ['n3', 'n3 "dez" is not a number; write it with a ' +
+      'decimal point or comma, such as 8.5 or 8,5.']]) {
+      assert.equal(atributo(d, `#${campo}`, 'aria-invalid'), 'true');
+      assert.equal(texto(d, `#erro-${campo}`), erro);
+    }
+    assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '#matricula' }]);
+  });
+
   test('"go to step" refuses what is not a step, beside the field', async () => {
     const { e, acoes } = await abre();
     const d = descreve(await faz(acoes, e, ['digita', 'ir-passo', '2.5'], ['irPasso']));

@@ -112,7 +112,8 @@ export default {
   guardado: (c, bytes) => `Stored: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
     `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
   motivoCampo: (motivo, campo, texto) => `${motivos[motivo](campo, texto)}.`,
-  recusaCampo: (campo) => `Nothing was inserted: see the ${campo} field.`,
+  recusaCampo: (campos) => `Nothing was inserted: see the ${campos.length === 1 ? `${campos[0]} field`
+    : `fields ${campos.slice(0, -1).join(', ')} and ${campos.at(-1)}`}.`,
   recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Type a step: a whole number from 0 to ${total}.`
     : `"${texto}" is not a step: type a whole number from 0 to ${total}.`),
   enderecoInvalido: 'The address names a state this page cannot restore; it starts over.',

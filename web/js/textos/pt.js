@@ -116,7 +116,8 @@ export default {
   guardado: (c, bytes) => `Guardado: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
     `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
   motivoCampo: (motivo, campo, texto) => `${motivos[motivo](campo, texto)}.`,
-  recusaCampo: (campo) => `Nada foi inserido: veja o campo ${campo}.`,
+  recusaCampo: (campos) => `Nada foi inserido: veja ${campos.length === 1 ? `o campo ${campos[0]}`
+    : `os campos ${campos.slice(0, -1).join(', ')} e ${campos.at(-1)}`}.`,
   recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Escreva um passo: um número inteiro de 0 a ${total}.`
     : `"${texto}" não é um passo: escreva um número inteiro de 0 a ${total}.`),
   enderecoInvalido: 'O endereço indica um estado que esta página não sabe restaurar; ela recomeça.',
