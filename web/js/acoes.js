@@ -3,7 +3,7 @@
 // the wiring turns events into actions and draws what they leave.
 // `executa(passo)` gives a fresh run of the program held at step `passo`
 // (demonstracao.js); every change to the deque on screen is a real call.
-import { escreveEndereco, leEndereco } from './endereco.js';
+import { escreveEndereco, leEndereco, tiraLingua } from './endereco.js';
 import { cortaNome, leRegistro } from './entrada.js';
 import { FUNCOES, funcaoDaPropria, retrato } from './estado.js';
 import * as curso from './exercicio.js';
@@ -100,10 +100,11 @@ export function criaAcoes(executa) {
     return feito({ ...depois, previsao: pontua({ ...e.previsao, pergunta: anotada }, chamada) }, 'responde', { origem });
   }
 
-  async function restaura(e, hash) {
-    if (e.programa && hash === enderecoDe(e)) return e;
+  async function restaura(e, endereco) {
+    if (e.programa && endereco === enderecoDe(e)) return e;
+    const { hash, lingua } = tiraLingua(endereco);
     const alvo = leEndereco(hash);
-    const antes = deixa(e);
+    const antes = lingua ? { ...deixa(e), lingua, linguaEscolhida: true } : deixa(e);
     if (alvo?.exercicio !== undefined) return feito(await comecaExercicio(antes, alvo.exercicio), 'restaura');
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
@@ -231,7 +232,7 @@ export function criaAcoes(executa) {
     },
 
     idioma(e) {
-      return feito({ ...e, lingua: e.lingua === 'en' ? 'pt' : 'en' }, 'idioma');
+      return feito({ ...e, lingua: e.lingua === 'en' ? 'pt' : 'en', linguaEscolhida: true }, 'idioma');
     },
 
     // What a field holds, as the learner types it. A name is cut to what

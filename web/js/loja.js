@@ -2,7 +2,7 @@
 // state and gives the next one (acoes.js); the store runs actions one at a
 // time, in the order they were asked for, so that each starts from the
 // state the one before it left.
-import { escreveEndereco } from './endereco.js';
+import { comLingua, escreveEndereco } from './endereco.js';
 import { novaPrevisao } from './previsao.js';
 
 // What the learner's record fields hold when the page opens.
@@ -11,6 +11,7 @@ export const CAMPOS_INICIAIS = { matricula: '5', nome: 'Ana', n1: '9.0', n2: '8,
 export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = null }) {
   return {
     lingua,                 // 'pt' or 'en'
+    linguaEscolhida: false, // picked by the learner or the address, which then carries it
     // The two files the code panels show, and the table of the module's
     // statements that libclang made from the second (instrumenta.py).
     fontes: { main: fonteMain, modulo: fonteModulo, instrucoes },
@@ -52,9 +53,9 @@ export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && 
 export const linhaDe = (e) => (e.linhas.ligado ? e.linhas.linha : null);
 
 // The address of the state on screen.
-export const enderecoDe = (e) => (e.exercicio ? escreveEndereco({ exercicio: e.exercicio.semente })
+export const enderecoDe = (e) => comLingua(e.exercicio ? escreveEndereco({ exercicio: e.exercicio.semente })
   : escreveEndereco({ passo: e.programa.passo, semMemoria: e.semMemoria, ops: e.ops, linhas: e.linhas.ligado,
-    linha: e.linhas.linha }));
+    linha: e.linhas.linha }), e.linguaEscolhida ? e.lingua : null);
 
 export function criaLoja(inicial) {
   let estado = inicial;

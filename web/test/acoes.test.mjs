@@ -234,5 +234,18 @@ test('switching the language changes nothing else', async () => {
   const { e, acoes } = await abre('#passo=3');
   const trocado = await acoes.idioma(e);
   assert.equal(trocado.lingua, 'pt');
-  assert.deepEqual({ ...trocado, lingua: 'en', ultima: null }, { ...e, ultima: null });
+  assert.deepEqual({ ...trocado, lingua: 'en', linguaEscolhida: false, ultima: null }, { ...e, ultima: null });
+});
+
+test('the language picked rides in the address, and an address sets it', async () => {
+  const { e, acoes } = await abre('#passo=3');
+  assert.equal(enderecoDe(e), '#passo=3', 'the browser\'s language is not written');
+  const trocado = await acoes.idioma(e);
+  assert.equal(enderecoDe(trocado), '#passo=3&lingua=pt');
+  assert.equal(enderecoDe(await acoes.passo(trocado)), '#passo=4&lingua=pt', 'and stays there');
+  for (const [hash, passo, lingua] of [['#passo=5&lingua=pt', 5, 'pt'], ['#lingua=pt', 0, 'pt'],
+    ['#exercicio=7&lingua=pt', null, 'pt'], ['#passo=5&lingua=fr', 0, 'en']]) {
+    const { e: aberto } = await abre(hash);
+    assert.deepEqual([aberto.exercicio ? null : aberto.programa.passo, aberto.lingua], [passo, lingua], hash);
+  }
 });

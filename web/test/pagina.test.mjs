@@ -527,10 +527,15 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       const trocado = await estado(aba);
       assert.notEqual(trocado.lang, lang);
       assert.notEqual(trocado.resultado, antes.resultado, 'the texts changed');
-      const semTextos = { lang: '', resultado: '', devolveu: '', funcao: '', rolagem: 0 };
+      // The address carries the language picked.
+      const outra = lang === 'en' ? 'pt' : 'en';
+      assert.equal(trocado.hash, `${antes.hash}&lingua=${outra}`);
+      const semTextos = { lang: '', resultado: '', devolveu: '', funcao: '', rolagem: 0, hash: '' };
       assert.deepEqual({ ...trocado, ...semTextos }, { ...antes, ...semTextos });
       await clica(aba, 'idioma');
-      assert.deepEqual({ ...(await estado(aba)), rolagem: 0 }, { ...antes, rolagem: 0 });
+      const voltou = await estado(aba);
+      assert.equal(voltou.hash, `${antes.hash}&lingua=${lang === 'en' ? 'en' : 'pt'}`);
+      assert.deepEqual({ ...voltou, rolagem: 0, hash: '' }, { ...antes, rolagem: 0, hash: '' });
     });
 
     test('a screenshot: a prediction answered, its call lit in the code', async () => {
