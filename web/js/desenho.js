@@ -266,7 +266,13 @@ function perguntaDe(pergunta, capacidade, t) {
     return { tag: 'button', atributos: { type: 'button', 'data-resposta': valor === null ? 'nenhuma' : String(valor),
       ...(nome ? { 'aria-label': nome } : {}) }, texto: rotulo };
   };
-  return [{ tag: 'p', texto }, { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
+  // A slot is picked by a click or its digit, or by a tap on a touch
+  // screen: the page's style shows the one sentence that fits.
+  const como = parte === 'inicio' || parte === 'final'
+    ? [' ', { tag: 'span', classe: 'so-teclado', texto: t('comoSlot') }, { tag: 'span', classe: 'so-toque', texto: t('comoSlotToque') }]
+    : [];
+  return [{ tag: 'p', filhos: [texto, ...como] },
+    { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
 }
 
 // One part of an answer: what was said and what it is.

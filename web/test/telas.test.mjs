@@ -359,6 +359,25 @@ test('without JavaScript the page says what it needs, in both languages, and sho
   await aba.close();
 });
 
+test('on a touch screen every control is a finger\'s size, and the question speaks of tapping', async () => {
+  const visto = {};
+  for (const toque of [false, true]) {
+    const aba = await abreAba(chromium.navegador, 'en-US', { largura: 360, altura: 740 });
+    await aba.setViewport({ width: 360, height: 740, hasTouch: toque, isMobile: toque });
+    await carregaPagina(aba, pagina, '#passo=11');
+    await clica(aba, 'prever');
+    await clica(aba, 'passo');
+    visto[toque] = await aba.evaluate(() => ({
+      pequenos: [...document.querySelectorAll('button, input')].filter((el) => el.checkVisibility())
+        .map((el) => el.getBoundingClientRect()).filter((r) => r.width < 44 || r.height < 44).length,
+      como: [...document.querySelectorAll('#pergunta p span')].filter((s) => s.checkVisibility()).map((s) => s.textContent),
+    }));
+    await aba.close();
+  }
+  assert.deepEqual(visto.true, { pequenos: 0, como: ['Tap a slot, on the ring or on the buttons below.'] });
+  assert.deepEqual(visto.false.como, ['Click a slot or press its digit.']);
+});
+
 test('a back step, timed (reported, not checked)', async (t) => {
   for (const [largura, altura, modo] of [[1280, 900, ''], [360, 740, ''], [1280, 900, '&linhas'], [360, 740, '&linhas']]) {
     const aba = await abreAba(chromium.navegador, 'en-US', { largura, altura });

@@ -117,8 +117,10 @@ export default {
   recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Type a step: a whole number from 0 to ${total}.`
     : `"${texto}" is not a step: type a whole number from 0 to ${total}.`),
   enderecoInvalido: 'The address names a state this page cannot restore; it starts over.',
-  pergunta: (funcao, marcador) => `Before ${funcao} runs: where will ${marcador} stand after it? ` +
-    'Click a slot or press its digit.',
+  pergunta: (funcao, marcador) => `Before ${funcao} runs: where will ${marcador} stand after it?`,
+  // How to pick a slot, with a mouse and keys or on a touch screen.
+  comoSlot: 'Click a slot or press its digit.',
+  comoSlotToque: 'Tap a slot, on the ring or on the buttons below.',
   acertou: (marcador, slot) => `Right: ${marcador} stands at slot ${slot}.`,
   errou: (marcador, slot, resposta) => `Not quite: you said slot ${resposta}, and ${marcador} stands at slot ${slot}.`,
   jaContada: '(This question was already scored.)',

@@ -121,8 +121,10 @@ export default {
   recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Escreva um passo: um número inteiro de 0 a ${total}.`
     : `"${texto}" não é um passo: escreva um número inteiro de 0 a ${total}.`),
   enderecoInvalido: 'O endereço indica um estado que esta página não sabe restaurar; ela recomeça.',
-  pergunta: (funcao, marcador) => `Antes de ${funcao} rodar: onde ${marcador} vai ficar depois? ` +
-    'Clique numa posição ou tecle o seu dígito.',
+  pergunta: (funcao, marcador) => `Antes de ${funcao} rodar: onde ${marcador} vai ficar depois?`,
+  // How to pick a slot, with a mouse and keys or on a touch screen.
+  comoSlot: 'Clique numa posição ou tecle o seu dígito.',
+  comoSlotToque: 'Toque numa posição, no anel ou nos botões abaixo.',
   acertou: (marcador, slot) => `Certo: ${marcador} fica na posição ${slot}.`,
   errou: (marcador, slot, resposta) => `Não exatamente: você disse a posição ${resposta}, e ${marcador} fica na ` +
     `posição ${slot}.`,
