@@ -568,6 +568,9 @@ export function descreve(e, anterior = null) {
   const resposta = e.exercicio && curso.respondendo(e.exercicio) ? e.exercicio.resposta : null;
   desenhaAnel(no, v, antes.angulos, vistos, t, sub?.acessos, resposta ?? marcadores ?? v);
   no('#anel', { atributos: { 'data-resposta': Boolean(resposta), 'data-sem-deque': !(sub ? sub.deque : programa.deque) } });
+  // A marker comes to rest well before Autoplay's next step moves it again.
+  const mover = e.auto.ligado ? Math.min(350, Math.round(600 / Number(e.auto.velocidade))) : 350;
+  no('#anel', { estilo: { '--mover': `${mover}ms` } });
   desenhaControles(no, e, t, sub);
   desenhaCampos(no, e, t);
   desenhaMensagens(no, e, v, t, sub);

@@ -31,6 +31,15 @@ describe('at rest', () => {
     assert.deepEqual(efeito(d, 'endereco'), [{ tipo: 'endereco', valor: '#passo=0' }]);
   });
 
+  test('a marker comes to rest within one step of Autoplay at every speed', async () => {
+    const { e, acoes } = await abre();
+    for (let passos = 0.5; passos <= 4; passos += 0.5) {
+      const d = descreve(await faz(acoes, e, ['velocidade', String(passos)], ['auto']));
+      const ms = parseFloat(d.nos['#anel'].estilo['--mover']);
+      assert.ok(ms > 0 && ms < 1000 / passos, `${passos} steps/s: ${ms} ms`);
+    }
+  });
+
   test('each slot and both markers from the block read after the call', async () => {
     const { e } = await abre('#passo=6');
     const d = descreve(e);
