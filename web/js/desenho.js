@@ -584,6 +584,8 @@ export function descreve(e, anterior = null) {
   const chamou = CHAMAM.has(ultima.acao) || PROPRIAS.includes(ultima.acao);
   desenhaTranscricao(no, programa, chamou, vistos, sub);
   no('body', { atributos: { 'data-pronto': true } });
+  // A narrow screen brings the code up beside Next in line mode.
+  no('main', { atributos: { 'data-linhas': e.linhas.ligado } });
 
   efeitos.push({ tipo: 'endereco', valor: enderecoDe(e) });
   if (vistos.main !== antes.main && acesas.main) efeitos.push({ tipo: 'centra', alvo: acesas.main });
@@ -591,11 +593,17 @@ export function descreve(e, anterior = null) {
   if (vistos.transcricao !== antes.transcricao) efeitos.push({ tipo: 'revela', alvo: '#transcricao .novas' });
 
   if (ultima.n !== antes.n && ultima.acao) {
-    const alvos = controleDe(ultima);
+    // In line mode the call goes on from Next, which stays in view with the
+    // lit statement; first of all when the learner has just started it.
+    const proximo = sub ? ['[data-op="passo"]'] : [];
+    const alvos = sub && PROPRIAS.includes(ultima.acao) ? [...proximo, ...controleDe(ultima)]
+      : [...controleDe(ultima), ...proximo];
     const foco = focoDe(e);
     if (foco) efeitos.push({ tipo: 'foco', ...foco });
     const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
-    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...transcricao] });
+    // In line mode the lit statement is in view too, at any width.
+    const aceso = sub && acesas.modulo ? [acesas.modulo] : [];
+    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...aceso, ...transcricao] });
   }
   // #palco, the ring with its messages, may be held at the top of the
   // screen (on a phone): nothing else is shown under it.

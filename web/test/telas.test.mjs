@@ -1,5 +1,6 @@
-// The built page at a desktop's size (1280 x 900) and a phone's (360 x 740),
-// in Portuguese and in English:
+// The built page at a desktop's size (1280 x 900), a landscape tablet's
+// (1024 x 768, two columns), a portrait tablet's (768 x 1024, the ring held
+// at the top) and a phone's (360 x 740), in Portuguese and in English:
 // - each marker reads as its own slot's at every pair of positions;
 // - after every kind of action the ring, qtd, the result and the control
 //   used are on screen together, and what a listing printed too;
@@ -119,7 +120,9 @@ let chromium;
 before(async () => { chromium = await abreNavegador(); });
 after(async () => { await chromium?.fecha(); });
 
-for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 360, altura: 740 }]) {
+const TELAS = [{ largura: 1280, altura: 900 }, { largura: 1024, altura: 768 }, { largura: 768, altura: 1024 },
+  { largura: 360, altura: 740 }];
+for (const { largura, altura } of TELAS) {
   for (const [lingua, lang] of [['pt-BR', 'pt-BR'], ['en-US', 'en']]) {
     describe(`at ${largura} x ${altura}, in ${lang}`, () => {
       let aba;
@@ -235,9 +238,10 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         await carrega(enderecoDosMarcadores(3, 3, true));
         await clica(aba, 'insereFinal');
         await confere('own insereFinal refused, full', ['[data-op="insereFinal"]']);
-        // Forty lines: a phone cannot show them with the button, which comes first.
+        // Forty lines: only the desktop's transcript, down a column of its
+        // own, shows them all; elsewhere it is as tall as 24.
         await clica(aba, 'imprime');
-        await confere('own imprime, full', ['[data-op="imprime"]'], { impresso: largura > 400 });
+        await confere('own imprime, full', ['[data-op="imprime"]'], { impresso: largura > 1200 });
         for (const [campo, texto, op] of [['matricula', '', 'insereFinal'], ['n3', 'dez', 'insereInicio']]) {
           await preenche(aba, { [campo]: texto });
           await clica(aba, op);
@@ -273,13 +277,13 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         for (let j = 1; j <= 8; j++) {
           await clica(aba, 'passo');
           if ([1, 2, 5].includes(j)) {
-            await confere(`insereInicio_Deque, statement ${j}`, ['[data-op="passo"]'], { extra: largura > 400 ? aceso : [] });
+            await confere(`insereInicio_Deque, statement ${j}`, ['[data-op="passo"]'], { extra: aceso });
           }
         }
         await clica(aba, 'passo');
         await confere('insereInicio_Deque returned', ['[data-op="passo"]']);
         await carrega('#passo=10&linhas=9');
-        await confere('a listing, printing', ['[data-op="passo"]']);
+        await confere('a listing, printing', ['[data-op="passo"]'], { extra: aceso });
         await carrega('#passo=3&linhas=1');
         await clica(aba, 'volta');
         await confere('back into the call before', ['[data-op="volta"]']);
@@ -295,7 +299,7 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         await clica(aba, 'semMemoria');
         await confere('no memory for cria_Deque', ['[data-op="semMemoria"]']);
         await carrega('#passo=0&semmemoria&linhas=3');
-        await confere('no memory: cria_Deque at return nullptr', [], { extra: largura > 400 ? aceso : [] });
+        await confere('no memory: cria_Deque at return nullptr', [], { extra: aceso });
       });
 
       test('an exercise: the ring and the task together, answered by keys and clicks, right and wrong, to its summary', async () => {
@@ -357,6 +361,28 @@ test('without JavaScript the page says what it needs, in both languages, and sho
   }));
   assert.deepEqual(visto, { avisos: ['pt-BR', 'en'], main: false, botoes: 0 });
   await aba.close();
+});
+
+test('on a desktop and at 1024 x 768, Tab goes down each column before the next', async () => {
+  for (const [largura, altura] of [[1280, 900], [1024, 768]]) {
+    const aba = await abreAba(chromium.navegador, 'en-US', { largura, altura });
+    await carregaPagina(aba, pagina, '#passo=3');
+    // Where each stop's block of the page starts, left to right.
+    const colunas = [];
+    for (let k = 0; k < 80; k++) {
+      await aba.keyboard.press('Tab');
+      const onde = await aba.evaluate(() => {
+        const bloco = document.activeElement?.closest('#lado > *, main > *');
+        return bloco ? { id: bloco.id, x: Math.round(bloco.getBoundingClientRect().left) } : null;
+      });
+      if (!onde && colunas.length) break;
+      if (onde && onde.id !== colunas.at(-1)?.id) colunas.push(onde);
+    }
+    const voltas = colunas.filter((c, i) => i > 0 && c.x < colunas[i - 1].x);
+    assert.deepEqual(voltas, [], `${largura} x ${altura}: ${colunas.map((c) => `${c.id}@${c.x}`).join(' ')}`);
+    assert.ok(colunas.some((c) => c.id === 'saida'), 'every block is reached');
+    await aba.close();
+  }
 });
 
 test('on a touch screen every control is a finger\'s size, and the question speaks of tapping', async () => {
