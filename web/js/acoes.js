@@ -81,6 +81,10 @@ export function criaAcoes(executa) {
     return feito(await corre(e, pendente), acao);
   }
 
+  // The question before the program's next step, if one is asked.
+  const perguntaDoPasso = (e) => e.programa.deque && perguntaPara(e.previsao, e.programa.proxima.funcao,
+    escreveEndereco({ passo: e.programa.passo + 1, ops: [] }), { tipo: 'passo' });
+
   // An answer to the part asked now ('nenhuma': no slot), if it is one
   // the part offers; once every part has one, the call runs and settles
   // them all.
@@ -153,11 +157,22 @@ export function criaAcoes(executa) {
       return e;
     },
 
+    // While predicting, it runs up to the next call asked about and asks.
     async tudo(e) {
       if (!podeAvancar(e)) return e;
       const antes = deixa(e);
-      await antes.execucao.avanca(Infinity);
-      return feito(naTela(antes, antes.execucao), 'tudo');
+      if (!antes.previsao.ligado) {
+        await antes.execucao.avanca(Infinity);
+        return feito(naTela(antes, antes.execucao), 'tudo');
+      }
+      let atual = antes;
+      while (podeAvancar(atual)) {
+        const pergunta = perguntaDoPasso(atual);
+        if (pergunta) return feito({ ...atual, previsao: { ...atual.previsao, pergunta: { ...pergunta, parou: 'tudo' } } }, 'tudo');
+        await atual.execucao.avanca(atual.programa.passo + 1);
+        atual = naTela(atual, atual.execucao);
+      }
+      return feito(atual, 'tudo');
     },
 
     // Starting over also forgets the score and which questions were asked.
@@ -187,14 +202,17 @@ export function criaAcoes(executa) {
       return feito({ ...antes, auto: { ...antes.auto, ligado: true } }, 'auto');
     },
 
-    // In line mode a tick is a statement.
+    // In line mode a tick is a statement. While predicting, Autoplay asks
+    // before each call asked about and waits for the answer.
     async tique(e) {
-      if (!e.auto.ligado) return e;
+      if (!e.auto.ligado || e.previsao.pergunta) return e;
       const linha = linhaDe(e);
       let depois = e;
       if (linha !== null) {
         depois = naLinha(e, linhaDepois(linha, passosDaUltima(e)));
       } else if (podeAvancar(e)) {
+        const pergunta = perguntaDoPasso(e);
+        if (pergunta) return feito({ ...e, previsao: { ...e.previsao, pergunta: { ...pergunta, parou: 'auto' } } }, 'auto');
         depois = await corre(e, { tipo: 'passo' });
       }
       const segue = linhaDe(depois) !== null || podeAvancar(depois);

@@ -175,6 +175,8 @@ function impedimentos(e, sub) {
   const falta = e.exercicio && curso.respondendo(e.exercicio) && curso.falta(e.exercicio);
   if (falta) motivos.push(['falta', falta]);
   if (previsao.pergunta) motivos.push('impedidoPergunta');
+  // Play all or Autoplay stopped to ask.
+  if (previsao.pergunta?.parou) motivos.push(previsao.pergunta.parou === 'tudo' ? 'impedidoParouTudo' : 'impedidoParouAuto');
   if (e.exercicio) motivos.push('impedidoExercicio');
   else if (programa.terminou) motivos.push('impedidoFim');
   else if (ops.length > 0) motivos.push('impedidoDestacado');
@@ -620,7 +622,7 @@ function focoDe(e) {
   if (acao === 'confirmar') return { alvo: curso.terminou(e.exercicio) ? '#resumo-exercicio' : '[data-marcar="inicio"]' };
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };
   if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
-  if (e.previsao.pergunta && (acao === 'passo' || acao === 'anota' || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };
+  if (e.previsao.pergunta && (['passo', 'anota', 'tudo', 'auto'].includes(acao) || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };
   if (acao === 'responde') return { alvo: `[data-op="${origem}"]`, ouEntao: '#pergunta' };
   if (DE_PASSO.includes(acao) || PROPRIAS.includes(acao)) return { alvo: '#resultado', seDesligado: `[data-op="${acao}"]` };
   return null;

@@ -151,6 +151,22 @@ describe('predicting', () => {
     assert.equal(estado.previsao.ligado, true, 'and keeps predicting on');
   });
 
+  test('while predicting, Play all and Autoplay stop at each question and go on after the answer', async () => {
+    const { e, acoes } = await abre();
+    const onde = (x) => [x.programa.passo, x.previsao.pergunta?.funcao ?? null, x.previsao.pergunta?.parou ?? null, x.auto.ligado];
+    let estado = await faz(acoes, e, ['prever'], ['tudo']);
+    assert.deepEqual(onde(estado), [1, 'insereInicio_Deque', 'tudo', false], 'play all ran up to the first question');
+    estado = await faz(acoes, estado, ['responde', 9], ['tudo']);
+    assert.deepEqual(onde(estado), [3, 'insereFinal_Deque', 'tudo', false], 'and, pressed again, up to the next');
+    estado = await faz(acoes, estado, ['responde', 1], ['auto'], ['tique']);
+    assert.deepEqual(onde(estado), [5, null, null, true], 'autoplay steps where nothing is asked');
+    estado = await acoes.tique(estado);
+    assert.deepEqual(onde(estado), [5, 'removeFinal_Deque', 'auto', true], 'and asks before a call that moves a marker');
+    assert.equal(await acoes.tique(estado), estado, 'then waits for the answer');
+    estado = await faz(acoes, estado, ['responde', 0], ['tique']);
+    assert.deepEqual(onde(estado), [6, 'removeFinal_Deque', 'auto', true], 'and goes on after it');
+  });
+
   test('turning predicting off or going back drops a waiting question, not the score', async () => {
     const { e, acoes } = await abre('#passo=1');
     let estado = await faz(acoes, e, ['prever'], ['passo']);

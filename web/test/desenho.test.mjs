@@ -161,6 +161,16 @@ describe('after an action', () => {
     assert.deepEqual(efeito(d, 'mostra')[0].alvos, ['#anel', '#mensagens', '#matricula', '#erro-matricula', '[data-op="insereFinal"]']);
   });
 
+  test('Play all or Autoplay stopped at a question says so, the focus on the question', async () => {
+    const { e, acoes } = await abre();
+    for (const [acoesFeitas, frase] of [[[['tudo']], 'Play all stops at each question while you predict: answer it, ' +
+      'then press Play all again to go on.'], [[['auto'], ['tique'], ['tique']], 'Autoplay waits for your answer, then goes on.']]) {
+      const d = descreve(await faz(acoes, e, ['prever'], ...acoesFeitas));
+      assert.equal(texto(d, '#impedido'), `Next step and your own operations wait for your answer. ${frase}`);
+      assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '#pergunta' }]);
+    }
+  });
+
   test('every field that refuses is named, each beside its own, the focus on the first', async () => {
     const { e, acoes } = await abre();
     const d = descreve(await faz(acoes, e, ['digita', 'matricula', ''], ['digita', 'n3', 'dez'], ['propria', 'insereInicio']));

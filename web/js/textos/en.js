@@ -75,6 +75,8 @@ export default {
   passoProprio: (k, n, ops) => `Step ${k} of ${n}, then ${ops} operation${ops === 1 ? '' : 's'} of your own.`,
   proxima: (funcao, linha) => `Next: ${funcao}, line ${linha}.`,
   impedidoPergunta: () => 'Next step and your own operations wait for your answer.',
+  impedidoParouTudo: 'Play all stops at each question while you predict: answer it, then press Play all again to go on.',
+  impedidoParouAuto: 'Autoplay waits for your answer, then goes on.',
   impedidoFim: () => 'The program has released its deque and ended: there is no next step, and no deque for your ' +
     'operations. Go back or start over.',
   impedidoDestacado: (k) => `Next step, Play all and Autoplay wait: your own operations after step ${k} set the ` +

@@ -79,6 +79,8 @@ export default {
   passoProprio: (k, n, ops) => `Passo ${k} de ${n}, e depois ${ops} ${ops === 1 ? 'operação sua' : 'operações suas'}.`,
   proxima: (funcao, linha) => `Próxima: ${funcao}, linha ${linha}.`,
   impedidoPergunta: () => 'Próximo passo e as suas operações esperam a sua resposta.',
+  impedidoParouTudo: 'Executar tudo para em cada pergunta enquanto você prevê: responda e aperte Executar tudo de novo para seguir.',
+  impedidoParouAuto: 'A reprodução automática espera a sua resposta e depois segue.',
   impedidoFim: () => 'O programa liberou o deque e terminou: não há próximo passo, nem deque para as suas ' +
     'operações. Volte ou recomece.',
   impedidoDestacado: (k) => `Próximo passo, Executar tudo e Reprodução automática esperam: suas operações ` +
