@@ -385,6 +385,35 @@ test('on a desktop and at 1024 x 768, Tab goes down each column before the next'
   }
 });
 
+test('printed: the ring with its sentence, the code and the transcript whole, and no control', async () => {
+  const aba = await abreAba(chromium.navegador, 'en-US', { largura: 794, altura: 1123 });
+  await carregaPagina(aba, pagina, '#passo=10');
+  await aba.emulateMediaType('print');
+  const impresso = await aba.evaluate(() => ({
+    controles: [...document.querySelectorAll('button, input')].filter((el) => el.checkVisibility()).length,
+    anel: document.getElementById('anel').checkVisibility() && document.querySelectorAll('.slot').length,
+    estado: document.getElementById('estado').getBoundingClientRect().width > 100,
+    cortados: [...document.querySelectorAll('.fonte, #transcricao')].filter((el) => !el.checkVisibility() ||
+      el.scrollHeight > el.clientHeight + 1 || el.scrollWidth > el.clientWidth + 1).map((el) => el.dataset.arquivo ?? el.id),
+  }));
+  assert.deepEqual(impresso, { controles: 0, anel: 10, estado: true, cortados: [] });
+  await aba.close();
+});
+
+test('the ring is announced by its sentence, which stands in its region', async () => {
+  const aba = await abreAba(chromium.navegador, 'en-US');
+  await carregaPagina(aba, pagina, '#passo=4');
+  const anel = await aba.evaluate(() => {
+    const el = document.getElementById('anel');
+    const frase = document.getElementById(el.getAttribute('aria-labelledby'));
+    return { papel: el.getAttribute('role'), escondido: el.closest('[aria-hidden="true"]') !== null,
+      dentro: document.getElementById('palco').contains(frase), frase: frase.textContent };
+  });
+  assert.deepEqual({ ...anel, frase: anel.frase.slice(0, 31) },
+    { papel: 'img', escondido: false, dentro: true, frase: 'qtd = 2, inicio = 9, final = 1.' });
+  await aba.close();
+});
+
 test('on a touch screen every control is a finger\'s size, and the question speaks of tapping', async () => {
   const visto = {};
   for (const toque of [false, true]) {
