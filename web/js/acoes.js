@@ -3,12 +3,12 @@
 // the wiring turns events into actions and draws what they leave.
 // `executa(passo)` gives a fresh run of the program held at step `passo`
 // (demonstracao.js); every change to the deque on screen is a real call.
-import { escreveEndereco, leEndereco } from './endereco.js';
+import { escreveEndereco, leEndereco, tiraLingua } from './endereco.js';
 import { cortaNome, leRegistro } from './entrada.js';
 import { FUNCOES, funcaoDaPropria, retrato } from './estado.js';
 import * as curso from './exercicio.js';
 import { linhaAntes, linhaDepois, registrosDaChamada, subpasso } from './instrucoes.js';
-import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
+import { enderecoDe, enderecoSemLingua, linhaDe, podeAvancar } from './loja.js';
 import { anota, novaPrevisao, parteAtual, pedeSlot, perguntaPara, pontua, respostasDe } from './previsao.js';
 import { corrigeInstrucao, escritaDe, perguntaDaInstrucao, verdadeDe } from './simulacao.js';
 import { escolheSemente } from './inclinacao.js';
@@ -29,9 +29,10 @@ export function criaAcoes(executa) {
   const naLinha = (e, linha) => ({ ...e, linhas: { ...e.linhas, linha } });
   const passosDaUltima = (e) => e.programa.ultima.passos.length;
 
-  // The exercise on screen as one left, to go back to; else the one left
+  // The exercise on screen as one left, to go back to (its address, without
+  // the language the page is in when it is taken up); else the one left
   // before.
-  const deixadoDe = (e) => (e.exercicio ? { endereco: enderecoDe(e), semente: e.exercicio.semente,
+  const deixadoDe = (e) => (e.exercicio ? { endereco: enderecoSemLingua(e), semente: e.exercicio.semente,
     op: curso.tarefa(e.exercicio) ? e.exercicio.indice + 1 : null, placar: curso.placar(e.exercicio) } : e.deixado);
 
   // A fresh run held at `passo`, with the learner's `ops` made on it; an
@@ -136,7 +137,7 @@ export function criaAcoes(executa) {
     if (!e.exercicio) return e.guardado;
     const progresso = { ...e.guardado.progresso };
     if (curso.terminou(e.exercicio)) delete progresso[e.exercicio.semente];
-    else progresso[e.exercicio.semente] = enderecoDe(e);
+    else progresso[e.exercicio.semente] = enderecoSemLingua(e);
     return { ...e.guardado, progresso };
   }
 
@@ -199,6 +200,9 @@ export function criaAcoes(executa) {
       : { ...e.previsao, pergunta: null, resposta: null };
     return feito({ ...depois, previsao }, 'responde', { origem: pendente.tipo === 'propria' ? pendente.op : 'passo' });
   }
+  // The question before the program's next step, if one is asked.
+  const perguntaDoPasso = (e) => e.programa.deque && perguntaPara(e.previsao, e.programa.proxima.funcao,
+    escreveEndereco({ passo: e.programa.passo + 1, ops: [] }), { tipo: 'passo' });
 
   // An answer to the part asked now ('nenhuma': no slot), if it is one
   // the part offers; once every part has one, the call runs and settles
@@ -219,10 +223,11 @@ export function criaAcoes(executa) {
     return feito({ ...depois, previsao: pontua({ ...e.previsao, pergunta: anotada }, chamada) }, 'responde', { origem });
   }
 
-  async function restaura(e, hash) {
-    if (e.programa && hash === enderecoDe(e)) return e;
+  async function restaura(e, endereco) {
+    if (e.programa && endereco === enderecoDe(e)) return e;
+    const { hash, lingua } = tiraLingua(endereco);
     const alvo = leEndereco(hash);
-    const antes = deixa(e);
+    const antes = lingua ? { ...deixa(e), lingua, linguaEscolhida: true } : deixa(e);
     if (alvo && ('exercicio' in alvo || 'recusa' in alvo)) {
       // An exercise under way left for another one's address can be taken
       // up again.
@@ -295,11 +300,22 @@ export function criaAcoes(executa) {
       return e;
     },
 
+    // While predicting, it runs up to the next call asked about and asks.
     async tudo(e) {
       if (!podeAvancar(e)) return e;
       const antes = deixa(e);
-      await antes.execucao.avanca(Infinity);
-      return feito(naTela(antes, antes.execucao), 'tudo');
+      if (!antes.previsao.ligado) {
+        await antes.execucao.avanca(Infinity);
+        return feito(naTela(antes, antes.execucao), 'tudo');
+      }
+      let atual = antes;
+      while (podeAvancar(atual)) {
+        const pergunta = perguntaDoPasso(atual);
+        if (pergunta) return feito({ ...atual, previsao: { ...atual.previsao, pergunta: { ...pergunta, parou: 'tudo' } } }, 'tudo');
+        await atual.execucao.avanca(atual.programa.passo + 1);
+        atual = naTela(atual, atual.execucao);
+      }
+      return feito(atual, 'tudo');
     },
 
     // Starting over also forgets the score and which questions were asked.
@@ -330,9 +346,10 @@ export function criaAcoes(executa) {
     },
 
     // In line mode a tick is a statement. Simulating, autoplay stops at
-    // the question before a statement that writes.
+    // the question before a statement that writes; while predicting, it
+    // asks before each call asked about and waits for the answer.
     async tique(e) {
-      if (!e.auto.ligado) return e;
+      if (!e.auto.ligado || e.previsao.pergunta) return e;
       const linha = linhaDe(e);
       const seguinte = linha !== null ? linhaDepois(linha, passosDaUltima(e)) : null;
       const pergunta = linha !== null ? seguinte !== null && simulaLinha(e, seguinte)
@@ -342,6 +359,8 @@ export function criaAcoes(executa) {
       if (linha !== null) {
         depois = naLinha(e, seguinte);
       } else if (podeAvancar(e)) {
+        const pergunta = perguntaDoPasso(e);
+        if (pergunta) return feito({ ...e, previsao: { ...e.previsao, pergunta: { ...pergunta, parou: 'auto' } } }, 'auto');
         depois = await corre(e, { tipo: 'passo' });
       }
       const segue = linhaDe(depois) !== null || podeAvancar(depois);
@@ -386,7 +405,7 @@ export function criaAcoes(executa) {
     },
 
     idioma(e) {
-      return feito({ ...e, lingua: e.lingua === 'en' ? 'pt' : 'en' }, 'idioma');
+      return feito({ ...e, lingua: e.lingua === 'en' ? 'pt' : 'en', linguaEscolhida: true }, 'idioma');
     },
 
     // What a field holds, as the learner types it. A name is cut to what
@@ -394,7 +413,13 @@ export function criaAcoes(executa) {
     digita(e, campo, valor) {
       const erros = { ...e.erros };
       delete erros[campo];
-      if (campo === 'ir-passo') return { ...e, irPasso: valor, erros };
+      if (campo === 'ir-passo') {
+        // An emptied field (or one whose text the browser reads as no
+        // number) says at once what it needs: Enter on it would change
+        // nothing the browser reports.
+        if (valor.trim() === '') erros['ir-passo'] = { campo, erro: 'vazio', texto: '' };
+        return { ...e, irPasso: valor, erros };
+      }
       if (campo === 'resposta-qtd') return e.exercicio ? { ...e, exercicio: curso.escreveQtd(e.exercicio, valor) } : e;
       if (campo === 'nome') {
         const { texto, cortado } = cortaNome(valor);
@@ -513,7 +538,10 @@ export function criaAcoes(executa) {
       let pendente = { tipo: 'propria', op, entrada: { op } };
       if (FUNCOES[funcao].insere) {
         const lido = leRegistro(e.campos);
-        if (lido.erro) return feito({ ...antes, erros: { [lido.campo]: lido } }, 'recusaCampo', { campo: lido.campo, op });
+        if (lido.erro) {
+          const erros = Object.fromEntries(lido.erros.map((x) => [x.campo, x]));
+          return feito({ ...antes, erros }, 'recusaCampo', { campo: lido.campo, op });
+        }
         pendente = { ...pendente, registro: lido.registro, entrada: { op, campos: { ...e.campos } } };
       }
       const chave = escreveEndereco({ passo: e.programa.passo, ops: [...e.ops, pendente.entrada] });

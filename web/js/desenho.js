@@ -237,6 +237,8 @@ function impedimentos(e, sub) {
   if (qs && !qs.correcao && questoes.cheia(qs)) motivos.push('questaoCheia');
   else if (qs && !qs.correcao && qs.q.tipo !== 'origem' && qs.resposta.length === 0) motivos.push('questaoNadaDesfazer');
   if (previsao.pergunta) motivos.push('impedidoPergunta');
+  // Play all or Autoplay stopped to ask.
+  if (previsao.pergunta?.parou) motivos.push(previsao.pergunta.parou === 'tudo' ? 'impedidoParouTudo' : 'impedidoParouAuto');
   if (e.exercicio) motivos.push('impedidoExercicio');
   else if (e.questao) motivos.push('impedidoQuestao');
   else if (programa.terminou) motivos.push('impedidoFim');
@@ -344,7 +346,13 @@ function perguntaDe(pergunta, capacidade, t) {
     return { tag: 'button', atributos: { type: 'button', 'data-resposta': valor === null ? 'nenhuma' : String(valor),
       ...(nome ? { 'aria-label': nome } : {}) }, texto: rotulo };
   };
-  return [{ tag: 'p', filhos: semQuebra(comCodigo(texto)) }, { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
+  // A slot is picked by a click or its digit, or by a tap on a touch
+  // screen: the page's style shows the one sentence that fits.
+  const como = parte === 'inicio' || parte === 'final'
+    ? [' ', { tag: 'span', classe: 'so-teclado', texto: t('comoSlot') }, { tag: 'span', classe: 'so-toque', texto: t('comoSlotToque') }]
+    : [];
+  return [{ tag: 'p', filhos: [...semQuebra(comCodigo(texto)), ...como] },
+    { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
 }
 
 // One part of an answer: what was said and what it is.
@@ -395,11 +403,12 @@ function desenhaMensagens(no, e, v, t, sub) {
     });
   }
 
-  const recusa = CAMPOS.map((c) => e.erros[c]).find(Boolean);
+  const recusas = CAMPOS.map((c) => e.erros[c]).filter(Boolean);
+  const [recusa] = recusas;
   let texto;
   let classe = null;
   if (recusa) {
-    [texto, classe] = [t('recusaCampo', recusa.campo), 'recusa'];
+    [texto, classe] = [t('recusaCampo', recusas.map((r) => r.campo)), 'recusa'];
   } else if (e.aviso) {
     [texto, classe] = [t(...[e.aviso].flat()), 'recusa'];
   } else if (pergunta?.instrucao) {
@@ -899,6 +908,9 @@ export function descreve(e, anterior = null) {
   desenhaAnel(no, v, antes.angulos, vistos, t, sub?.acessos, resposta ?? marcadores ?? v);
   desenhaDiferencas(no, diferencas, vistos, antes.angulos, t, programa.capacidade);
   no('#anel', { atributos: { 'data-resposta': Boolean(resposta), 'data-sem-deque': !(sub ? sub.deque : programa.deque) } });
+  // A marker comes to rest well before Autoplay's next step moves it again.
+  const mover = e.auto.ligado ? Math.min(350, Math.round(600 / Number(e.auto.velocidade))) : 350;
+  no('#anel', { estilo: { '--mover': `${mover}ms` } });
   desenhaControles(no, e, t, sub);
   desenhaCampos(no, e, t);
   desenhaMensagens(no, e, v, t, sub);
@@ -914,6 +926,8 @@ export function descreve(e, anterior = null) {
   const chamou = CHAMAM.has(ultima.acao) || PROPRIAS.includes(ultima.acao);
   desenhaTranscricao(no, programa, chamou, vistos, sub);
   no('body', { atributos: { 'data-pronto': true } });
+  // A narrow screen brings the code up beside Next in line mode.
+  no('main', { atributos: { 'data-linhas': e.linhas.ligado } });
 
   efeitos.push({ tipo: 'endereco', valor: enderecoDe(e) });
   if (vistos.main !== antes.main && acesas.main) efeitos.push({ tipo: 'centra', alvo: acesas.main });
@@ -921,11 +935,17 @@ export function descreve(e, anterior = null) {
   if (vistos.transcricao !== antes.transcricao) efeitos.push({ tipo: 'revela', alvo: '#transcricao .novas' });
 
   if (ultima.n !== antes.n && ultima.acao) {
-    const alvos = controleDe(ultima, Boolean(e.exercicio));
+    // In line mode the call goes on from Next, which stays in view with the
+    // lit statement; first of all when the learner has just started it.
+    const proximo = sub ? ['[data-op="passo"]'] : [];
+    const alvos = sub && PROPRIAS.includes(ultima.acao) ? [...proximo, ...controleDe(ultima, Boolean(e.exercicio))]
+      : [...controleDe(ultima, Boolean(e.exercicio)), ...proximo];
     const foco = focoDe(e);
     if (foco) efeitos.push({ tipo: 'foco', ...foco });
     const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
-    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...transcricao] });
+    // In line mode the lit statement is in view too, at any width.
+    const aceso = sub && acesas.modulo ? [acesas.modulo] : [];
+    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...aceso, ...transcricao] });
   }
   // #palco, the ring with its messages, may be held at the top of the
   // screen (on a phone): nothing else is shown under it.
@@ -946,7 +966,7 @@ function focoDe(e) {
   if (acao === 'limpaHistorico') return { alvo: '[data-op="novoExercicio"]' };
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };
   if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
-  if (e.previsao.pergunta && (acao === 'passo' || acao === 'anota' || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };
+  if (e.previsao.pergunta && (['passo', 'anota', 'tudo', 'auto'].includes(acao) || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };
   if (acao === 'responde') return { alvo: `[data-op="${origem}"]`, ouEntao: '#pergunta' };
   if (DE_PASSO.includes(acao) || PROPRIAS.includes(acao)) return { alvo: '#resultado', seDesligado: `[data-op="${acao}"]` };
   return null;

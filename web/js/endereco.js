@@ -73,6 +73,17 @@ export function escreveEndereco({ passo, ops, semMemoria = false, linhas = false
   return `#${partes.join('&')}`;
 }
 
+// The language the learner picked rides at the end of any address,
+// &lingua=pt or &lingua=en (alone, #lingua=en); an address without it
+// leaves the page in the browser's language.
+export const comLingua = (hash, lingua) => (lingua ? `${hash}&lingua=${lingua}` : hash);
+
+export function tiraLingua(hash) {
+  const m = /(^#?|&)lingua=(pt|en)$/.exec(hash);
+  if (!m) return { hash, lingua: null };
+  return { hash: hash.slice(0, m.index) || '#', lingua: m[2] };
+}
+
 // The state an address names, or null when it names none this page has;
 // a malformed question says why ({ invalida: { erro, texto } }).
 // Whether line J exists is the run's to say.

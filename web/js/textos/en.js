@@ -114,6 +114,8 @@ export default {
   passoProprio: (k, n, ops) => `Step ${k} of ${n}, then ${ops} operation${ops === 1 ? '' : 's'} of your own.`,
   proxima: (funcao, linha) => `Next: ${funcao}, line ${linha}.`,
   impedidoPergunta: () => 'Next step and your own operations wait for your answer.',
+  impedidoParouTudo: 'Play all stops at each question while you predict: answer it, then press Play all again to go on.',
+  impedidoParouAuto: 'Autoplay waits for your answer, then goes on.',
   impedidoFim: () => 'The program has released its deque and ended: there is no next step, and no deque for your ' +
     'operations. Go back or start over.',
   impedidoDestacado: (k) => `Next step, Play all and Autoplay wait: your own operations after step ${k} set the ` +
@@ -151,12 +153,15 @@ export default {
   guardado: (c, bytes) => `Stored: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
     `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
   motivoCampo: (motivo, campo, texto) => `${motivos[motivo](campo, texto)}.`,
-  recusaCampo: (campo) => `Nothing was inserted: see the ${campo} field.`,
+  recusaCampo: (campos) => `Nothing was inserted: see the ${campos.length === 1 ? `${campos[0]} field`
+    : `fields ${campos.slice(0, -1).join(', ')} and ${campos.at(-1)}`}.`,
   recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Type a step: a whole number from 0 to ${total}.`
     : `"${texto}" is not a step: type a whole number from 0 to ${total}.`),
   enderecoInvalido: 'The address names a state this page cannot restore; it starts over.',
-  pergunta: (funcao, marcador) => `Before ${funcao} runs: where will ${marcador} stand after it? ` +
-    'Click a slot or press its digit.',
+  pergunta: (funcao, marcador) => `Before ${funcao} runs: where will ${marcador} stand after it?`,
+  // How to pick a slot, with a mouse and keys or on a touch screen.
+  comoSlot: 'Click a slot or press its digit.',
+  comoSlotToque: 'Tap a slot, on the ring or on the buttons below.',
   acertou: (marcador, slot) => `Right: ${marcador} stands at slot ${slot}.`,
   errou: (marcador, slot, resposta) => `Not quite: you said slot ${resposta}, and ${marcador} stands at slot ${slot}.`,
   jaContada: '(This question was already scored.)',

@@ -118,6 +118,8 @@ export default {
   passoProprio: (k, n, ops) => `Passo ${k} de ${n}, e depois ${ops} ${ops === 1 ? 'operação sua' : 'operações suas'}.`,
   proxima: (funcao, linha) => `Próxima: ${funcao}, linha ${linha}.`,
   impedidoPergunta: () => 'Próximo passo e as suas operações esperam a sua resposta.',
+  impedidoParouTudo: 'Executar tudo para em cada pergunta enquanto você prevê: responda e aperte Executar tudo de novo para seguir.',
+  impedidoParouAuto: 'A reprodução automática espera a sua resposta e depois segue.',
   impedidoFim: () => 'O programa liberou o deque e terminou: não há próximo passo, nem deque para as suas ' +
     'operações. Volte ou recomece.',
   impedidoDestacado: (k) => `Próximo passo, Executar tudo e Reprodução automática esperam: suas operações ` +
@@ -155,12 +157,15 @@ export default {
   guardado: (c, bytes) => `Guardado: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
     `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
   motivoCampo: (motivo, campo, texto) => `${motivos[motivo](campo, texto)}.`,
-  recusaCampo: (campo) => `Nada foi inserido: veja o campo ${campo}.`,
+  recusaCampo: (campos) => `Nada foi inserido: veja ${campos.length === 1 ? `o campo ${campos[0]}`
+    : `os campos ${campos.slice(0, -1).join(', ')} e ${campos.at(-1)}`}.`,
   recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Escreva um passo: um número inteiro de 0 a ${total}.`
     : `"${texto}" não é um passo: escreva um número inteiro de 0 a ${total}.`),
   enderecoInvalido: 'O endereço indica um estado que esta página não sabe restaurar; ela recomeça.',
-  pergunta: (funcao, marcador) => `Antes de ${funcao} rodar: onde ${marcador} vai ficar depois? ` +
-    'Clique numa posição ou tecle o seu dígito.',
+  pergunta: (funcao, marcador) => `Antes de ${funcao} rodar: onde ${marcador} vai ficar depois?`,
+  // How to pick a slot, with a mouse and keys or on a touch screen.
+  comoSlot: 'Clique numa posição ou tecle o seu dígito.',
+  comoSlotToque: 'Toque numa posição, no anel ou nos botões abaixo.',
   acertou: (marcador, slot) => `Certo: ${marcador} fica na posição ${slot}.`,
   errou: (marcador, slot, resposta) => `Não exatamente: você disse a posição ${resposta}, e ${marcador} fica na ` +
     `posição ${slot}.`,
