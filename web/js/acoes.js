@@ -3,15 +3,21 @@
 // the wiring turns events into actions and draws what they leave.
 // `executa(passo)` gives a fresh run of the program held at step `passo`
 // (demonstracao.js); every change to the deque on screen is a real call.
-import { escreveEndereco, leEndereco } from './endereco.js';
+import { escreveEndereco, leEndereco, tiraLingua } from './endereco.js';
 import { cortaNome, leRegistro } from './entrada.js';
 import { FUNCOES, funcaoDaPropria, retrato } from './estado.js';
 import * as curso from './exercicio.js';
 import { linhaAntes, linhaDepois, registrosDaChamada, subpasso } from './instrucoes.js';
-import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
+import { enderecoDe, enderecoSemLingua, linhaDe, podeAvancar } from './loja.js';
 import { anota, novaPrevisao, parteAtual, pedeSlot, perguntaPara, pontua, respostasDe } from './previsao.js';
 import { corrigeInstrucao, escritaDe, perguntaDaInstrucao, verdadeDe } from './simulacao.js';
+import { escolheSemente } from './inclinacao.js';
+import * as questoes from './questoes.js';
 import { sementeNova } from './sorteio.js';
+
+// Seeds drawn for a new exercise, of which the one that leans most toward
+// the learner's most frequent mistake is taken.
+const CANDIDATAS = 24;
 
 export function criaAcoes(executa) {
   // The state with `ex` as the run on screen, its last call returned.
@@ -23,23 +29,91 @@ export function criaAcoes(executa) {
   const naLinha = (e, linha) => ({ ...e, linhas: { ...e.linhas, linha } });
   const passosDaUltima = (e) => e.programa.ultima.passos.length;
 
+  // The exercise on screen as one left, to go back to (its address, without
+  // the language the page is in when it is taken up); else the one left
+  // before.
+  const deixadoDe = (e) => (e.exercicio ? { endereco: enderecoSemLingua(e), semente: e.exercicio.semente,
+    op: curso.tarefa(e.exercicio) ? e.exercicio.indice + 1 : null, placar: curso.placar(e.exercicio) } : e.deixado);
+
   // A fresh run held at `passo`, with the learner's `ops` made on it; an
-  // exercise under way is left.
+  // exercise under way is left, and kept to go back to.
   async function vaiPara(e, passo, ops) {
     const ex = await executa(passo, { semMemoria: e.semMemoria });
     for (const { op, campos } of ops) ex.propria(op, campos ? leRegistro(campos).registro : undefined);
-    return naTela(e, ex, { ops: [...ops], exercicio: null });
+    return naTela(e, ex, { ops: [...ops], exercicio: null, questao: null, deixado: deixadoDe(e) });
   }
 
   // The exercise of seed `semente`: a fresh deque brought to its start by
   // real calls, and the answer to its first operation opened.
-  async function comecaExercicio(e, semente) {
+  async function comecaExercicio(e, semente, foco = null) {
     const ex = await executa(0);
-    const novo = curso.comeca(semente);
+    const novo = curso.comeca(semente, foco);
     for (const { op, campos } of novo.exercicio.preparo) ex.propria(op, campos && leRegistro(campos).registro);
-    return naTela(e, ex, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false,
-      exercicio: curso.abreResposta(novo, ex.deque()) });
+    return naTela(e, ex, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false, questao: null,
+      exercicio: curso.abreResposta(novo), deixado: null });
   }
+
+  // The slot the last call read, as its statements say (null: none).
+  const slotLido = (e, chamada) => (e.fontes.instrucoes &&
+    registrosDaChamada(e.fontes.instrucoes, chamada).find((r) => r.tipo === 'le'))?.slot ?? null;
+
+  // The real call of the task on the run on screen, and the answer held to
+  // what it did; then the next task's answer opened.
+  function confirmaTarefa(e, ex) {
+    const { op, campos } = curso.tarefa(ex);
+    const chamada = e.execucao.propria(op, campos && leRegistro(campos).registro);
+    return curso.segue(curso.confirma(ex, { ...chamada, lido: slotLido(e, chamada) }));
+  }
+
+  // An exercise's address: its seed, then the answers it keeps confirmed
+  // again on the module, the score they make held to the one it names. A
+  // bare seed the learner has worked on returns to where they left it.
+  async function restauraExercicio(e, { exercicio: semente, progresso, recusa }) {
+    const recusado = (motivo) => vaiPara({ ...e, semMemoria: false, linhas: { ...e.linhas, ligado: false, linha: null } }, 0, [])
+      .then((fora) => ({ ...fora, aviso: ['exercicioRecusado', motivo] }));
+    if (recusa) return recusado(recusa);
+    const guardado = progresso ?? (e.guardado.progresso[semente] && leEndereco(e.guardado.progresso[semente]).progresso);
+    let estado = await comecaExercicio(e, semente, guardado?.foco ?? null);
+    for (const resposta of guardado?.respostas ?? []) {
+      const ex = curso.retomaResposta(estado.exercicio, resposta);
+      if (!ex || curso.falta(ex)) return recusado('resposta');
+      estado = naTela(estado, estado.execucao, { exercicio: confirmaTarefa(estado, ex) });
+    }
+    if (guardado && curso.acertos(estado.exercicio) !== guardado.placar) return recusado('placar');
+    return estado;
+  }
+
+  // The question of kind `tipo` and seed `semente` on a fresh deque brought
+  // to its start, what it shows besides the ring read from the module, and
+  // the score so far kept.
+  async function comecaQuestao(e, tipo, semente, placar) {
+    const q = questoes.geraQuestao(tipo, semente);
+    const ex = await questoes.partida(q, executa);
+    const mostrado = await questoes.mostra(q, executa);
+    return naTela(e, ex, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false, exercicio: null,
+      deixado: deixadoDe(e), tipoQuestao: tipo, questao: questoes.abre(q, mostrado, placar) });
+  }
+
+  // A question as an address left it: its answer chosen again and, if it
+  // was confirmed, held to the module again.
+  async function retomaQuestao(e, { tipo, semente }, { placar, valores, confirmada }) {
+    const aberta = await comecaQuestao(e, tipo, semente, placar);
+    // A listing names only records the ring holds.
+    const { deque, escritos } = aberta.programa;
+    const naLista = new Set(escritos.map((i) => String(deque.slots[i].matricula)));
+    const qs = valores.filter((v) => tipo !== 'listagem' || naLista.has(v)).reduce(questoes.escolhe, aberta.questao);
+    if (!confirmada || questoes.falta(qs)) return { ...aberta, questao: qs };
+    const { ex, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, executa);
+    return naTela(aberta, ex, { questao: questoes.corrigida(qs, correcao, true) });
+  }
+
+  async function outraQuestao(e, semente = sementeNova()) {
+    return feito(await comecaQuestao(deixa(e), e.tipoQuestao, semente, e.questao?.placar), 'questao');
+  }
+
+  // The question's state changed by `muda`, while it waits for its answer.
+  const naQuestao = (e, muda, acao) => (e.questao && !e.questao.correcao
+    ? feito({ ...e, questao: muda(e.questao) }, acao) : e);
 
   // The exercise's state changed by `muda`, while its answer is open.
   const noExercicio = (e, muda, acao, detalhe) => (e.exercicio && curso.respondendo(e.exercicio)
@@ -56,8 +130,16 @@ export function criaAcoes(executa) {
     nomeCortado: false,
   });
 
-  // Marks the state as left by the learner's action `acao`.
-  const feito = (e, acao, detalhe = {}) => ({ ...e, ultima: { acao, n: e.ultima.n + 1, ...detalhe } });
+  // Marks the state as left by the learner's action `acao`. An exercise
+  // under way is kept by its address to come back to, until it is done.
+  const feito = (e, acao, detalhe = {}) => ({ ...e, guardado: guardaProgresso(e), ultima: { acao, n: e.ultima.n + 1, ...detalhe } });
+  function guardaProgresso(e) {
+    if (!e.exercicio) return e.guardado;
+    const progresso = { ...e.guardado.progresso };
+    if (curso.terminou(e.exercicio)) delete progresso[e.exercicio.semente];
+    else progresso[e.exercicio.semente] = enderecoSemLingua(e);
+    return { ...e.guardado, progresso };
+  }
 
   // Makes the call a question waits for, or that needed none: the
   // program's next step, or one of the learner's own operations.
@@ -118,6 +200,9 @@ export function criaAcoes(executa) {
       : { ...e.previsao, pergunta: null, resposta: null };
     return feito({ ...depois, previsao }, 'responde', { origem: pendente.tipo === 'propria' ? pendente.op : 'passo' });
   }
+  // The question before the program's next step, if one is asked.
+  const perguntaDoPasso = (e) => e.programa.deque && perguntaPara(e.previsao, e.programa.proxima.funcao,
+    escreveEndereco({ passo: e.programa.passo + 1, ops: [] }), { tipo: 'passo' });
 
   // An answer to the part asked now ('nenhuma': no slot), if it is one
   // the part offers; once every part has one, the call runs and settles
@@ -131,19 +216,26 @@ export function criaAcoes(executa) {
     if (anotada.instrucao) return respondeInstrucao(e, anotada);
     const depois = await corre(e, pergunta.pendente);
     const { ultima } = depois.programa;
-    const lido = e.fontes.instrucoes && registrosDaChamada(e.fontes.instrucoes, ultima).find((r) => r.tipo === 'le');
     const contadores = ({ inicio, final, qtd }) => ({ inicio, final, qtd });
     const chamada = { op: ultima.funcao, antes: contadores(ultima.antes),
-      real: { ...contadores(ultima.depois), resultado: ultima.resultado, slot: lido?.slot ?? null } };
+      real: { ...contadores(ultima.depois), resultado: ultima.resultado, slot: slotLido(e, ultima) } };
     const origem = pergunta.pendente.tipo === 'passo' ? 'passo' : pergunta.pendente.op;
     return feito({ ...depois, previsao: pontua({ ...e.previsao, pergunta: anotada }, chamada) }, 'responde', { origem });
   }
 
-  async function restaura(e, hash) {
-    if (e.programa && hash === enderecoDe(e)) return e;
+  async function restaura(e, endereco) {
+    if (e.programa && endereco === enderecoDe(e)) return e;
+    const { hash, lingua } = tiraLingua(endereco);
     const alvo = leEndereco(hash);
-    const antes = deixa(e);
-    if (alvo?.exercicio !== undefined) return feito(await comecaExercicio(antes, alvo.exercicio), 'restaura');
+    const antes = lingua ? { ...deixa(e), lingua, linguaEscolhida: true } : deixa(e);
+    if (alvo && ('exercicio' in alvo || 'recusa' in alvo)) {
+      // An exercise under way left for another one's address can be taken
+      // up again.
+      const aberto = await restauraExercicio(antes, alvo);
+      return feito(aberto.exercicio && e.exercicio ? { ...aberto, deixado: deixadoDe(e) } : aberto, 'restaura');
+    }
+    if (alvo?.progresso) return feito(await retomaQuestao(antes, alvo.questao, alvo.progresso), 'restaura');
+    if (alvo?.questao) return feito(await comecaQuestao(antes, alvo.questao.tipo, alvo.questao.semente), 'restaura');
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
     if (valido) {
@@ -155,7 +247,18 @@ export function criaAcoes(executa) {
       }
     }
     return feito({ ...(await vaiPara({ ...antes, semMemoria: false, linhas: { ...e.linhas, ligado: false, linha: null } }, 0, [])),
-      aviso: 'enderecoInvalido' }, 'restaura');
+      aviso: alvo?.invalida ? [alvo.invalida.erro, alvo.invalida.texto] : 'enderecoInvalido' }, 'restaura');
+  }
+
+  // A new exercise: of seed `semente` if one is given, else of the drawn
+  // seed that leans most toward the learner's most frequent mistake.
+  async function novoExercicio(e, semente = null) {
+    const { semente: escolhida, foco } = semente === null
+      ? escolheSemente(e.guardado.historico, Array.from({ length: CANDIDATAS }, sementeNova))
+      : { semente, foco: null };
+    // One exercise swapped for another: the one left can be taken up again.
+    const novo = await comecaExercicio(deixa(e), escolhida, foco);
+    return feito({ ...novo, deixado: e.exercicio ? deixadoDe(e) : null }, 'exercicio');
   }
 
   return {
@@ -197,11 +300,22 @@ export function criaAcoes(executa) {
       return e;
     },
 
+    // While predicting, it runs up to the next call asked about and asks.
     async tudo(e) {
       if (!podeAvancar(e)) return e;
       const antes = deixa(e);
-      await antes.execucao.avanca(Infinity);
-      return feito(naTela(antes, antes.execucao), 'tudo');
+      if (!antes.previsao.ligado) {
+        await antes.execucao.avanca(Infinity);
+        return feito(naTela(antes, antes.execucao), 'tudo');
+      }
+      let atual = antes;
+      while (podeAvancar(atual)) {
+        const pergunta = perguntaDoPasso(atual);
+        if (pergunta) return feito({ ...atual, previsao: { ...atual.previsao, pergunta: { ...pergunta, parou: 'tudo' } } }, 'tudo');
+        await atual.execucao.avanca(atual.programa.passo + 1);
+        atual = naTela(atual, atual.execucao);
+      }
+      return feito(atual, 'tudo');
     },
 
     // Starting over also forgets the score and which questions were asked.
@@ -232,9 +346,10 @@ export function criaAcoes(executa) {
     },
 
     // In line mode a tick is a statement. Simulating, autoplay stops at
-    // the question before a statement that writes.
+    // the question before a statement that writes; while predicting, it
+    // asks before each call asked about and waits for the answer.
     async tique(e) {
-      if (!e.auto.ligado) return e;
+      if (!e.auto.ligado || e.previsao.pergunta) return e;
       const linha = linhaDe(e);
       const seguinte = linha !== null ? linhaDepois(linha, passosDaUltima(e)) : null;
       const pergunta = linha !== null ? seguinte !== null && simulaLinha(e, seguinte)
@@ -244,6 +359,8 @@ export function criaAcoes(executa) {
       if (linha !== null) {
         depois = naLinha(e, seguinte);
       } else if (podeAvancar(e)) {
+        const pergunta = perguntaDoPasso(e);
+        if (pergunta) return feito({ ...e, previsao: { ...e.previsao, pergunta: { ...pergunta, parou: 'auto' } } }, 'auto');
         depois = await corre(e, { tipo: 'passo' });
       }
       const segue = linhaDe(depois) !== null || podeAvancar(depois);
@@ -253,13 +370,13 @@ export function criaAcoes(executa) {
     // The program again, with no memory for its deque or with it, at the
     // same step and with the same operations of the learner's.
     async semMemoria(e) {
-      if (e.exercicio) return e;
+      if (e.exercicio || e.questao) return e;
       return feito(await vaiPara({ ...deixa(e), semMemoria: !e.semMemoria }, e.programa.passo, e.ops), 'semMemoria');
     },
 
     // Line mode on or off; off shows the call on screen returned.
     linhas(e) {
-      if (e.exercicio) return e;
+      if (e.exercicio || e.questao) return e;
       return feito({ ...deixa(e), linhas: { ...e.linhas, ligado: !e.linhas.ligado, linha: null } }, 'linhas');
     },
 
@@ -288,7 +405,7 @@ export function criaAcoes(executa) {
     },
 
     idioma(e) {
-      return feito({ ...e, lingua: e.lingua === 'en' ? 'pt' : 'en' }, 'idioma');
+      return feito({ ...e, lingua: e.lingua === 'en' ? 'pt' : 'en', linguaEscolhida: true }, 'idioma');
     },
 
     // What a field holds, as the learner types it. A name is cut to what
@@ -296,7 +413,13 @@ export function criaAcoes(executa) {
     digita(e, campo, valor) {
       const erros = { ...e.erros };
       delete erros[campo];
-      if (campo === 'ir-passo') return { ...e, irPasso: valor, erros };
+      if (campo === 'ir-passo') {
+        // An emptied field (or one whose text the browser reads as no
+        // number) says at once what it needs: Enter on it would change
+        // nothing the browser reports.
+        if (valor.trim() === '') erros['ir-passo'] = { campo, erro: 'vazio', texto: '' };
+        return { ...e, irPasso: valor, erros };
+      }
       if (campo === 'resposta-qtd') return e.exercicio ? { ...e, exercicio: curso.escreveQtd(e.exercicio, valor) } : e;
       if (campo === 'nome') {
         const { texto, cortado } = cortaNome(valor);
@@ -305,15 +428,67 @@ export function criaAcoes(executa) {
       return { ...e, campos: { ...e.campos, [campo]: valor }, erros };
     },
 
-    // A new exercise, of a seed drawn now unless one is given.
-    async exercicio(e, semente = sementeNova()) {
-      return feito(await comecaExercicio(deixa(e), semente), 'exercicio');
+    // The toggle: a new exercise, or back to the program (the exercise
+    // left can be taken up again).
+    async exercicio(e) {
+      if (e.exercicio) return feito(await vaiPara(deixa(e), 0, []), 'sair');
+      return novoExercicio(e);
+    },
+
+    novoExercicio,
+
+    // A question of the kind chosen, of a seed drawn now unless one is
+    // given; the score goes on from the question on screen.
+    questao: outraQuestao,
+    questaoNova: outraQuestao,
+
+    tipoQuestao(e, tipo) {
+      return questoes.TIPOS.includes(tipo) ? { ...e, tipoQuestao: tipo } : e;
+    },
+
+    // The question's answer: a part added (a call, a record, the call
+    // chosen), the last one taken back.
+    questaoEscolhe(e, valor) {
+      return naQuestao(e, (qs) => questoes.escolhe(qs, valor), 'questaoEscolhe');
+    },
+
+    questaoDesfaz(e) {
+      return naQuestao(e, questoes.desfaz, 'questaoDesfaz');
+    },
+
+    // The answer held to the module; the run it made stays on screen.
+    async questaoConfirma(e) {
+      const qs = e.questao;
+      if (!qs || questoes.falta(qs)) return e;
+      const { ex, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, executa);
+      return feito(naTela(deixa(e), ex, { questao: questoes.corrigida(qs, correcao) }), 'questaoConfirma');
+    },
+
+    async questaoSair(e) {
+      if (!e.questao) return e;
+      return feito(await vaiPara(deixa(e), 0, []), 'questaoSair');
     },
 
     // Back to the program, at step 0.
     async sair(e) {
       if (!e.exercicio) return e;
       return feito(await vaiPara(deixa(e), 0, []), 'sair');
+    },
+
+    // Back to the exercise left, where it was.
+    async retoma(e) {
+      if (!e.deixado) return e;
+      const retomado = await restauraExercicio(deixa(e), leEndereco(e.deixado.endereco));
+      return feito(retomado.exercicio ? { ...retomado, deixado: e.exercicio ? deixadoDe(e) : null } : retomado, 'retoma');
+    },
+
+    limpaHistorico(e) {
+      return feito({ ...e, guardado: { ...e.guardado, historico: [] } }, 'limpaHistorico');
+    },
+
+    // A consultation answered as reading no slot.
+    nenhumaLida(e) {
+      return noExercicio(e, curso.nenhumaLida, 'nenhumaLida');
     },
 
     // The answer's parts: the marker to place, the slot it goes to (a click
@@ -327,6 +502,11 @@ export function criaAcoes(executa) {
     escolheSlot(e, slot) {
       const { pergunta } = e.previsao;
       if (pergunta) return pedeSlot(parteAtual(pergunta)) ? responde(e, slot) : e;
+      if (e.questao?.q.tipo === 'listagem') {
+        const escrito = e.programa.escritos.includes(slot);
+        return escrito ? naQuestao(e, (qs) => questoes.escolhe(qs, String(e.programa.deque.slots[slot].matricula)),
+          'questaoEscolhe') : e;
+      }
       if (!e.exercicio?.marcando) return e;
       return noExercicio(e, (ex) => curso.poe(ex, slot), 'poe', { marcador: e.exercicio.marcando });
     },
@@ -336,27 +516,32 @@ export function criaAcoes(executa) {
     },
 
     // The real call of the task, and the answer held to what it did; then
-    // the next task's answer, opened from the deque the call left.
+    // the next task's answer opened. The last one puts the exercise in the
+    // learner's history.
     confirmar(e) {
       const ex = e.exercicio;
       if (!ex || curso.falta(ex)) return e;
-      const { op, campos } = curso.tarefa(ex);
-      const chamada = e.execucao.propria(op, campos && leRegistro(campos).registro);
-      const seguinte = curso.segue(curso.confirma(ex, chamada), e.execucao.deque());
-      return feito(naTela(deixa(e), e.execucao, { exercicio: seguinte }), 'confirmar', { fim: curso.terminou(seguinte) });
+      const seguinte = confirmaTarefa(e, ex);
+      const historico = curso.terminou(seguinte) ? [...e.guardado.historico, curso.entradaDoHistorico(seguinte)]
+        : e.guardado.historico;
+      return feito(naTela(deixa(e), e.execucao, { exercicio: seguinte, guardado: { ...e.guardado, historico } }),
+        'confirmar', { fim: curso.terminou(seguinte) });
     },
 
     // One of the learner's own operations (PROPRIAS, by its control's
     // name): the real function on the deque on screen, once the record's
     // fields are read, or a refusal that names the field.
     async propria(e, op) {
-      if (e.programa.liberado || e.previsao.pergunta || e.exercicio) return e;
+      if (e.programa.liberado || e.previsao.pergunta || e.exercicio || e.questao) return e;
       const antes = deixa(e);
       const funcao = funcaoDaPropria(op);
       let pendente = { tipo: 'propria', op, entrada: { op } };
       if (FUNCOES[funcao].insere) {
         const lido = leRegistro(e.campos);
-        if (lido.erro) return feito({ ...antes, erros: { [lido.campo]: lido } }, 'recusaCampo', { campo: lido.campo, op });
+        if (lido.erro) {
+          const erros = Object.fromEntries(lido.erros.map((x) => [x.campo, x]));
+          return feito({ ...antes, erros }, 'recusaCampo', { campo: lido.campo, op });
+        }
         pendente = { ...pendente, registro: lido.registro, entrada: { op, campos: { ...e.campos } } };
       }
       const chave = escreveEndereco({ passo: e.programa.passo, ops: [...e.ops, pendente.entrada] });

@@ -111,11 +111,13 @@ export function corrigeParte(parte, dado, { op: funcao, antes, real }) {
   return { parte, certo, dado, acertou, motivo, op, funcao: `${op}_Deque`, move: natureza(op).move, antes, real };
 }
 
-// A whole answer to an exercise's operation: markers, qtd and result.
-// `antes` and `real` are the counters the module held before and after the
-// call, `real.resultado` what it returned.
+// A whole answer to an exercise's operation: markers, qtd and result, and
+// for a consultation the slot it reads. `antes` and `real` are the
+// counters the module held before and after the call, `real.resultado`
+// what it returned, `real.slot` the slot it read.
 export function corrige(resposta, chamada) {
-  const partes = ['inicio', 'final', 'qtd', 'resultado'].map((p) => corrigeParte(p, resposta[p], chamada));
+  const nomes = ['inicio', 'final', 'qtd', 'resultado', ...(natureza(nomeDe(chamada.op)).consulta ? ['slot'] : [])];
+  const partes = nomes.map((p) => corrigeParte(p, resposta[p], chamada));
   return { acertou: partes.every((p) => p.acertou), partes };
 }
 

@@ -6,17 +6,32 @@ import { descreve } from './desenho.js';
 import { criaDom } from './dom.js';
 import { CAMPOS } from './entrada.js';
 import { PROPRIAS } from './estado.js';
+import { escreveGuardado, leGuardado } from './guarda.js';
 import { criaLoja, estadoInicial } from './loja.js';
 import { linguaInicial } from './textos.js';
 
 export async function iniciaPagina({ fonteMain, fonteModulo, instrucoes, executa }) {
   const acoes = criaAcoes(executa);
-  const loja = criaLoja(estadoInicial({ lingua: linguaInicial(navigator.language), fonteMain, fonteModulo, instrucoes }));
+  // Storage may be refused outright (a sandboxed frame, a privacy setting).
+  let armazem = null;
+  try {
+    armazem = window.localStorage;
+  } catch {
+    armazem = null;
+  }
+  const guardado = leGuardado(armazem);
+  const loja = criaLoja(estadoInicial({ lingua: linguaInicial(navigator.language), fonteMain, fonteModulo, instrucoes,
+    guardado }));
   const aplica = criaDom(document);
   let desenho = null;
+  let guardou = guardado;
   const desenha = () => {
     desenho = descreve(loja.estado, desenho);
     aplica(desenho);
+    if (loja.estado.guardado !== guardou) {
+      guardou = loja.estado.guardado;
+      escreveGuardado(armazem, guardou);
+    }
   };
 
   // Autoplay's timer follows the state: on while it says so, at its speed.
@@ -54,7 +69,13 @@ export async function iniciaPagina({ fonteMain, fonteModulo, instrucoes, executa
     const resultado = e.target.closest('[data-resultado]');
     if (marcar) faz(acoes.marcar, marcar.dataset.marcar);
     if (resultado) faz(acoes.resultado, Number(resultado.dataset.resultado));
+    if (e.target.closest('[data-nenhuma]')) faz(acoes.nenhumaLida);
   });
+  $('opcoes-questao').addEventListener('click', (e) => {
+    const opcao = e.target.closest('[data-questao]');
+    if (opcao) faz(acoes.questaoEscolhe, opcao.dataset.questao);
+  });
+  $('tipo-questao').addEventListener('change', (e) => faz(acoes.tipoQuestao, e.target.value));
   for (const id of [...CAMPOS, 'ir-passo', 'resposta-qtd']) $(id).addEventListener('input', (e) => faz(acoes.digita, id, e.target.value));
   $('ir-passo').addEventListener('change', () => faz(acoes.irPasso));
   $('velocidade').addEventListener('input', (e) => faz(acoes.velocidade, e.target.value));

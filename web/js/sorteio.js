@@ -1,17 +1,23 @@
-// Exercises drawn from a seed: a state to start from and eight operations
-// on it, the same for the same seed on every machine (the generator uses
-// only 32-bit integer arithmetic), so an address can hand one out.
+// Exercises drawn from a seed: a state to start from and sixteen
+// operations on it, the same for the same seed on every machine (the
+// generator uses only 32-bit integer arithmetic), so an address can hand
+// one out.
 //
-// A small model of the three counters picks operations that meet the
-// situations a learner must see: a marker wrapping past the end of the
-// array and one wrapping past its start, and a deque that fills up and
-// then refuses an insertion, or one that empties and then refuses a
-// removal or a consultation. The model only chooses; the page runs every
-// operation on the real module, and what the module does is what the
-// learner's answer is held to.
+// A small model of the three counters lays out a tour from one end of the
+// deque to the other: filled up and refusing an insertion, then emptied
+// and refusing a removal or a consultation (or the other way round), with
+// a marker stepping from slot 0 back to 9 and one from 9 on to 0 on the
+// way, and at most a quarter of the operations (the two refusals and up
+// to two consultations) leaving the counters as they were, so that
+// answering "nothing moves" cannot pass. Both refusals need ten moves
+// between them, hence sixteen operations. The model only chooses; the
+// page runs every operation on the real module, and what the module does
+// is what the learner's answer is held to.
 
 const CAPACIDADE = 10;
-export const OPERACOES = 8;
+export const OPERACOES = 16;
+// Operations that leave the counters alone: at most this many.
+export const PARADAS = OPERACOES / 4;
 
 const avanca = (i) => (i + 1) % CAPACIDADE;
 const recua = (i) => (i + CAPACIDADE - 1) % CAPACIDADE;
@@ -45,6 +51,7 @@ export function gerador(semente) {
 }
 
 const insere = (op) => op.startsWith('insere');
+const consulta = (op) => op.startsWith('consulta');
 
 // What an operation does to the counters, as the contract has it, and the
 // situations it meets on the way.
@@ -52,7 +59,7 @@ export function aplica({ inicio, final, qtd }, op) {
   const situacoes = [];
   if (insere(op) ? qtd === CAPACIDADE : qtd === 0) {
     situacoes.push(insere(op) ? 'recusaCheio' : 'recusaVazio');
-    return { depois: { inicio, final, qtd }, resultado: 0, situacoes };
+    return { depois: { inicio, final, qtd }, resultado: 0, situacoes, ...(consulta(op) ? { slot: null } : {}) };
   }
   const voltaInicio = () => situacoes.push('voltaInicio');
   const voltaFim = () => situacoes.push('voltaFim');
@@ -72,38 +79,24 @@ export function aplica({ inicio, final, qtd }, op) {
     if (final === 0) voltaInicio();
     final = recua(final);
     qtd--;
-  } else if (op === 'consultaFinal' && final === 0) {
-    voltaInicio(); // the last record is a step behind final: slot 9
   }
   if (insere(op) && qtd === CAPACIDADE) situacoes.push('enche');
   if (op.startsWith('remove') && qtd === 0) situacoes.push('esvazia');
-  return { depois: { inicio, final, qtd }, resultado: 1, situacoes };
+  // The slot a consultation reads: the first record, or the last, a step
+  // behind final.
+  const lido = op === 'consultaInicio' ? { slot: inicio } : op === 'consultaFinal' ? { slot: recua(final) } : {};
+  return { depois: { inicio, final, qtd }, resultado: 1, situacoes, ...lido };
 }
 
 // Every kind of situation an exercise may hold.
 export const SITUACOES = ['voltaFim', 'voltaInicio', 'enche', 'recusaCheio', 'esvazia', 'recusaVazio'];
-
-// Each exercise works towards one end: a nearly full deque that fills, or
-// a nearly empty one that empties.
-const TEMAS = {
-  cheio: {
-    qtd: [6, 9],
-    pesos: { insereInicio: 3, insereFinal: 3, removeInicio: 1, removeFinal: 1, consultaInicio: 1, consultaFinal: 1 },
-    exige: 'recusaCheio',
-  },
-  vazio: {
-    qtd: [1, 4],
-    pesos: { insereInicio: 1, insereFinal: 1, removeInicio: 3, removeFinal: 3, consultaInicio: 1, consultaFinal: 1 },
-    exige: 'recusaVazio',
-  },
-};
 
 const NOMES = ['Ana', 'Beto', 'Caio', 'Dora', 'Enzo', 'Flor', 'Gael', 'Iara', 'Joel', 'Lia', 'Mauro', 'Nina',
   'Otto', 'Pia', 'Rui', 'Sol', 'Téo', 'Vera'];
 
 // A record as the learner's fields would hold it: matricula, nome and the
 // three grades as text (entrada.js reads them as typed ones are read).
-function registro(g, usadas) {
+export function registro(g, usadas) {
   let matricula;
   do matricula = 10 + g.inteiro(90); while (usadas.has(matricula));
   usadas.add(matricula);
@@ -111,37 +104,69 @@ function registro(g, usadas) {
   return { matricula: String(matricula), nome: NOMES[g.inteiro(NOMES.length)], n1: nota(), n2: nota(), n3: nota() };
 }
 
+const fim = (g) => (g.real() < 0.5 ? 'Inicio' : 'Final');
+
+// The tour's calls, by kind (insere, remove, consulta), `primeiro` the
+// end reached first: `antes` moves bring the start to that end, then its
+// refusal, ten moves to the other end, its refusal, then moves away from
+// it. The ten moves may hold consultations (never where the deque is
+// empty) and a detour: a move back and its undoing.
+function plano(g, primeiro, antes) {
+  const [ida, volta] = primeiro === 'cheio' ? ['insere', 'remove'] : ['remove', 'insere'];
+  const recusa = (tipo) => (tipo === 'insere' || g.real() < 0.5 ? tipo : 'consulta');
+  // Besides the two refusals, up to two consultations, as long as the
+  // moves fit.
+  const consultas = Math.min(g.inteiro(PARADAS - 1), PARADAS - antes);
+  const meio = Array(10).fill(volta);
+  for (let c = 0; c < consultas; c++) meio.splice(1 + g.inteiro(9), 0, 'consulta');
+  let sobra = OPERACOES - antes - 12 - consultas;
+  if (sobra >= 2 && g.real() < 0.5) {
+    meio.splice(1 + g.inteiro(meio.length), 0, volta === 'insere' ? 'remove' : 'insere', volta);
+    sobra -= 2;
+  }
+  return [...Array(antes).fill(ida), recusa(ida), ...meio, recusa(volta), ...Array(sobra).fill(ida)];
+}
+
+// The learner's own-operation calls that bring a fresh deque to `inicio`
+// with `qtd` records: a few records put in and taken out again first, so
+// that free slots hold old bytes as in a deque in use.
+export function preparoDe(g, inicio, qtd, usadas) {
+  const preparo = [];
+  for (let i = 0; i < inicio; i++) preparo.push({ op: 'insereFinal', campos: registro(g, usadas) });
+  for (let i = 0; i < inicio; i++) preparo.push({ op: 'removeInicio' });
+  for (let i = 0; i < qtd; i++) preparo.push({ op: 'insereFinal', campos: registro(g, usadas) });
+  return preparo;
+}
+
 // The exercise of seed `semente`: where it starts (inicio, qtd), the
-// learner's own-operation calls that bring a fresh deque there (a few
-// records put in and taken out again first, so that free slots hold old
-// bytes as in a deque in use), and the eight operations, each with what
-// the model expects of it and the situations it meets.
+// learner's own-operation calls that bring a fresh deque there
+// (preparoDe), and the operations, each with what the
+// model expects of it (the counters after it, its result, the slot a
+// consultation reads) and the situations it meets.
 export function geraExercicio(semente) {
   const g = gerador(semente);
   for (;;) {
-    const nomeTema = g.real() < 0.5 ? 'cheio' : 'vazio';
-    const tema = TEMAS[nomeTema];
-    const qtd = tema.qtd[0] + g.inteiro(tema.qtd[1] - tema.qtd[0] + 1);
+    const primeiro = g.real() < 0.5 ? 'cheio' : 'vazio';
+    const antes = 1 + g.inteiro(3);
+    const qtd = primeiro === 'cheio' ? CAPACIDADE - antes : antes;
     const inicio = g.inteiro(CAPACIDADE);
     const usadas = new Set();
-    const preparo = [];
-    for (let i = 0; i < inicio; i++) preparo.push({ op: 'insereFinal', campos: registro(g, usadas) });
-    for (let i = 0; i < inicio; i++) preparo.push({ op: 'removeInicio' });
-    for (let i = 0; i < qtd; i++) preparo.push({ op: 'insereFinal', campos: registro(g, usadas) });
+    const preparo = preparoDe(g, inicio, qtd, usadas);
     let estado = { inicio, final: (inicio + qtd) % CAPACIDADE, qtd };
     const operacoes = [];
     const vistas = new Set();
-    for (let k = 0; k < OPERACOES; k++) {
-      const op = g.pesado(tema.pesos);
+    for (const tipo of plano(g, primeiro, antes)) {
+      const op = tipo + fim(g);
       const efeito = aplica(estado, op);
       const { situacoes, ...modelo } = efeito;
       operacoes.push({ op, ...(insere(op) ? { campos: registro(g, usadas) } : {}), modelo: { antes: estado, ...modelo },
         situacoes });
-      efeito.situacoes.forEach((s) => vistas.add(s));
+      situacoes.forEach((s) => vistas.add(s));
       estado = efeito.depois;
     }
-    if (vistas.has('voltaFim') && vistas.has('voltaInicio') && vistas.has(tema.exige)) {
-      return { semente: semente >>> 0, tema: nomeTema, inicio, qtd, preparo, operacoes, situacoes: [...vistas] };
+    const paradas = operacoes.filter((o) => consulta(o.op) || o.modelo.resultado === 0).length;
+    if (['voltaFim', 'voltaInicio', 'recusaCheio', 'recusaVazio'].every((s) => vistas.has(s)) && paradas <= PARADAS) {
+      return { semente: semente >>> 0, primeiro, inicio, qtd, preparo, operacoes, situacoes: [...vistas] };
     }
   }
 }

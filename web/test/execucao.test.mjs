@@ -208,6 +208,9 @@ test('a failed allocation runs every call on a null handle, with no block to rea
   assert.match(TABELAS.en.subpasso(cheio), /^dq == nullptr is false; al == nullptr is false; dq->qtd == 0 is false\. The test is false\./);
 });
 
+// The slot a call read, as its statements say (null: none).
+const lido = (c) => registrosDaChamada(tabela, c).find((r) => r.tipo === 'le')?.slot ?? null;
+
 test('the exercises\' model does what the module does, and meets every situation over the seeds', () => {
   const vistas = new Set();
   return (async () => {
@@ -221,6 +224,7 @@ test('the exercises\' model does what the module does, and meets every situation
         assert.deepEqual(contadores(c.antes), modelo.antes, caso);
         assert.deepEqual(contadores(c.depois), modelo.depois, caso);
         assert.equal(c.resultado, modelo.resultado, caso);
+        if (op.startsWith('consulta')) assert.equal(lido(c), modelo.slot, `${caso}: the slot read`);
         situacoes.forEach((s) => vistas.add(s));
       }
     }
@@ -230,9 +234,8 @@ test('the exercises\' model does what the module does, and meets every situation
 
 test('an exercise answered right on the real module scores N/N; wrong answers are named from what it did', async () => {
   for (const semente of [3, 17, 2024]) {
-    let ex = exercicio.comeca(semente);
+    let ex = exercicio.abreResposta(exercicio.comeca(semente));
     const run = await preparado(ex.exercicio);
-    ex = exercicio.abreResposta(ex, run.deque());
     for (let k = 0; k < OPERACOES; k++) {
       const { op, campos, modelo } = exercicio.tarefa(ex);
       // Right answers, from the model; wrong ones on the odd operations of
@@ -242,15 +245,19 @@ test('an exercise answered right on the real module scores N/N; wrong answers ar
       ex = exercicio.poe(exercicio.marca(ex, 'inicio'), modelo.depois.inicio);
       ex = exercicio.poe(exercicio.marca(ex, 'final'), final);
       ex = exercicio.escolheResultado(exercicio.escreveQtd(ex, String(modelo.depois.qtd)), modelo.resultado);
-      ex = exercicio.confirma(ex, run.propria(op, campos && leRegistro(campos).registro));
+      if (op.startsWith('consulta')) {
+        ex = modelo.slot === null ? exercicio.nenhumaLida(ex) : exercicio.poe(exercicio.marca(ex, 'slot'), modelo.slot);
+      }
+      const c = run.propria(op, campos && leRegistro(campos).registro);
+      ex = exercicio.confirma(ex, { ...c, lido: lido(c) });
       const [correcao] = ex.correcoes.slice(-1);
       assert.equal(correcao.acertou, !errada, `seed ${semente}, operation ${k + 1}`);
       if (errada) {
         const parte = correcao.partes.find((p) => p.parte === 'final');
-        assert.ok(['finalLivre', 'recusaNadaMuda', 'consultaCopia', 'zeroParaNove', 'fica', 'bytesFicam']
+        assert.ok(['finalLivre', 'recusaNadaMuda', 'consultaCopia', 'zeroParaNove', 'fica', 'bytesFicam', 'iguaisQtd', 'passo', 'noveParaZero']
           .includes(parte.motivo), `seed 17, operation ${k + 1} (${op}): ${parte.motivo}`);
       }
-      ex = exercicio.segue(ex, run.deque());
+      ex = exercicio.segue(ex);
     }
     assert.equal(exercicio.placar(ex), semente === 17 ? `${OPERACOES / 2}/${OPERACOES}` : `${OPERACOES}/${OPERACOES}`);
   }

@@ -5,7 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { corrige, corrigeParte, MOTIVOS, motivosDe, partesDe, resumo } from '../js/correcao.js';
 import * as exercicio from '../js/exercicio.js';
-import { aplica, gerador, geraExercicio, leSemente, OPERACOES, SITUACOES } from '../js/sorteio.js';
+import { escolheSemente, motivoMaisFrequente } from '../js/inclinacao.js';
+import { aplica, gerador, geraExercicio, leSemente, OPERACOES, PARADAS, SITUACOES } from '../js/sorteio.js';
 import { TABELAS } from '../js/textos.js';
 
 const SEMENTES = Array.from({ length: 300 }, (_, k) => k * 7919 + 1);
@@ -27,28 +28,35 @@ test('the same seed gives the same exercise, and a handed-out seed keeps its exe
   // A seed handed out once must give the same exercise in every later
   // version of the page: this one is pinned.
   const e = geraExercicio(2024);
-  assert.deepEqual([e.tema, e.inicio, e.qtd, e.operacoes.map((o) => o.op)], PINADO);
+  assert.deepEqual([e.primeiro, e.inicio, e.qtd, e.operacoes.map((o) => o.op)], PINADO);
 });
 // Read once from the generator and kept: changing the generator breaks
-// every link a teacher has handed out.
-const PINADO = ['cheio', 0, 8, ['removeInicio', 'insereInicio', 'insereFinal', 'insereFinal', 'consultaFinal',
-  'insereFinal', 'removeInicio', 'removeFinal']];
+// every link a teacher has handed out. (Read again when exercises grew to
+// sixteen operations that ask every part.)
+const PINADO = ['cheio', 1, 8, ['insereInicio', 'insereFinal', 'insereFinal', 'removeFinal', 'removeInicio', 'removeFinal',
+  'removeFinal', 'removeFinal', 'removeInicio', 'removeFinal', 'removeInicio', 'removeFinal', 'removeInicio', 'consultaInicio',
+  'insereInicio', 'insereFinal']];
 
-test('every exercise wraps past both ends and reaches its end of the deque; over seeds, every situation comes up', () => {
+test('over 2,000 seeds, every exercise steps a marker 0 -> 9 and 9 -> 0, refuses full and empty, and leaves the counters alone a quarter of the time at most', () => {
   const vistas = new Set();
-  const temas = new Set();
   const inicios = new Set();
   const ops = new Set();
-  for (const s of SEMENTES) {
+  let consultas = 0;
+  for (let s = 0; s < 2000; s++) {
     const e = geraExercicio(s);
     assert.equal(e.operacoes.length, OPERACOES);
-    const aqui = new Set(e.operacoes.flatMap((o) => o.situacoes));
-    assert.ok(aqui.has('voltaFim') && aqui.has('voltaInicio'), `seed ${s} wraps past both ends`);
-    assert.ok(aqui.has(e.tema === 'cheio' ? 'recusaCheio' : 'recusaVazio'), `seed ${s} reaches the ${e.tema} deque`);
-    aqui.forEach((x) => vistas.add(x));
-    temas.add(e.tema);
+    const passa = (m, de, para) => e.operacoes.some((o) => o.modelo.antes[m] === de && o.modelo.depois[m] === para);
+    assert.ok(passa('inicio', 0, 9) || passa('final', 0, 9), `seed ${s}: a marker steps from 0 back to 9`);
+    assert.ok(passa('inicio', 9, 0) || passa('final', 9, 0), `seed ${s}: a marker steps from 9 on to 0`);
+    const recusas = e.operacoes.filter((o) => o.modelo.resultado === 0);
+    assert.ok(recusas.some((o) => o.modelo.antes.qtd === 10), `seed ${s}: a full deque refuses`);
+    assert.ok(recusas.some((o) => o.modelo.antes.qtd === 0), `seed ${s}: an empty deque refuses`);
+    const paradas = e.operacoes.filter((o) => o.op.startsWith('consulta') || o.modelo.resultado === 0);
+    assert.ok(paradas.length <= OPERACOES / 4, `seed ${s}: ${paradas.length} consultations and refusals`);
+    e.operacoes.flatMap((o) => o.situacoes).forEach((x) => vistas.add(x));
     inicios.add(e.inicio);
     e.operacoes.forEach((o) => ops.add(o.op));
+    consultas += e.operacoes.filter((o) => o.op.startsWith('consulta') && o.modelo.resultado === 1).length;
     // The start the preparation reaches, and each operation from where the
     // one before left the deque.
     let estado = { inicio: e.inicio, final: (e.inicio + e.qtd) % 10, qtd: e.qtd };
@@ -59,10 +67,11 @@ test('every exercise wraps past both ends and reaches its end of the deque; over
     assert.equal(e.preparo.filter((p) => p.op === 'insereFinal').length, e.inicio + e.qtd);
     for (const o of [...e.preparo, ...e.operacoes]) assert.equal(Boolean(o.campos), o.op.startsWith('insere'));
   }
+  assert.equal(PARADAS, OPERACOES / 4);
   assert.deepEqual([...vistas].sort(), [...SITUACOES].sort());
-  assert.deepEqual([...temas].sort(), ['cheio', 'vazio']);
   assert.equal(inicios.size, 10, 'every slot is a start');
   assert.equal(ops.size, 6, 'every end operation comes up');
+  assert.ok(consultas > 0, 'consultations that read a slot come up');
 });
 
 test('the model\'s situations: the wraps, filling, emptying and the refusals', () => {
@@ -71,14 +80,16 @@ test('the model\'s situations: the wraps, filling, emptying and the refusals', (
     [{ inicio: 4, final: 9, qtd: 5 }, 'insereFinal', { inicio: 4, final: 0, qtd: 6 }, 1, ['voltaFim']],
     [{ inicio: 9, final: 1, qtd: 2 }, 'removeInicio', { inicio: 0, final: 1, qtd: 1 }, 1, ['voltaFim']],
     [{ inicio: 8, final: 0, qtd: 2 }, 'removeFinal', { inicio: 8, final: 9, qtd: 1 }, 1, ['voltaInicio']],
-    [{ inicio: 8, final: 0, qtd: 2 }, 'consultaFinal', { inicio: 8, final: 0, qtd: 2 }, 1, ['voltaInicio']],
+    [{ inicio: 8, final: 0, qtd: 2 }, 'consultaFinal', { inicio: 8, final: 0, qtd: 2 }, 1, [], 9],
+    [{ inicio: 8, final: 0, qtd: 2 }, 'consultaInicio', { inicio: 8, final: 0, qtd: 2 }, 1, [], 8],
     [{ inicio: 3, final: 2, qtd: 9 }, 'insereFinal', { inicio: 3, final: 3, qtd: 10 }, 1, ['enche']],
     [{ inicio: 3, final: 3, qtd: 10 }, 'insereInicio', { inicio: 3, final: 3, qtd: 10 }, 0, ['recusaCheio']],
     [{ inicio: 5, final: 6, qtd: 1 }, 'removeFinal', { inicio: 5, final: 5, qtd: 0 }, 1, ['esvazia']],
-    [{ inicio: 5, final: 5, qtd: 0 }, 'consultaInicio', { inicio: 5, final: 5, qtd: 0 }, 0, ['recusaVazio']],
+    [{ inicio: 5, final: 5, qtd: 0 }, 'consultaInicio', { inicio: 5, final: 5, qtd: 0 }, 0, ['recusaVazio'], null],
   ];
-  for (const [antes, op, depois, resultado, situacoes] of casos) {
-    assert.deepEqual(aplica(antes, op), { depois, resultado, situacoes }, `${op} from ${JSON.stringify(antes)}`);
+  for (const [antes, op, depois, resultado, situacoes, slot] of casos) {
+    assert.deepEqual(aplica(antes, op), { depois, resultado, situacoes, ...(slot === undefined ? {} : { slot }) },
+      `${op} from ${JSON.stringify(antes)}`);
   }
 });
 
@@ -171,31 +182,41 @@ test('a whole answer: right, or each wrong part with its reason once', () => {
 // An exercise answered from the model: `erra(k, certa)` gives the answer to
 // operation k. The model stands in for the module here; the runner's test
 // holds it to the module.
+const certaDe = ({ op, modelo }) => ({ ...modelo.depois, resultado: modelo.resultado,
+  ...(op.startsWith('consulta') ? { slot: modelo.slot } : {}) });
 function faz(semente, erra = (k, certa) => certa) {
-  let ex = exercicio.comeca(semente);
+  let ex = exercicio.abreResposta(exercicio.comeca(semente));
   const e = ex.exercicio;
-  ex = exercicio.abreResposta(ex, { inicio: e.inicio, final: (e.inicio + e.qtd) % 10, qtd: e.qtd });
   for (let k = 0; k < OPERACOES; k++) {
     assert.deepEqual(exercicio.tarefa(ex), e.operacoes[k]);
-    const { modelo } = e.operacoes[k];
-    const certa = { ...modelo.depois, resultado: modelo.resultado };
-    const dada = erra(k, certa);
-    assert.equal(exercicio.falta(ex), 'resultado', 'no result chosen yet');
-    for (const m of ['inicio', 'final']) {
-      if (dada[m] !== ex.resposta[m]) ex = exercicio.poe(exercicio.marca(ex, m), dada[m]);
-    }
+    const { modelo, op } = e.operacoes[k];
+    const dada = erra(k, certaDe(e.operacoes[k]));
+    assert.equal(exercicio.falta(ex), 'inicio', 'every part starts unsaid');
+    for (const m of ['inicio', 'final']) ex = exercicio.poe(exercicio.marca(ex, m), dada[m]);
     ex = exercicio.escreveQtd(ex, String(dada.qtd));
     ex = exercicio.escolheResultado(ex, dada.resultado);
+    if (op.startsWith('consulta')) {
+      assert.equal(exercicio.falta(ex), 'slot', 'a consultation asks the slot it reads');
+      ex = dada.slot === null ? exercicio.nenhumaLida(ex) : exercicio.poe(exercicio.marca(ex, 'slot'), dada.slot);
+    }
     assert.equal(exercicio.falta(ex), null);
-    ex = exercicio.confirma(ex, { antes: modelo.antes, depois: modelo.depois, resultado: modelo.resultado });
+    ex = exercicio.confirma(ex, { antes: modelo.antes, depois: modelo.depois, resultado: modelo.resultado, lido: modelo.slot });
     assert.equal(exercicio.respondendo(ex), false);
     assert.equal(exercicio.falta(ex), 'semTarefa', 'confirmed once');
-    ex = exercicio.segue(ex, modelo.depois);
+    ex = exercicio.segue(ex);
   }
   assert.equal(exercicio.terminou(ex), true);
   assert.equal(exercicio.tarefa(ex), null);
   return ex;
 }
+
+test('a learner who answers "nothing moves" to everything scores under half, even with every result and slot right', () => {
+  for (let s = 0; s < 2000; s++) {
+    const e = geraExercicio(s);
+    const ex = faz(s, (k, certa) => ({ ...certa, ...e.operacoes[k].modelo.antes }));
+    assert.ok(exercicio.acertos(ex) < OPERACOES / 2, `seed ${s}: ${exercicio.placar(ex)}`);
+  }
+});
 
 test('an exercise answered right scores N/N with nothing to sum up; answered wrong, its mistakes by kind', () => {
   for (const s of SEMENTES.slice(0, 30)) {
@@ -212,8 +233,9 @@ test('an exercise answered right scores N/N with nothing to sum up; answered wro
 });
 
 test('the answer\'s controls: a marker is picked then placed, qtd is read as typed', () => {
-  let ex = exercicio.abreResposta(exercicio.comeca(3), { inicio: 2, final: 5, qtd: 3 });
-  assert.deepEqual(ex.resposta, { inicio: 2, final: 5, qtd: '3', resultado: null });
+  let ex = exercicio.abreResposta(exercicio.comeca(3));
+  assert.deepEqual(ex.resposta, { inicio: null, final: null, qtd: '', resultado: null, slot: null }, 'nothing said yet');
+  ex = exercicio.poe(exercicio.marca(ex, 'inicio'), 2);
   assert.equal(exercicio.poe(ex, 7), ex, 'no marker picked: a slot places nothing');
   ex = exercicio.marca(ex, 'final');
   assert.equal(exercicio.marca(ex, 'final').marcando, null, 'picking it again puts it down');
@@ -224,6 +246,27 @@ test('the answer\'s controls: a marker is picked then placed, qtd is read as typ
     assert.equal(exercicio.falta(exercicio.escreveQtd(ex, texto)), falta, JSON.stringify(texto));
   }
   for (const [lingua, tabela] of Object.entries(TABELAS)) {
-    for (const f of ['semTarefa', 'resultado', 'qtd-vazio', 'qtd-inteiro', 'qtd-intervalo']) assert.ok(tabela.falta(f), `${lingua} ${f}`);
+    for (const f of ['semTarefa', 'inicio', 'final', 'resultado', 'slot', 'qtd-vazio', 'qtd-inteiro', 'qtd-intervalo']) {
+      assert.ok(tabela.falta(f), `${lingua} ${f}`);
+    }
   }
+});
+
+test('the next exercise leans toward the most frequent mistake, and its seed alone gives the same exercise', () => {
+  const candidatas = Array.from({ length: 24 }, (_, k) => k * 31 + 5);
+  assert.deepEqual(escolheSemente([], candidatas), { semente: candidatas[0], foco: null }, 'no mistake yet: no leaning');
+  const historico = [{ semente: 1, acertos: 3, total: 16, erros: { finalLivre: 2, conta: 1 } },
+    { semente: 2, acertos: 9, total: 16, erros: { conta: 2, leInicio: 1 } }];
+  assert.equal(motivoMaisFrequente(historico), 'conta');
+  assert.equal(motivoMaisFrequente([{ erros: { leInicio: 4 } }]), 'leInicio');
+  // Toward reading the first record: the exercise picked reads it, when one
+  // of the candidates does.
+  const le = (s) => geraExercicio(s).operacoes.some((o) => o.op === 'consultaInicio' && o.modelo.resultado === 1);
+  const { semente, foco } = escolheSemente([{ erros: { leInicio: 4 } }], candidatas);
+  assert.equal(foco, 'leInicio');
+  assert.ok(candidatas.includes(semente) && le(semente) === candidatas.some(le));
+  assert.deepEqual(escolheSemente([{ erros: { leInicio: 4 } }], candidatas), { semente, foco }, 'the same choice again');
+  const ex = faz(semente, (k, certa) => ({ ...certa, qtd: Math.min(10, certa.qtd + 1) }));
+  assert.deepEqual(exercicio.entradaDoHistorico(ex), { semente, acertos: exercicio.acertos(ex), total: OPERACOES,
+    erros: Object.fromEntries(exercicio.resumoDe(ex).map((r) => [r.motivo, r.vezes])) }, 'the history keeps the seed');
 });

@@ -11,6 +11,8 @@ import { cortaNome, leMatricula, leNome, leNota, leRegistro, notaCurta } from '.
 import { escreveEndereco, leEndereco } from '../js/endereco.js';
 import { comentariosDe, funcoesDe, linhasDe, linhasTraduzidas, partesDaLinha } from '../js/fontes.js';
 import { FUNCOES } from '../js/estado.js';
+import { escreveGuardado, leGuardado } from '../js/guarda.js';
+import { GUARDADO_VAZIO } from '../js/loja.js';
 import { TABELAS, linguaInicial, tradutor } from '../js/textos.js';
 
 const utf8 = (s) => new TextEncoder().encode(s);
@@ -59,7 +61,10 @@ test('each field is read as typed or refused with its reason', () => {
   assert.equal(leNome('\uD800').erro, 'malformado');
   assert.equal(leNome('x'.repeat(30)).erro, 'longo');
   assert.deepEqual(leRegistro({ matricula: '5', nome: 'Ana', n1: '9', n2: '', n3: '1' }),
-    { erro: 'vazio', campo: 'n2', texto: '' });
+    { erro: 'vazio', campo: 'n2', texto: '', erros: [{ erro: 'vazio', campo: 'n2', texto: '' }] });
+  // Every field that refuses is named, in the record's order.
+  assert.deepEqual(leRegistro({ matricula: 'x', nome: 'Ana', n1: '9', n2: '8', n3: '' }).erros.map((x) => x.campo),
+    ['matricula', 'n3']);
 });
 
 test('a long name is cut to 29 bytes at a whole character', () => {
@@ -119,15 +124,66 @@ test('the address holds the step, the learner\'s own operations, the line mode o
   assert.deepEqual(leEndereco(''), { passo: 0, ops: [], ...semLinhas });
   assert.deepEqual(leEndereco('#passo=12'), { passo: 12, ops: [], ...semLinhas });
   assert.deepEqual(leEndereco('#passo=0&linhas=1'), { passo: 0, ops: [], semMemoria: false, linhas: true, linha: 1 });
-  assert.equal(escreveEndereco({ exercicio: 4294967295 }), '#exercicio=4294967295');
-  assert.deepEqual(leEndereco('#exercicio=17'), { exercicio: 17 });
   for (const ruim of ['#passo=x', '#op=imprime', '#passo=1&op=apaga', '#passo=1&op=insereFinal,1', '#outra=1',
     '#passo=1&op=insereFinal,%E0,a,1,1,1', '#passo=3=x', '#linhas', '#passo=1&linhas=0', '#passo=1&linhas=x',
-    '#passo=1&linhas&op=imprime', '#passo=1&linhas&linhas', '#exercicio=', '#exercicio=-1', '#exercicio=4294967296',
-    '#exercicio=3&passo=1', '#passo=1&exercicio=3', '#semmemoria&passo=1', '#passo=1&semmemoria=1',
+    '#passo=1&linhas&op=imprime', '#passo=1&linhas&linhas', '#passo=1&exercicio=3', '#semmemoria&passo=1', '#passo=1&semmemoria=1',
     '#passo=1&semmemoria&semmemoria', '#passo=1&op=imprime&semmemoria', '#passo=1&linhas&semmemoria']) {
     assert.equal(leEndereco(ruim), null, ruim);
   }
+});
+
+test('an exercise\'s address: its seed, then where it stands; a malformed one is refused with what is wrong', () => {
+  assert.equal(escreveEndereco({ exercicio: 4294967295 }), '#exercicio=4294967295');
+  assert.deepEqual(leEndereco('#exercicio=17'), { exercicio: 17, progresso: null });
+  const progresso = { op: 3, placar: 1, foco: null, respostas: [{ inicio: 9, final: 4, qtd: 6, resultado: 1 },
+    { inicio: 9, final: 4, qtd: 6, resultado: 1, slot: null }] };
+  const endereco = escreveEndereco({ exercicio: 5, progresso });
+  assert.equal(endereco, '#exercicio=5&op=3&r=9.4.6.1,9.4.6.1.n&placar=1');
+  assert.deepEqual(leEndereco(endereco), { exercicio: 5, progresso });
+  const focado = { ...progresso, foco: 'finalLivre', respostas: [...progresso.respostas, { inicio: 0, final: 0, qtd: 10,
+    resultado: 0, slot: 7 }], op: 4 };
+  assert.deepEqual(leEndereco(escreveEndereco({ exercicio: 5, progresso: focado })), { exercicio: 5, progresso: focado });
+  const feito = { op: 16, placar: 16, foco: null, respostas: Array(16).fill({ inicio: 1, final: 1, qtd: 0, resultado: 1 }) };
+  assert.deepEqual(leEndereco(escreveEndereco({ exercicio: 5, progresso: feito })), { exercicio: 5, progresso: feito });
+  for (const [ruim, recusa] of [['#exercicio=', 'semente'], ['#exercicio=-1', 'semente'], ['#exercicio=4294967296', 'semente'],
+    ['#exercicio=3&passo=1', 'forma'], ['#exercicio=3&r=&op=1&placar=0', 'forma'], ['#exercicio=3&op=2&r=&placar=0', 'op'],
+    ['#exercicio=3&op=0&r=&placar=0', 'op'], ['#exercicio=3&op=17&r=&placar=0', 'op'],
+    ['#exercicio=3&op=2&r=1.2.11.1&placar=0', 'resposta'], ['#exercicio=3&op=2&r=1.2.3&placar=0', 'resposta'],
+    ['#exercicio=3&op=2&r=1.2.3.1&placar=2', 'placar'], ['#exercicio=3&op=2&r=1.2.3.1&placar=1&foco=preguica', 'foco']]) {
+    assert.equal(leEndereco(ruim).recusa, recusa, ruim);
+  }
+});
+
+// A storage as the browser's holds strings: `recusa` makes it throw, as a
+// full one or one turned off does.
+function armazem(inicial = {}, recusa = false) {
+  const itens = { ...inicial };
+  return {
+    itens,
+    getItem: (k) => { if (recusa) throw new Error('off'); return itens[k] ?? null; },
+    setItem: (k, v) => { if (recusa) throw new Error('full'); itens[k] = String(v); },
+  };
+}
+
+test('the browser keeps the exercises under way and the history; what does not fit is left out, and storage may be off', () => {
+  const guardado = { progresso: { 2024: '#exercicio=2024&op=4&r=0.9.9.1,0.0.10.1,0.0.10.0&placar=3' },
+    historico: [{ semente: 7, acertos: 12, total: 16, erros: { conta: 3, finalLivre: 1 } }] };
+  const a = armazem();
+  escreveGuardado(a, guardado);
+  assert.deepEqual(leGuardado(a), guardado, 'read back as written');
+  const chave = Object.keys(a.itens)[0];
+  const mexido = armazem({ [chave]: JSON.stringify({
+    progresso: { ...guardado.progresso, 5: '#exercicio=6&op=1&r=&placar=0', x: '#exercicio=x', 9: 9 },
+    historico: [...guardado.historico, { semente: 1, acertos: 17, total: 16, erros: {} },
+      { semente: 2, acertos: 1, total: 16, erros: { preguica: 1 } }, { semente: -1, acertos: 0, total: 16, erros: {} }, null],
+  }) });
+  assert.deepEqual(leGuardado(mexido), guardado, 'another seed\'s address, a score over the total, an unknown kind of mistake');
+  for (const ruim of ['{', 'null', '[]', '"texto"', '{"progresso": 3, "historico": {}}']) {
+    assert.deepEqual(leGuardado(armazem({ [chave]: ruim })), GUARDADO_VAZIO, ruim);
+  }
+  assert.deepEqual(leGuardado(null), GUARDADO_VAZIO, 'no storage at all');
+  assert.deepEqual(leGuardado(armazem({}, true)), GUARDADO_VAZIO, 'storage that refuses to be read');
+  assert.doesNotThrow(() => escreveGuardado(armazem({}, true), guardado), 'nor to be written');
 });
 
 test('the two tables of texts hold the same texts, and the language follows the browser\'s', () => {

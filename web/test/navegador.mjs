@@ -68,6 +68,10 @@ export async function carrega(aba, endereco, hash = '') {
   await aba.waitForSelector('body[data-pronto]');
 }
 
+// Forgets what the page kept in the browser's storage (the exercises under
+// way, the history): the tabs of one browser share it.
+export const esquece = (aba) => aba.evaluate(() => localStorage.clear());
+
 // Runs `faz` and waits until the page has drawn what it caused.
 export async function depois(aba, faz) {
   const antes = await aba.evaluate(() => Number(document.body.dataset.desenhos));

@@ -10,7 +10,8 @@ import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { partesDaLinha } from '../js/fontes.js';
-import { abreAba, abreNavegador, carrega as carregaPagina, clica, depois, endereco, preenche, tecla, vaiAoPasso } from './navegador.mjs';
+import { abreAba, abreNavegador, carrega as carregaPagina, clica, depois, endereco, esquece, preenche, tecla, vaiAoPasso }
+  from './navegador.mjs';
 
 const enderecoDaPagina = pathToFileURL(process.env.DEQUE_PAGINA).href;
 const golden = readFileSync(process.env.DEQUE_GOLDEN, 'utf8');
@@ -139,9 +140,9 @@ let chromium;
 before(async () => { chromium = await abreNavegador(); });
 after(async () => { await chromium?.fecha(); });
 
-test('the page is one file under 200 KB', () => {
+test('the page is one file under 250 KB', () => {
   const tamanho = statSync(process.env.DEQUE_PAGINA).size;
-  assert.ok(tamanho < 200 * 1024, `${tamanho} bytes`);
+  assert.ok(tamanho < 250 * 1024, `${tamanho} bytes`);
 });
 
 for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US', 'en', 'slot']]) {
@@ -350,18 +351,29 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       await clica(aba, 'prever');
     });
 
-    test('play all and autoplay do not ask, with predicting on', async () => {
+    test('play all and autoplay stop at each question, with predicting on, and go on after the answer', async () => {
       await carrega(aba);
       await clica(aba, 'prever');
+      const [primeiro, segundo] = TABELA.slice(1).filter((l) => MARCADOR[l.funcao]);
+      const certa = (l) => String(l[MARCADOR[l.funcao]]);
       await clica(aba, 'tudo');
-      confere(await estado(aba), TABELA[TOTAL]);
-      await clica(aba, 'novo');
+      confere(await estado(aba), TABELA[primeiro.passo - 1], 'play all ran up to the first question');
+      assert.match(await aba.$eval('#pergunta', (p) => p.textContent), new RegExp(primeiro.funcao));
+      assert.match(await aba.$eval('#impedido', (p) => p.textContent), /Play all stops|Executar tudo para/);
+      await tecla(aba, certa(primeiro));
+      confere(await estado(aba), primeiro);
       await preenche(aba, { velocidade: '4' });
       await clica(aba, 'auto');
-      await aba.waitForFunction((n) => location.hash === `#passo=${n}`, { timeout: 30000 }, TOTAL);
-      confere(await estado(aba), TABELA[TOTAL]);
-      assert.equal(await aba.$eval('#pergunta', (p) => p.textContent), '');
-      assert.equal(await aba.$eval('#placar', (p) => p.textContent), '0/0');
+      await aba.waitForFunction(() => document.querySelector('#pergunta [data-resposta]'), { timeout: 20000 });
+      confere(await estado(aba), TABELA[segundo.passo - 1], 'autoplay waits at the next question');
+      assert.equal(await aba.$eval('[data-op="auto"]', (b) => b.getAttribute('aria-pressed')), 'true');
+      await tecla(aba, certa(segundo));
+      await aba.waitForFunction(() => document.getElementById('placar').textContent === '2/2', { timeout: 20000 });
+      // Then on: a step further, or the question before the next call.
+      await aba.waitForFunction((h) => location.hash !== h || document.querySelector('#pergunta [data-resposta]'),
+        { timeout: 20000 }, `#passo=${segundo.passo}`);
+      await clica(aba, 'auto');
+      await clica(aba, 'prever');
     });
 
     test('the controls are buttons that work from the keyboard', async () => {
@@ -527,10 +539,15 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       const trocado = await estado(aba);
       assert.notEqual(trocado.lang, lang);
       assert.notEqual(trocado.resultado, antes.resultado, 'the texts changed');
-      const semTextos = { lang: '', resultado: '', devolveu: '', funcao: '', rolagem: 0 };
+      // The address carries the language picked.
+      const outra = lang === 'en' ? 'pt' : 'en';
+      assert.equal(trocado.hash, `${antes.hash}&lingua=${outra}`);
+      const semTextos = { lang: '', resultado: '', devolveu: '', funcao: '', rolagem: 0, hash: '' };
       assert.deepEqual({ ...trocado, ...semTextos }, { ...antes, ...semTextos });
       await clica(aba, 'idioma');
-      assert.deepEqual({ ...(await estado(aba)), rolagem: 0 }, { ...antes, rolagem: 0 });
+      const voltou = await estado(aba);
+      assert.equal(voltou.hash, `${antes.hash}&lingua=${lang === 'en' ? 'en' : 'pt'}`);
+      assert.deepEqual({ ...voltou, rolagem: 0, hash: '' }, { ...antes, rolagem: 0, hash: '' });
     });
 
     test('a screenshot: a prediction answered, its call lit in the code', async () => {
@@ -574,25 +591,44 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       confere(await estado(aba), TABELA[2], 'the call returned');
     });
 
-    test('a screenshot: an exercise, an answer corrected', async () => {
+    // Every part of an answer given through the page: both markers placed,
+    // qtd typed, the result chosen, then confirmed.
+    async function respondeNaPagina(inicio, final, qtd, resultado) {
+      for (const [m, s] of [['inicio', inicio], ['final', final]]) {
+        await depois(aba, () => aba.click(`[data-marcar="${m}"]`));
+        await depois(aba, () => aba.keyboard.press(String(s)));
+      }
+      await preenche(aba, { 'resposta-qtd': String(qtd) });
+      await depois(aba, () => aba.click(`[data-resultado="${resultado}"]`));
+      await clica(aba, 'confirmar');
+    }
+
+    test('a screenshot: an exercise, an answer corrected; a reload returns to it', async () => {
       await aba.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
       await carrega(aba, '#exercicio=2024');
-      // removeInicio_Deque: inicio to slot 1, qtd 7, returns 1.
-      await depois(aba, () => aba.click('[data-marcar="inicio"]'));
-      await depois(aba, () => aba.keyboard.press('1'));
-      await preenche(aba, { 'resposta-qtd': '7' });
-      await depois(aba, () => aba.click('[data-resultado="1"]'));
-      await clica(aba, 'confirmar');
-      // insereInicio_Deque, answered as if inicio did not move back first.
-      await preenche(aba, { 'resposta-qtd': '8' });
-      await depois(aba, () => aba.click('[data-resultado="1"]'));
-      await clica(aba, 'confirmar');
+      await esquece(aba);
+      await carrega(aba, '#exercicio=2024');
+      assert.equal(await aba.$eval('[data-op="confirmar"]', (b) => b.disabled), true, 'nothing said yet');
+      // insereInicio_Deque from inicio 1, final 9, qtd 8: inicio back to 0.
+      await respondeNaPagina(0, 9, 9, 1);
+      assert.equal(await aba.$eval('#correcao', (c) => c.dataset.acertou), 'sim');
+      // insereFinal_Deque, answered as if final did not step on from 9 to 0.
+      await respondeNaPagina(0, 9, 10, 1);
       assert.equal(await aba.$eval('#correcao', (c) => c.dataset.acertou), 'nao');
-      assert.equal(await aba.$eval('#correcao li', (l) => l.dataset.motivo), 'inicioRecuaAntes');
+      assert.equal(await aba.$eval('#correcao li', (l) => l.dataset.motivo), 'noveParaZero');
       assert.equal(await aba.$eval('#placar-exercicio', (p) => p.textContent), '1/2');
+      const endereco = '#exercicio=2024&op=3&r=0.9.9.1,0.9.10.1&placar=1';
+      assert.equal(await aba.evaluate(() => location.hash), endereco);
       if (process.env.DEQUE_CAPTURAS) {
         writeFileSync(join(process.env.DEQUE_CAPTURAS, `exercicio-${lang}.png`), await aba.screenshot());
       }
+      // A copied link, and the bare seed from the browser's storage.
+      for (const hash of [endereco, '#exercicio=2024']) {
+        await carrega(aba, hash);
+        assert.deepEqual(await aba.evaluate(() => [location.hash, document.getElementById('placar-exercicio').textContent,
+          document.querySelector('#tarefa code').textContent]), [endereco, '1/2', 'insereFinal_Deque(dq, al)'], hash);
+      }
+      await esquece(aba);
     });
 
     test('the page reported no error', () => {

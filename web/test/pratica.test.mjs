@@ -22,9 +22,9 @@ const fonte = (nome) => readFileSync(join(process.env.DEQUE_SRC, nome), 'utf8');
 const FONTES = { fonteMain: fonte('main.cpp'), fonteModulo: fonte('DequeEstatico.cpp'), instrucoes };
 const linhasModulo = linhasDe(FONTES.fonteModulo);
 
-async function abre(hash = '', lingua = 'en') {
+async function abre(hash = '', lingua = 'en', guardado = undefined) {
   const acoes = criaAcoes(executa);
-  return { e: await acoes.inicia(estadoInicial({ lingua, ...FONTES }), hash), acoes };
+  return { e: await acoes.inicia(estadoInicial({ lingua, ...FONTES, guardado }), hash), acoes };
 }
 async function faz(acoes, e, ...passos) {
   let estado = e;
@@ -270,21 +270,23 @@ describe('line mode', () => {
 });
 
 // Answers an exercise's task through the page's own actions: each marker
-// picked and placed, qtd typed, the result chosen, then confirmed.
-async function responde(acoes, e, { inicio, final, qtd, resultado }) {
+// picked and placed, qtd typed, the result chosen, for a consultation the
+// slot read, then confirmed.
+async function responde(acoes, e, { inicio, final, qtd, resultado, slot }) {
   let estado = e;
-  for (const [m, slot] of [['inicio', inicio], ['final', final]]) {
-    if (estado.exercicio.resposta[m] !== slot) estado = await faz(acoes, estado, ['marcar', m], ['escolheSlot', slot]);
-  }
+  for (const [m, s] of [['inicio', inicio], ['final', final]]) estado = await faz(acoes, estado, ['marcar', m], ['escolheSlot', s]);
   estado = await faz(acoes, estado, ['digita', 'resposta-qtd', String(qtd)], ['resultado', resultado]);
+  if (slot !== undefined) estado = await (slot === null ? acoes.nenhumaLida(estado) : faz(acoes, estado, ['marcar', 'slot'], ['escolheSlot', slot]));
   return acoes.confirmar(estado);
 }
 // The right answer to the task on screen: from the model, which the
 // runner's test holds to the module.
 const certa = (e) => {
-  const { modelo } = e.exercicio.exercicio.operacoes[e.exercicio.indice];
-  return { ...modelo.depois, resultado: modelo.resultado };
+  const { modelo, op } = e.exercicio.exercicio.operacoes[e.exercicio.indice];
+  return { ...modelo.depois, resultado: modelo.resultado, ...(op.startsWith('consulta') ? { slot: modelo.slot } : {}) };
 };
+
+const curso = (e) => texto(descreve(e), '#placar-exercicio');
 
 describe('an exercise', () => {
   test('its address opens the same exercise on every load, with the program set aside and saying why', async () => {
@@ -297,23 +299,26 @@ describe('an exercise', () => {
     const d = descreve(e);
     for (const op of ['passo', 'volta', 'tudo', 'auto', 'linhas', 'confirmar']) assert.equal(desligado(d, op), true, op);
     assert.equal(d.nos['#proprias'].propriedades.hidden, true, 'the exercise takes the place of the learner\'s own operations');
-    assert.match(texto(d, '#impedido'), /^Say what the call returns, 1 or 0\. The program waits during the exercise\.$/);
-    assert.equal(texto(d, '#tarefa'), 'Operation 1 of 8: removeInicio_Deque(dq).');
+    assert.equal(texto(d, '#impedido'), 'The program waits during the exercise.');
+    assert.equal(texto(d, '#falta-confirmar'), 'Place inicio where it will stand: pick it, then a slot.', 'beside Confirm');
+    assert.equal(atributo(d, '[data-op="confirmar"]', 'aria-describedby'), 'falta-confirmar');
+    assert.match(texto(d, '#tarefa'), /^Operation 1 of 16: insereInicio_Deque\(dq, al\) with al = .*\. Before it: inicio at slot 1, final at slot 9, qtd 8\.$/);
+    assert.deepEqual(['inicio', 'final'].map((m) => texto(d, `[data-marcar="${m}"]`)), ['inicio → ?', 'final → ?'], 'nothing placed');
     assert.equal(atributo(d, '#anel', 'data-resposta'), true, 'the markers are the learner\'s answer');
     assert.equal(d.nos['#pratica'].propriedades.hidden, false);
-    assert.match(texto(d, '#t-funcao'), /removeInicio_Deque/, 'the code of the call to carry out');
+    assert.match(texto(d, '#t-funcao'), /insereInicio_Deque/, 'the code of the call to carry out');
     assert.equal(texto(d, '#devolveu'), 'It has not run yet: carry it out yourself, then confirm.', 'no question waits');
     for (const ruim of ['#exercicio=x', '#exercicio=4294967296']) {
       const { e: aberto } = await abre(ruim);
-      assert.deepEqual([aberto.exercicio, aberto.aviso], [null, 'enderecoInvalido'], ruim);
+      assert.deepEqual([aberto.exercicio, aberto.aviso], [null, ['exercicioRecusado', 'semente']], ruim);
     }
   });
 
-  test('answered right through the page\'s controls it scores 8/8; the summary says so', async () => {
+  test('answered right through the page\'s controls it scores 16/16; the summary says so', async () => {
     for (const semente of [1, 2024, 77]) {
       const { e, acoes } = await abre(`#exercicio=${semente}`);
       let estado = e;
-      for (let k = 0; k < 8; k++) {
+      for (let k = 0; k < 16; k++) {
         estado = await responde(acoes, estado, certa(estado));
         const d = descreve(estado);
         assert.equal(atributo(d, '#correcao', 'data-acertou'), 'sim', `seed ${semente}, operation ${k + 1}`);
@@ -321,24 +326,24 @@ describe('an exercise', () => {
       }
       const d = descreve(estado);
       assert.equal(d.nos['#resumo-exercicio'].propriedades.hidden, false);
-      assert.match(texto(d, '#resumo-exercicio'), /Every operation right: 8\/8\./);
+      assert.match(texto(d, '#resumo-exercicio'), /Every operation right: 16\/16\./);
       assert.ok(d.efeitos.some((f) => f.tipo === 'foco' && f.alvo === '#resumo-exercicio'));
     }
   });
 
   test('after Confirm, and after a wrong prediction, the answer stays drawn hollow beside the real one until the next action', async () => {
     const { e, acoes } = await abre('#exercicio=2024');
-    // removeInicio_Deque: inicio goes to slot 1 and qtd to 7; said slot 2 and 8.
+    // insereInicio_Deque: inicio goes back to slot 0 and qtd to 9; said slot 2 and 8.
     const c = certa(e);
     const estado = await responde(acoes, e, { ...c, inicio: 2, qtd: 8 });
-    for (const [lingua, palavras] of [['en', /^Hollow, your answer: inicio 2 \(it is 1\), qtd 8 \(it is 7\)\.$/],
-      ['pt', /^Vazada, a sua resposta: inicio 2 \(é 1\), qtd 8 \(é 7\)\.$/]]) {
+    for (const [lingua, palavras] of [['en', /^Hollow, your answer: inicio 2 \(it is 0\), qtd 8 \(it is 9\)\.$/],
+      ['pt', /^Vazada, a sua resposta: inicio 2 \(é 0\), qtd 8 \(é 9\)\.$/]]) {
       const d = descreve({ ...estado, lingua });
       assert.deepEqual([atributo(d, '.marcador[data-inicio]', 'data-inicio'), atributo(d, '.marcador[data-fantasma="inicio"]', 'data-inicio'),
         d.nos['.marcador[data-fantasma="inicio"]'].propriedades.hidden, d.nos['.marcador[data-fantasma="final"]'].propriedades.hidden],
-      ['1', '2', false, true], 'the real marker, the answer\'s beside it; final was right');
+      ['0', '2', false, true], 'the real marker, the answer\'s beside it; final was right');
       assert.equal(atributo(d, '#anel', 'data-resposta'), false, 'the real markers drawn solid');
-      assert.deepEqual([texto(d, '#qtd'), d.nos['#qtd-dado'].propriedades.hidden], ['7', false]);
+      assert.deepEqual([texto(d, '#qtd'), d.nos['#qtd-dado'].propriedades.hidden], ['9', false]);
       assert.match(texto(d, '#diferencas'), palavras);
       if (lingua === 'pt') assert.equal(palavraInglesa(d), undefined);
     }
@@ -359,7 +364,7 @@ describe('an exercise', () => {
     const { e, acoes } = await abre('#exercicio=2024');
     let estado = e;
     const motivos = [];
-    for (let k = 0; k < 8; k++) {
+    for (let k = 0; k < 16; k++) {
       const c = certa(estado);
       // One slot too far for the marker the call moves, one record more.
       const op = estado.exercicio.exercicio.operacoes[k].op;
@@ -374,16 +379,21 @@ describe('an exercise', () => {
       }
       motivos.push(...itens.map((i) => i.atributos['data-motivo']));
     }
-    const resumo = descreve(estado).nos['#resumo-exercicio'].filhos[1].filhos;
+    const resumo = descreve(estado).nos['#resumo-exercicio'].filhos.find((f) => f.tag === 'ul').filhos;
     assert.deepEqual(new Set(resumo.map((r) => r.atributos['data-motivo'])), new Set(motivos));
-    assert.match(resumo[0].texto, /: \d operations?\.$/);
-    assert.equal(texto(descreve(estado), '#placar-exercicio'), '0/8');
+    assert.match(texto(descreve(estado), '#resumo-exercicio'), /Your mistakes:You counted qtd wrong (\d+ times|twice|once)\./,
+      'the summary tells mistakes, as the learner made them');
+    assert.match(texto(descreve(estado), '#resumo-exercicio'), /Right apart: 0 of 16 operations wholly right; by part, inicio \d+\/16, /);
+    assert.equal(texto(descreve(estado), '#placar-exercicio'), '0/16');
   });
 
   test('confirm waits for a whole answer and says what it lacks; a bad qtd is refused beside its field', async () => {
     const { e, acoes } = await abre('#exercicio=2024');
-    assert.equal(await acoes.confirmar(e), e, 'no result chosen: nothing runs');
-    const mal = await acoes.digita(await acoes.resultado(e, 1), 'resposta-qtd', '11');
+    assert.equal(await acoes.confirmar(e), e, 'nothing said: nothing runs');
+    const marcados = await faz(acoes, e, ['marcar', 'inicio'], ['escolheSlot', 0], ['marcar', 'final']);
+    assert.equal(texto(descreve(marcados), '#dica-resposta'),
+      'Now the slot where final will stand: click it on the ring or press its digit.', 'a prompt once a marker is picked');
+    const mal = await faz(acoes, marcados, ['escolheSlot', 9], ['resultado', 1], ['digita', 'resposta-qtd', '11']);
     const d = descreve(mal);
     assert.equal(desligado(d, 'confirmar'), true);
     assert.equal(atributo(d, '#resposta-qtd', 'aria-invalid'), 'true');
@@ -397,16 +407,76 @@ describe('an exercise', () => {
     assert.equal(texto(descreve(await acoes.escolheSlot(marcando, 3)), '[data-marcar="final"]'), 'final → slot 3');
   });
 
-  test('leaving it, or starting over, goes back to the program; a new one draws a new seed', async () => {
+  test('its operation, answers and score are in the address: a reload or a copied link returns there', async () => {
     const { e, acoes } = await abre('#exercicio=2024');
-    for (const acao of ['sair', 'novo']) {
-      const fora = await acoes[acao](e);
-      assert.deepEqual([fora.exercicio, enderecoDe(fora)], [null, '#passo=0'], acao);
+    let estado = e;
+    for (let k = 0; k < 3; k++) estado = await responde(acoes, estado, k === 1 ? { ...certa(estado), qtd: 0 } : certa(estado));
+    const endereco = enderecoDe(estado);
+    assert.match(endereco, /^#exercicio=2024&op=4&r=(\d\.\d\.\d+\.[01],){2}\d\.\d\.\d+\.[01]&placar=2$/);
+    const { e: recarregado } = await abre(endereco);
+    assert.deepEqual([recarregado.exercicio.indice, curso(recarregado)], [3, '2/3']);
+    assert.deepEqual(recarregado.programa.deque, estado.programa.deque, 'the same deque, by the same real calls');
+    assert.deepEqual(recarregado.exercicio.correcoes, estado.exercicio.correcoes);
+    // Kept in the browser too: the bare seed returns to where it was left.
+    const { e: guardado } = await abre('#exercicio=2024', 'en', estado.guardado);
+    assert.equal(enderecoDe(guardado), endereco);
+    for (const [ruim, motivo] of [[endereco.replace('placar=2', 'placar=3'), 'placar'],
+      [endereco.replace(/r=([^,]+),/, 'r=$1.3,'), 'resposta'], [endereco.replace('op=4', 'op=5'), 'op'],
+      [`${endereco}&mais=1`, 'forma']]) {
+      const { e: recusado } = await abre(ruim);
+      assert.deepEqual([recusado.exercicio, recusado.aviso], [null, ['exercicioRecusado', motivo]], ruim);
+      assert.match(texto(descreve(recusado), '#resultado'), /^The address names an exercise this page cannot restore: .+; it starts over\.$/);
     }
-    const outro = await acoes.exercicio(e, 99);
+  });
+
+  test('leaving it can be undone; New exercise is its own control; the toggle pressed again leaves', async () => {
+    const { e, acoes } = await abre('#exercicio=2024');
+    const feito = await responde(acoes, e, certa(e));
+    for (const acao of ['sair', 'novo', 'exercicio', 'irPasso']) {
+      const fora = await acoes[acao]({ ...feito, irPasso: '3' });
+      assert.equal(fora.exercicio, null, acao);
+      const d = descreve(fora);
+      assert.equal(d.nos['#deixado'].propriedades.hidden, false, acao);
+      assert.equal(texto(d, '#deixado-texto'), 'You left exercise 2024 at operation 2, score 1/1.', acao);
+      const deVolta = await acoes.retoma(fora);
+      assert.deepEqual([enderecoDe(deVolta), curso(deVolta)], [enderecoDe(feito), '1/1'], `${acao} undone`);
+    }
+    // New exercise while one is under way: the one left can be taken up
+    // again, and the new one is then the one left.
+    const outro = await acoes.novoExercicio(feito, 99);
     assert.equal(enderecoDe(outro), '#exercicio=99');
-    const sorteado = await acoes.exercicio(e);
-    assert.ok(Number.isInteger(sorteado.exercicio.semente));
+    assert.equal(texto(descreve(outro), '#deixado-texto'), 'You left exercise 2024 at operation 2, score 1/1.');
+    assert.equal(descreve(outro).nos['#deixado'].propriedades.hidden, false);
+    const trocado = await acoes.retoma(outro);
+    assert.deepEqual([enderecoDe(trocado), curso(trocado)], [enderecoDe(feito), '1/1']);
+    assert.equal(texto(descreve(trocado), '#deixado-texto'), 'You left exercise 99 at operation 1, score 0/0.');
+    // Another exercise's address, typed or followed, leaves it the same way.
+    const porEndereco = await acoes.restaura(feito, '#exercicio=99');
+    assert.deepEqual([enderecoDe(porEndereco), texto(descreve(porEndereco), '#deixado-texto')],
+      ['#exercicio=99', 'You left exercise 2024 at operation 2, score 1/1.']);
+    const sorteado = await acoes.novoExercicio(feito);
+    assert.ok(Number.isInteger(sorteado.exercicio.semente) && sorteado.exercicio.foco === null, 'no mistakes yet: no leaning');
+  });
+
+  test('a finished exercise goes into the history, which can be cleared; the next leans toward its mistakes', async () => {
+    const { e, acoes } = await abre('#exercicio=2024');
+    let estado = e;
+    for (let k = 0; k < 16; k++) estado = await responde(acoes, estado, { ...certa(estado), qtd: (certa(estado).qtd + 1) % 11 });
+    const [entrada, ...mais] = estado.guardado.historico;
+    assert.deepEqual([mais, entrada.semente, entrada.acertos, entrada.total], [[], 2024, 0, 16]);
+    assert.ok(Object.entries(entrada.erros).every(([m, n]) => n < entrada.erros.conta || m === 'conta'), 'qtd miscounted most');
+    assert.equal(estado.guardado.progresso[2024], undefined, 'done: no longer under way');
+    let d = descreve(estado);
+    assert.equal(d.nos['#historico'].propriedades.hidden, false);
+    assert.match(d.nos['#lista-historico'].filhos[0].texto, /^Exercise 2024: 0\/16\. Rules missed: qtd goes up or down by one \(1\d operations\); /);
+    const seguinte = await acoes.novoExercicio(estado);
+    d = descreve(seguinte);
+    assert.equal(seguinte.exercicio.foco, 'conta');
+    assert.equal(texto(d, '#foco-exercicio'), 'This exercise leans toward your most frequent mistake: qtd goes up or down by one.');
+    assert.match(enderecoDe(await responde(acoes, seguinte, certa(seguinte))), /&foco=conta$/);
+    const limpo = await acoes.limpaHistorico(seguinte);
+    assert.deepEqual(limpo.guardado.historico, []);
+    assert.equal(descreve(limpo).nos['#historico'].propriedades.hidden, true);
   });
 
   test('in Portuguese, an exercise is told in Portuguese, right or wrong', async () => {
