@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -299,15 +300,13 @@ static void confere_Saida(const char* esperada) {
 
 )";
 
-// The program, or an empty string when the calls show nothing to repeat
-// (every answer the contract's, and the process alive at the end); fontes
-// are the module's files, which its command line names.
-inline std::string programa(const std::string& id, const std::vector<Feita>& feitas, const std::string& erro,
-                            const std::vector<std::string>& fontes, bool cpp) {
+// The calls replayed on the model of the contract: each one's answer in
+// esperadas, and the index of the first whose answer differs (or where the
+// process ended); none when nothing differs or the calls cannot be replayed.
+inline std::optional<size_t> respostas_Do_Contrato(const std::vector<Feita>& feitas,
+                                                   std::vector<Resposta>& esperadas) {
     Modulo_Modelo modelo;
     std::map<Alca, Alca> no_Modelo;
-    std::map<Alca, std::string> nomes;
-    std::vector<Resposta> esperadas;
     size_t ultima = feitas.size();
     for (size_t i = 0; i < feitas.size() && ultima == feitas.size(); ++i) {
         const Feita& f = feitas[i];
@@ -316,7 +315,7 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
         if (c.funcao != Funcao::Cria && c.dq != NULA) {
             const auto m = no_Modelo.find(c.dq);
             if (m == no_Modelo.end()) {
-                return {};
+                return std::nullopt;
             }
             c.dq = m->second;
         }
@@ -324,7 +323,7 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
         try {
             e = modelo.chama(c);
         } catch (const std::exception&) { // a deque used after its release
-            return {};
+            return std::nullopt;
         }
         if (c.funcao == Funcao::Cria && f.respondeu && f.resposta.alca != NULA) {
             no_Modelo[f.resposta.alca] = e.alca;
@@ -335,8 +334,59 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
         }
     }
     if (ultima == feitas.size()) {
-        return {};
+        return std::nullopt;
     }
+    return ultima;
+}
+
+// One call in C, as the program makes it and holds it to e.
+inline std::string em_C(const Feita& f, const Resposta& e, const std::string& dq, int& deques,
+                        std::map<Alca, std::string>& nomes) {
+    const Chamada& c = f.chamada;
+    const std::string op = nome_Da_Funcao(c.funcao);
+    const std::string res = std::to_string(e.resultado);
+    std::string corpo;
+    switch (c.funcao) {
+    case Funcao::Cria: {
+        const std::string d = "d" + std::to_string(++deques);
+        if (f.respondeu && f.resposta.alca != NULA) {
+            nomes[f.resposta.alca] = d;
+        }
+        corpo += "    Deque* " + d + " = cria_Deque();\n";
+        if (!c.sem_Memoria) {
+            corpo += "    assert(" + d + " != NULL);\n";
+        }
+        break;
+    }
+    case Funcao::Libera: corpo += "    libera_Deque(" + dq + ");\n"; break;
+    case Funcao::Imprime:
+        corpo +=
+            "    comeca();\n    imprime_Deque(" + dq + ");\n    confere_Saida(" + literal(e.saida) + ");\n";
+        break;
+    case Funcao::ConsultaInicio:
+    case Funcao::ConsultaFinal:
+        if (c.al_Nulo) {
+            corpo += "    assert(" + op + "(" + dq + ", NULL) == " + res + ");\n";
+            break;
+        }
+        corpo += "    al = " + registro(c.al) + ";\n    assert(" + op + "(" + dq + ", &al) == " + res +
+                 ");\n    esperado = " + registro(e.al) + ";\n    assert(mesmo(&al, &esperado));\n";
+        break;
+    case Funcao::InsereInicio:
+    case Funcao::InsereFinal:
+        corpo += "    al = " + registro(c.al) + ";\n";
+        corpo += c.sem_Memoria ? "    " + op + "(" + dq + ", al);\n"
+                               : "    assert(" + op + "(" + dq + ", al) == " + res + ");\n";
+        break;
+    default: corpo += "    assert(" + op + "(" + dq + ") == " + res + ");\n"; break;
+    }
+    return corpo;
+}
+
+// The program's first lines: what it is, and the command that builds it
+// with the module and runs it.
+inline std::string cabeca_Do_Programa(const std::string& id, const std::string& erro,
+                                      const std::vector<std::string>& fontes, bool cpp) {
     const std::string nome = "repro-" + id + ".c";
     std::string modulo;
     for (const std::string& f : fontes) {
@@ -347,24 +397,37 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
     const std::string comando = cpp ? "cc " + bandeiras + "-c " + nome + " && c++ " + bandeiras + "repro-" +
                                           id + ".o" + modulo + " -o repro && ./repro"
                                     : "cc " + bandeiras + nome + modulo + " -o repro && ./repro";
-    std::string t = "/* " +
-                    comentario(trf("{1}: the calls of the check {2}, in its order, up to the first "
-                                   "whose answer differs from the contract's.",
-                                   {nome, id})) +
-                    "\n * " + comentario(tr("Put it beside the module and DequeEstatico.h, then:")) +
-                    "\n *   " + comentario(comando) + "\n * " +
-                    comentario(trf("What deque-check saw: {1}", {erro})) + "\n */\n" + CABECA;
+    return "/* " +
+           comentario(trf("{1}: the calls of the check {2}, in its order, up to the first "
+                          "whose answer differs from the contract's.",
+                          {nome, id})) +
+           "\n * " + comentario(tr("Put it beside the module and DequeEstatico.h, then:")) + "\n *   " +
+           comentario(comando) + "\n * " + comentario(trf("What deque-check saw: {1}", {erro})) + "\n */\n" +
+           CABECA;
+}
+
+// The program, or an empty string when the calls show nothing to repeat
+// (every answer the contract's, and the process alive at the end); fontes
+// are the module's files, which its command line names.
+inline std::string programa(const std::string& id, const std::vector<Feita>& feitas, const std::string& erro,
+                            const std::vector<std::string>& fontes, bool cpp) {
+    std::vector<Resposta> esperadas;
+    const std::optional<size_t> achada = respostas_Do_Contrato(feitas, esperadas);
+    if (!achada) {
+        return {};
+    }
+    const size_t ultima = *achada;
+    std::map<Alca, std::string> nomes;
+    std::string t = cabeca_Do_Programa(id, erro, fontes, cpp);
     std::string corpo;
     int deques = 0;
     for (size_t i = 0; i <= ultima; ++i) {
         const Chamada& c = feitas[i].chamada;
         const Resposta& e = esperadas[i];
-        const std::string op = nome_Da_Funcao(c.funcao);
         std::string dq = "NULL";
         if (c.dq != NULA && nomes.count(c.dq) != 0) {
             dq = nomes[c.dq];
         }
-        const std::string res = std::to_string(e.resultado);
         // A call that printed where the contract prints nothing.
         const bool captura = i == ultima && c.funcao != Funcao::Imprime && feitas[i].respondeu &&
                              (feitas[i].resposta.saida != e.saida || feitas[i].resposta.erros != e.erros);
@@ -382,40 +445,7 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
         if (captura) {
             corpo += "    comeca();\n";
         }
-        switch (c.funcao) {
-        case Funcao::Cria: {
-            const std::string d = "d" + std::to_string(++deques);
-            if (feitas[i].respondeu && feitas[i].resposta.alca != NULA) {
-                nomes[feitas[i].resposta.alca] = d;
-            }
-            corpo += "    Deque* " + d + " = cria_Deque();\n";
-            if (!c.sem_Memoria) {
-                corpo += "    assert(" + d + " != NULL);\n";
-            }
-            break;
-        }
-        case Funcao::Libera: corpo += "    libera_Deque(" + dq + ");\n"; break;
-        case Funcao::Imprime:
-            corpo += "    comeca();\n    imprime_Deque(" + dq + ");\n    confere_Saida(" + literal(e.saida) +
-                     ");\n";
-            break;
-        case Funcao::ConsultaInicio:
-        case Funcao::ConsultaFinal:
-            if (c.al_Nulo) {
-                corpo += "    assert(" + op + "(" + dq + ", NULL) == " + res + ");\n";
-                break;
-            }
-            corpo += "    al = " + registro(c.al) + ";\n    assert(" + op + "(" + dq + ", &al) == " + res +
-                     ");\n    esperado = " + registro(e.al) + ";\n    assert(mesmo(&al, &esperado));\n";
-            break;
-        case Funcao::InsereInicio:
-        case Funcao::InsereFinal:
-            corpo += "    al = " + registro(c.al) + ";\n";
-            corpo += c.sem_Memoria ? "    " + op + "(" + dq + ", al);\n"
-                                   : "    assert(" + op + "(" + dq + ", al) == " + res + ");\n";
-            break;
-        default: corpo += "    assert(" + op + "(" + dq + ") == " + res + ");\n"; break;
-        }
+        corpo += em_C(feitas[i], e, dq, deques, nomes);
         if (captura) {
             corpo += "    confere_Saida(" + literal(e.saida, true) + ");\n";
         }

@@ -711,15 +711,12 @@ inline void corta_Na_Parada(Modulo& m, std::vector<Passo>& passos, std::string& 
     }
 }
 
-inline Falhas modelo(Modulo& m, const Parametros& p) {
-    std::vector<Passo> passos = passos_Aleatorios(p.semente, p.passos, passos_Do_Contrato());
-    // The long run compares the listing every eighth step, as it is the
-    // slow part; the replays compare it after every step.
-    size_t onde = 0;
-    std::string erro;
-    bool criou = true;
-    Fim fim;
-    const bool terminou = m.lote(
+// The long random run, which compares the listing every eighth step, as
+// it is the slow part (the replays compare it after every step): where it
+// first disagrees (onde, erro), and whether its process went to the end.
+inline bool roda_Longa(Modulo& m, const std::vector<Passo>& passos, size_t& onde, std::string& erro,
+                       bool& criou, Fim& fim) {
+    return m.lote(
         [&](Modulo& lote) {
             Comparador comparador(lote);
             criou = comparador.criado();
@@ -732,6 +729,15 @@ inline Falhas modelo(Modulo& m, const Parametros& p) {
             }
         },
         fim);
+}
+
+inline Falhas modelo(Modulo& m, const Parametros& p) {
+    std::vector<Passo> passos = passos_Aleatorios(p.semente, p.passos, passos_Do_Contrato());
+    size_t onde = 0;
+    std::string erro;
+    bool criou = true;
+    Fim fim;
+    const bool terminou = roda_Longa(m, passos, onde, erro, criou, fim);
     if (!criou) {
         return uma(tr("cria_Deque gives a deque"), tr("cria_Deque gave a null handle"));
     }
