@@ -3,8 +3,9 @@
 // document to touch here.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { criaExecucoes } from '../js/execucoes.js';
 import { criaLoja, enderecoDe } from '../js/loja.js';
-import { abre, faz, ROTEIRO } from './programa-falso.mjs';
+import { abre, criaExecutor, faz, ROTEIRO } from './programa-falso.mjs';
 
 const TOTAL = ROTEIRO.length;
 
@@ -233,4 +234,29 @@ test('switching the language changes nothing else', async () => {
   const trocado = await acoes.idioma(e);
   assert.equal(trocado.lingua, 'pt');
   assert.deepEqual({ ...trocado, lingua: 'en', ultima: null }, { ...e, ultima: null });
+});
+
+describe('the runs behind the state', () => {
+  test('a key gives its run again; another key another run; a run moved on is never met at its old key', async () => {
+    const executa = criaExecutor();
+    const execucoes = criaExecucoes(executa);
+    const tres = await execucoes.execucao({ passo: 3 });
+    assert.equal(await execucoes.execucao({ passo: 3, semMemoria: false, ops: [] }), tres, 'the same key, the same run');
+    assert.equal(executa.runs, 1);
+    const semMemoria = await execucoes.execucao({ passo: 3, semMemoria: true });
+    assert.notEqual(semMemoria, tres, 'another key, another run');
+    assert.equal(executa.runs, 2);
+    const campos = { matricula: '7', nome: 'Ana', n1: '9', n2: '8', n3: '10' };
+    const comOp = await execucoes.execucao({ passo: 3, ops: [{ op: 'insereFinal', campos }] });
+    assert.equal(comOp, tres, 'moved on by the operation, not run again');
+    assert.deepEqual([executa.runs, comOp.ultima.funcao, comOp.ultima.registro.matricula], [2, 'insereFinal_Deque', 7]);
+    assert.equal(await execucoes.execucao({ passo: 3, ops: [{ op: 'insereFinal', campos: { ...campos } }] }), tres);
+    const outraVez = await execucoes.execucao({ passo: 3 });
+    assert.notEqual(outraVez, tres, 'the run that went past step 3 is not wound back');
+    assert.deepEqual([executa.runs, outraVez.passo, outraVez.chamadas.length], [3, 3, 4]);
+    const fim = await execucoes.execucao({ passo: Infinity });
+    assert.deepEqual([fim, executa.runs, fim.terminou], [outraVez, 3, true], 'on to the end from where it was held');
+    assert.equal(await execucoes.execucao({ passo: ROTEIRO.length }), fim, 'a run asked past its end is kept where it stopped');
+  });
+
 });
