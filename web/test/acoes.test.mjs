@@ -39,7 +39,7 @@ describe('opening and stepping', () => {
   });
 
   test('next steps through the whole script and then does nothing; back replays the step before', async () => {
-    const { e, acoes } = await abre();
+    const { e, acoes, execucoes } = await abre();
     let estado = e;
     for (let k = 1; k <= TOTAL; k++) {
       estado = await acoes.passo(estado);
@@ -52,7 +52,7 @@ describe('opening and stepping', () => {
     assert.equal(await acoes.auto(estado), estado, 'nor autoplay');
     const atras = await acoes.volta(estado);
     assert.equal(atras.programa.passo, TOTAL - 1);
-    assert.notEqual(atras.execucao, estado.execucao, 'a fresh run');
+    assert.notEqual(await execucoes.execucao(atras.corrida), await execucoes.execucao(estado.corrida), 'another run');
   });
 
   test('what the last step printed is told apart from the rest', async () => {
@@ -93,16 +93,18 @@ describe('opening and stepping', () => {
 
 describe('go to step', () => {
   test('jumps to a step from 0 to the last, and refuses anything else with why', async () => {
-    const { e, acoes } = await abre();
+    const { e, acoes, executa } = await abre();
     const vai = async (texto) => acoes.irPasso(await acoes.digita(e, 'ir-passo', texto));
     assert.equal((await vai('6')).programa.passo, 6);
     assert.equal((await vai(` ${TOTAL} `)).programa.passo, TOTAL);
     for (const [texto, erro] of [['99', 'passo'], ['-1', 'passo'], ['2.5', 'passo'], ['', 'vazio'], ['1e1', 'passo']]) {
+      const runs = executa.runs;
       const recusado = await vai(texto);
       assert.equal(recusado.programa.passo, 0, texto);
       assert.deepEqual(recusado.erros['ir-passo'], { campo: 'ir-passo', erro, texto: texto.trim() }, texto);
       assert.equal(recusado.ultima.acao, 'recusaPasso');
-      assert.equal(recusado.execucao, e.execucao, `${JSON.stringify(texto)} replays nothing`);
+      assert.equal(executa.runs, runs, `${JSON.stringify(texto)} replays nothing`);
+      assert.equal(recusado.programa, e.programa);
     }
     const corrigido = await acoes.digita(await vai('99'), 'ir-passo', '9');
     assert.equal(corrigido.erros['ir-passo'], undefined, 'typing again clears the refusal');
@@ -259,4 +261,14 @@ describe('the runs behind the state', () => {
     assert.equal(await execucoes.execucao({ passo: ROTEIRO.length }), fim, 'a run asked past its end is kept where it stopped');
   });
 
+  test('what the state gets of a run is a copy: plain data no run changes afterwards', async () => {
+    const { e, acoes, execucoes } = await abre('#passo=3');
+    assert.equal(e.execucao, undefined);
+    assert.deepEqual(structuredClone(e), e);
+    const visto = structuredClone(e.programa);
+    const depois = await acoes.passo(e);
+    assert.equal((await execucoes.execucao(depois.corrida)).passo, 4);
+    assert.deepEqual(e.programa, visto, 'the step after it left it as it was');
+    assert.deepEqual(await execucoes.retrato(e.corrida), visto, 'its key gives it again');
+  });
 });

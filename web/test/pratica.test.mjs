@@ -9,6 +9,7 @@ import { readFileSync } from 'node:fs';
 import { register } from 'node:module';
 import { join } from 'node:path';
 import { criaAcoes } from '../js/acoes.js';
+import { criaExecucoes } from '../js/execucoes.js';
 import { descreve } from '../js/desenho.js';
 import { linhasDe } from '../js/fontes.js';
 import { trecho } from '../js/instrucoes.js';
@@ -22,9 +23,15 @@ const fonte = (nome) => readFileSync(join(process.env.DEQUE_SRC, nome), 'utf8');
 const FONTES = { fonteMain: fonte('main.cpp'), fonteModulo: fonte('DequeEstatico.cpp'), instrucoes };
 const linhasModulo = linhasDe(FONTES.fonteModulo);
 
+// `runs` counts the fresh runs made.
 async function abre(hash = '', lingua = 'en', guardado = undefined) {
-  const acoes = criaAcoes(executa);
-  return { e: await acoes.inicia(estadoInicial({ lingua, ...FONTES, guardado }), hash), acoes };
+  const contada = (...args) => {
+    contada.runs++;
+    return executa(...args);
+  };
+  contada.runs = 0;
+  const acoes = criaAcoes(criaExecucoes(contada));
+  return { e: await acoes.inicia(estadoInicial({ lingua, ...FONTES, guardado }), hash), acoes, runs: () => contada.runs };
 }
 async function faz(acoes, e, ...passos) {
   let estado = e;
@@ -94,9 +101,11 @@ describe('line mode', () => {
   });
 
   test('a back step inside a call replays nothing', async () => {
-    const { e, acoes } = await abre('#passo=2&linhas=5');
+    const { e, acoes, runs } = await abre('#passo=2&linhas=5');
+    const antes = runs();
     const atras = await acoes.volta(e);
-    assert.equal(atras.execucao, e.execucao);
+    assert.equal(runs(), antes);
+    assert.equal(atras.programa, e.programa);
     assert.deepEqual(onde(atras).linha, 4);
   });
 
@@ -670,3 +679,4 @@ describe('simulating each statement', () => {
     assert.match(texto(d, '#diferencas'), /^Hollow, your answer: dq->inicio 0 \(it is 9\)\.$/);
   });
 });
+
