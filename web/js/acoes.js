@@ -41,7 +41,7 @@ export function criaAcoes({ retrato }) {
   const deixadoDe = (e) => (e.exercicio ? { endereco: enderecoDe(e), semente: e.exercicio.semente,
     op: curso.tarefa(e.exercicio) ? e.exercicio.indice + 1 : null, placar: curso.placar(e.exercicio) } : e.deixado);
 
-  // A fresh run held at `passo`, with the learner's `ops` made on it; an
+  // The run held at `passo`, with the learner's `ops` made on it; an
   // exercise under way is left, and kept to go back to.
   const vaiPara = (e, passo, ops) => mostra(e, chaveDe({ passo, semMemoria: e.semMemoria, ops }),
     { ops: [...ops], exercicio: null, deixado: deixadoDe(e) });
@@ -59,13 +59,12 @@ export function criaAcoes({ retrato }) {
     registrosDaChamada(e.fontes.instrucoes, chamada).find((r) => r.tipo === 'le'))?.slot ?? null;
 
   // The real call of the task on the run on screen, and the answer held to
-  // what it did; then the next task's answer opened. `muda` goes into the
-  // state with it.
-  async function confirmaTarefa(e, ex, muda = {}) {
+  // what it did; then the next task's answer opened.
+  async function confirmaTarefa(e, ex) {
     const chave = comOperacao(e.corrida, curso.tarefa(ex));
     const programa = await retrato(chave);
     const chamada = programa.ultima;
-    return naTela(e, chave, programa, { ...muda, exercicio: curso.segue(curso.confirma(ex, { ...chamada, lido: slotLido(e, chamada) })) });
+    return naTela(e, chave, programa, { exercicio: curso.segue(curso.confirma(ex, { ...chamada, lido: slotLido(e, chamada) })) });
   }
 
   // An exercise's address: its seed, then the answers it keeps confirmed
