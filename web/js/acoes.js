@@ -4,16 +4,17 @@
 // actions and draws what they leave. The state holds the run on screen as
 // plain data and its key (execucoes.js); `retrato(chave)` gives the plain
 // data of a key's run, every change to the deque on screen a real call.
-import { escreveEndereco, leEndereco } from './endereco.js';
+import { escreveEndereco, leEndereco, tiraLingua } from './endereco.js';
 import { cortaNome, leRegistro } from './entrada.js';
 import { FUNCOES, funcaoDaPropria } from './estado.js';
 import { chaveDe, comOperacao } from './execucoes.js';
 import * as curso from './exercicio.js';
 import { linhaAntes, linhaDepois, registrosDaChamada, subpasso } from './instrucoes.js';
-import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
+import { enderecoDe, enderecoSemLingua, linhaDe, podeAvancar } from './loja.js';
 import { anota, novaPrevisao, parteAtual, pedeSlot, perguntaPara, pontua, respostasDe } from './previsao.js';
 import { corrigeInstrucao, escritaDe, perguntaDaInstrucao, verdadeDe } from './simulacao.js';
 import { escolheSemente } from './inclinacao.js';
+import * as questoes from './questoes.js';
 import { sementeNova } from './sorteio.js';
 
 // Seeds drawn for a new exercise, of which the one that leans most toward
@@ -36,22 +37,23 @@ export function criaAcoes({ retrato }) {
   const naLinha = (e, linha) => ({ ...e, linhas: { ...e.linhas, linha } });
   const passosDaUltima = (e) => e.programa.ultima.passos.length;
 
-  // The exercise on screen as one left, to go back to; else the one left
+  // The exercise on screen as one left, to go back to (its address, without
+  // the language the page is in when it is taken up); else the one left
   // before.
-  const deixadoDe = (e) => (e.exercicio ? { endereco: enderecoDe(e), semente: e.exercicio.semente,
+  const deixadoDe = (e) => (e.exercicio ? { endereco: enderecoSemLingua(e), semente: e.exercicio.semente,
     op: curso.tarefa(e.exercicio) ? e.exercicio.indice + 1 : null, placar: curso.placar(e.exercicio) } : e.deixado);
 
   // The run held at `passo`, with the learner's `ops` made on it; an
   // exercise under way is left, and kept to go back to.
   const vaiPara = (e, passo, ops) => mostra(e, chaveDe({ passo, semMemoria: e.semMemoria, ops }),
-    { ops: [...ops], exercicio: null, deixado: deixadoDe(e) });
+    { ops: [...ops], exercicio: null, questao: null, deixado: deixadoDe(e) });
 
   // The exercise of seed `semente`: a fresh deque brought to its start by
   // real calls, and the answer to its first operation opened.
   async function comecaExercicio(e, semente, foco = null) {
     const novo = curso.comeca(semente, foco);
     return mostra(e, chaveDe({ passo: 0, ops: novo.exercicio.preparo }), { ops: [], linhas: { ...e.linhas, ligado: false, linha: null },
-      semMemoria: false, exercicio: curso.abreResposta(novo), deixado: null });
+      semMemoria: false, questao: null, exercicio: curso.abreResposta(novo), deixado: null });
   }
 
   // The slot the last call read, as its statements say (null: none).
@@ -85,6 +87,39 @@ export function criaAcoes({ retrato }) {
     return estado;
   }
 
+  // The question of kind `tipo` and seed `semente` on a fresh deque brought
+  // to its start, what it shows besides the ring read from the module, and
+  // the score so far kept.
+  async function comecaQuestao(e, tipo, semente, placar) {
+    const q = questoes.geraQuestao(tipo, semente);
+    const chave = questoes.chaveDaPartida(q);
+    const programa = await retrato(chave);
+    const mostrado = await questoes.mostra(q, retrato);
+    return naTela(e, chave, programa, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false, exercicio: null,
+      deixado: deixadoDe(e), tipoQuestao: tipo, questao: questoes.abre(q, mostrado, placar) });
+  }
+
+  // A question as an address left it: its answer chosen again and, if it
+  // was confirmed, held to the module again.
+  async function retomaQuestao(e, { tipo, semente }, { placar, valores, confirmada }) {
+    const aberta = await comecaQuestao(e, tipo, semente, placar);
+    // A listing names only records the ring holds.
+    const { deque, escritos } = aberta.programa;
+    const naLista = new Set(escritos.map((i) => String(deque.slots[i].matricula)));
+    const qs = valores.filter((v) => tipo !== 'listagem' || naLista.has(v)).reduce(questoes.escolhe, aberta.questao);
+    if (!confirmada || questoes.falta(qs)) return { ...aberta, questao: qs };
+    const { chave, programa, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, retrato);
+    return naTela(aberta, chave, programa, { questao: questoes.corrigida(qs, correcao, true) });
+  }
+
+  async function outraQuestao(e, semente = sementeNova()) {
+    return feito(await comecaQuestao(deixa(e), e.tipoQuestao, semente, e.questao?.placar), 'questao');
+  }
+
+  // The question's state changed by `muda`, while it waits for its answer.
+  const naQuestao = (e, muda, acao) => (e.questao && !e.questao.correcao
+    ? feito({ ...e, questao: muda(e.questao) }, acao) : e);
+
   // The exercise's state changed by `muda`, while its answer is open.
   const noExercicio = (e, muda, acao, detalhe) => (e.exercicio && curso.respondendo(e.exercicio)
     ? feito({ ...e, exercicio: muda(e.exercicio) }, acao, detalhe) : e);
@@ -107,7 +142,7 @@ export function criaAcoes({ retrato }) {
     if (!e.exercicio) return e.guardado;
     const progresso = { ...e.guardado.progresso };
     if (curso.terminou(e.exercicio)) delete progresso[e.exercicio.semente];
-    else progresso[e.exercicio.semente] = enderecoDe(e);
+    else progresso[e.exercicio.semente] = enderecoSemLingua(e);
     return { ...e.guardado, progresso };
   }
 
@@ -164,6 +199,9 @@ export function criaAcoes({ retrato }) {
       : { ...e.previsao, pergunta: null, resposta: null };
     return feito({ ...depois, previsao }, 'responde', { origem: pendente.tipo === 'propria' ? pendente.op : 'passo' });
   }
+  // The question before the program's next step, if one is asked.
+  const perguntaDoPasso = (e) => e.programa.deque && perguntaPara(e.previsao, e.programa.proxima.funcao,
+    escreveEndereco({ passo: e.programa.passo + 1, ops: [] }), { tipo: 'passo' });
 
   // An answer to the part asked now ('nenhuma': no slot), if it is one
   // the part offers; once every part has one, the call runs and settles
@@ -184,16 +222,19 @@ export function criaAcoes({ retrato }) {
     return feito({ ...depois, previsao: pontua({ ...e.previsao, pergunta: anotada }, chamada) }, 'responde', { origem });
   }
 
-  async function restaura(e, hash) {
-    if (e.programa && hash === enderecoDe(e)) return e;
+  async function restaura(e, endereco) {
+    if (e.programa && endereco === enderecoDe(e)) return e;
+    const { hash, lingua } = tiraLingua(endereco);
     const alvo = leEndereco(hash);
-    const antes = deixa(e);
+    const antes = lingua ? { ...deixa(e), lingua, linguaEscolhida: true } : deixa(e);
     if (alvo && ('exercicio' in alvo || 'recusa' in alvo)) {
       // An exercise under way left for another one's address can be taken
       // up again.
       const aberto = await restauraExercicio(antes, alvo);
       return feito(aberto.exercicio && e.exercicio ? { ...aberto, deixado: deixadoDe(e) } : aberto, 'restaura');
     }
+    if (alvo?.progresso) return feito(await retomaQuestao(antes, alvo.questao, alvo.progresso), 'restaura');
+    if (alvo?.questao) return feito(await comecaQuestao(antes, alvo.questao.tipo, alvo.questao.semente), 'restaura');
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
       alvo.ops.every(({ campos }) => !campos || !leRegistro(campos).erro);
     if (valido) {
@@ -205,7 +246,7 @@ export function criaAcoes({ retrato }) {
       }
     }
     return feito({ ...(await vaiPara({ ...antes, semMemoria: false, linhas: { ...e.linhas, ligado: false, linha: null } }, 0, [])),
-      aviso: 'enderecoInvalido' }, 'restaura');
+      aviso: alvo?.invalida ? [alvo.invalida.erro, alvo.invalida.texto] : 'enderecoInvalido' }, 'restaura');
   }
 
   // A new exercise: of seed `semente` if one is given, else of the drawn
@@ -258,9 +299,18 @@ export function criaAcoes({ retrato }) {
       return e;
     },
 
+    // While predicting, it runs up to the next call asked about and asks.
     async tudo(e) {
       if (!podeAvancar(e)) return e;
-      return feito(await mostra(deixa(e), { ...e.corrida, passo: Infinity }), 'tudo');
+      const antes = deixa(e);
+      if (!antes.previsao.ligado) return feito(await mostra(antes, { ...antes.corrida, passo: Infinity }), 'tudo');
+      let atual = antes;
+      while (podeAvancar(atual)) {
+        const pergunta = perguntaDoPasso(atual);
+        if (pergunta) return feito({ ...atual, previsao: { ...atual.previsao, pergunta: { ...pergunta, parou: 'tudo' } } }, 'tudo');
+        atual = await mostra(atual, { ...atual.corrida, passo: atual.programa.passo + 1 });
+      }
+      return feito(atual, 'tudo');
     },
 
     // Starting over also forgets the score and which questions were asked.
@@ -291,9 +341,10 @@ export function criaAcoes({ retrato }) {
     },
 
     // In line mode a tick is a statement. Simulating, autoplay stops at
-    // the question before a statement that writes.
+    // the question before a statement that writes; while predicting, it
+    // asks before each call asked about and waits for the answer.
     async tique(e) {
-      if (!e.auto.ligado) return e;
+      if (!e.auto.ligado || e.previsao.pergunta) return e;
       const linha = linhaDe(e);
       const seguinte = linha !== null ? linhaDepois(linha, passosDaUltima(e)) : null;
       const pergunta = linha !== null ? seguinte !== null && simulaLinha(e, seguinte)
@@ -303,6 +354,8 @@ export function criaAcoes({ retrato }) {
       if (linha !== null) {
         depois = naLinha(e, seguinte);
       } else if (podeAvancar(e)) {
+        const pergunta = perguntaDoPasso(e);
+        if (pergunta) return feito({ ...e, previsao: { ...e.previsao, pergunta: { ...pergunta, parou: 'auto' } } }, 'auto');
         depois = await corre(e, { tipo: 'passo' });
       }
       const segue = linhaDe(depois) !== null || podeAvancar(depois);
@@ -312,13 +365,13 @@ export function criaAcoes({ retrato }) {
     // The program again, with no memory for its deque or with it, at the
     // same step and with the same operations of the learner's.
     async semMemoria(e) {
-      if (e.exercicio) return e;
+      if (e.exercicio || e.questao) return e;
       return feito(await vaiPara({ ...deixa(e), semMemoria: !e.semMemoria }, e.programa.passo, e.ops), 'semMemoria');
     },
 
     // Line mode on or off; off shows the call on screen returned.
     linhas(e) {
-      if (e.exercicio) return e;
+      if (e.exercicio || e.questao) return e;
       return feito({ ...deixa(e), linhas: { ...e.linhas, ligado: !e.linhas.ligado, linha: null } }, 'linhas');
     },
 
@@ -347,7 +400,7 @@ export function criaAcoes({ retrato }) {
     },
 
     idioma(e) {
-      return feito({ ...e, lingua: e.lingua === 'en' ? 'pt' : 'en' }, 'idioma');
+      return feito({ ...e, lingua: e.lingua === 'en' ? 'pt' : 'en', linguaEscolhida: true }, 'idioma');
     },
 
     // What a field holds, as the learner types it. A name is cut to what
@@ -355,7 +408,13 @@ export function criaAcoes({ retrato }) {
     digita(e, campo, valor) {
       const erros = { ...e.erros };
       delete erros[campo];
-      if (campo === 'ir-passo') return { ...e, irPasso: valor, erros };
+      if (campo === 'ir-passo') {
+        // An emptied field (or one whose text the browser reads as no
+        // number) says at once what it needs: Enter on it would change
+        // nothing the browser reports.
+        if (valor.trim() === '') erros['ir-passo'] = { campo, erro: 'vazio', texto: '' };
+        return { ...e, irPasso: valor, erros };
+      }
       if (campo === 'resposta-qtd') return e.exercicio ? { ...e, exercicio: curso.escreveQtd(e.exercicio, valor) } : e;
       if (campo === 'nome') {
         const { texto, cortado } = cortaNome(valor);
@@ -372,6 +431,38 @@ export function criaAcoes({ retrato }) {
     },
 
     novoExercicio,
+
+    // A question of the kind chosen, of a seed drawn now unless one is
+    // given; the score goes on from the question on screen.
+    questao: outraQuestao,
+    questaoNova: outraQuestao,
+
+    tipoQuestao(e, tipo) {
+      return questoes.TIPOS.includes(tipo) ? { ...e, tipoQuestao: tipo } : e;
+    },
+
+    // The question's answer: a part added (a call, a record, the call
+    // chosen), the last one taken back.
+    questaoEscolhe(e, valor) {
+      return naQuestao(e, (qs) => questoes.escolhe(qs, valor), 'questaoEscolhe');
+    },
+
+    questaoDesfaz(e) {
+      return naQuestao(e, questoes.desfaz, 'questaoDesfaz');
+    },
+
+    // The answer held to the module; the run it made stays on screen.
+    async questaoConfirma(e) {
+      const qs = e.questao;
+      if (!qs || questoes.falta(qs)) return e;
+      const { chave, programa, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, retrato);
+      return feito(naTela(deixa(e), chave, programa, { questao: questoes.corrigida(qs, correcao) }), 'questaoConfirma');
+    },
+
+    async questaoSair(e) {
+      if (!e.questao) return e;
+      return feito(await vaiPara(deixa(e), 0, []), 'questaoSair');
+    },
 
     // Back to the program, at step 0.
     async sair(e) {
@@ -406,6 +497,11 @@ export function criaAcoes({ retrato }) {
     escolheSlot(e, slot) {
       const { pergunta } = e.previsao;
       if (pergunta) return pedeSlot(parteAtual(pergunta)) ? responde(e, slot) : e;
+      if (e.questao?.q.tipo === 'listagem') {
+        const escrito = e.programa.escritos.includes(slot);
+        return escrito ? naQuestao(e, (qs) => questoes.escolhe(qs, String(e.programa.deque.slots[slot].matricula)),
+          'questaoEscolhe') : e;
+      }
       if (!e.exercicio?.marcando) return e;
       return noExercicio(e, (ex) => curso.poe(ex, slot), 'poe', { marcador: e.exercicio.marcando });
     },
@@ -431,13 +527,16 @@ export function criaAcoes({ retrato }) {
     // name): the real function on the deque on screen, once the record's
     // fields are read, or a refusal that names the field.
     async propria(e, op) {
-      if (e.programa.liberado || e.previsao.pergunta || e.exercicio) return e;
+      if (e.programa.liberado || e.previsao.pergunta || e.exercicio || e.questao) return e;
       const antes = deixa(e);
       const funcao = funcaoDaPropria(op);
       let pendente = { tipo: 'propria', op, entrada: { op } };
       if (FUNCOES[funcao].insere) {
         const lido = leRegistro(e.campos);
-        if (lido.erro) return feito({ ...antes, erros: { [lido.campo]: lido } }, 'recusaCampo', { campo: lido.campo, op });
+        if (lido.erro) {
+          const erros = Object.fromEntries(lido.erros.map((x) => [x.campo, x]));
+          return feito({ ...antes, erros }, 'recusaCampo', { campo: lido.campo, op });
+        }
         pendente = { ...pendente, entrada: { op, campos: { ...e.campos } } };
       }
       const chave = escreveEndereco({ passo: e.programa.passo, ops: [...e.ops, pendente.entrada] });

@@ -22,6 +22,7 @@ import * as curso from './exercicio.js';
 import { subpasso, trecho } from './instrucoes.js';
 import { enderecoDe, linhaDe, podeAvancar } from './loja.js';
 import { parteAtual, pedeSlot, placar, respostasDe } from './previsao.js';
+import * as questoes from './questoes.js';
 import { OPERACOES } from './sorteio.js';
 import { TABELAS, tradutor } from './textos.js';
 
@@ -56,6 +57,9 @@ const controleDe = ({ acao, campo, op, origem, marcador, resultado, fim }, exerc
   if (acao === 'resultado') return ['#tarefa', `[data-resultado="${resultado}"]`, '#falta-confirmar'];
   if (acao === 'responde') return ['#pergunta', `[data-op="${origem}"]`];
   if (acao === 'anota') return ['#pergunta'];
+  if (acao === 'questao') return ['#questionario'];
+  if (acao === 'questaoEscolhe' || acao === 'questaoDesfaz') return ['#resposta-questao', '#opcoes-questao'];
+  if (acao === 'questaoConfirma') return ['#correcao-questao', '[data-op="questaoNova"]'];
   return CONTROLE[acao] ?? [`[data-op="${acao}"]`];
 };
 
@@ -219,7 +223,7 @@ function subpassoDe(e) {
 
 // Back can do nothing: at step 0, or in line mode at cria_Deque's first
 // statement.
-const noInicio = (e, sub) => e.programa.passo === 0 && e.ops.length === 0 && !e.exercicio &&
+const noInicio = (e, sub) => e.programa.passo === 0 && e.ops.length === 0 && !e.exercicio && !e.questao &&
   (e.linhas.ligado ? sub?.j === 1 || e.programa.ultima.passos.length === 0 : true);
 
 // Why each control that cannot act now is off (an exercise's confirm says
@@ -227,8 +231,16 @@ const noInicio = (e, sub) => e.programa.passo === 0 && e.ops.length === 0 && !e.
 function impedimentos(e, sub) {
   const { programa, ops, previsao } = e;
   const motivos = [];
+  const faltaQuestao = e.questao && questoes.falta(e.questao);
+  if (faltaQuestao) motivos.push(['faltaQuestao', faltaQuestao]);
+  const qs = e.questao;
+  if (qs && !qs.correcao && questoes.cheia(qs)) motivos.push('questaoCheia');
+  else if (qs && !qs.correcao && qs.q.tipo !== 'origem' && qs.resposta.length === 0) motivos.push('questaoNadaDesfazer');
   if (previsao.pergunta) motivos.push('impedidoPergunta');
+  // Play all or Autoplay stopped to ask.
+  if (previsao.pergunta?.parou) motivos.push(previsao.pergunta.parou === 'tudo' ? 'impedidoParouTudo' : 'impedidoParouAuto');
   if (e.exercicio) motivos.push('impedidoExercicio');
+  else if (e.questao) motivos.push('impedidoQuestao');
   else if (programa.terminou) motivos.push('impedidoFim');
   else if (ops.length > 0) motivos.push('impedidoDestacado');
   if (noInicio(e, sub)) motivos.push(e.linhas.ligado ? 'impedidoInicioLinhas' : 'impedidoInicio');
@@ -243,11 +255,14 @@ function desenhaControles(no, e, t, sub) {
     passo: pergunta || (!dentro && !podeAvancar(e)),
     tudo: !podeAvancar(e),
     auto: !podeAvancar(e) && !dentro && !auto.ligado,
-    volta: noInicio(e, sub) || Boolean(e.exercicio),
+    volta: noInicio(e, sub) || Boolean(e.exercicio) || Boolean(e.questao),
     novo: false,
-    linhas: Boolean(e.exercicio),
-    semMemoria: Boolean(e.exercicio),
-    prever: Boolean(e.exercicio),
+    linhas: Boolean(e.exercicio || e.questao),
+    semMemoria: Boolean(e.exercicio || e.questao),
+    prever: Boolean(e.exercicio || e.questao),
+    // Shown only during a question.
+    questaoConfirma: Boolean(e.questao && questoes.falta(e.questao)),
+    questaoDesfaz: Boolean(e.questao && e.questao.q.tipo !== 'origem' && (e.questao.correcao || !e.questao.resposta.length)),
     // Shown only during an exercise, which hides the learner's own
     // operations.
     confirmar: Boolean(e.exercicio && curso.respondendo(e.exercicio) && curso.falta(e.exercicio)),
@@ -270,12 +285,12 @@ function desenhaControles(no, e, t, sub) {
   no('#velocidade', { propriedades: { value: auto.velocidade } });
   no('#placar', { texto: placar(previsao) });
   const passoAtual = e.exercicio ? t('passoExercicio', e.exercicio.semente)
-    : ops.length > 0 ? t('passoProprio', programa.passo, e.total, ops.length)
+    : e.questao ? t('passoQuestao', questoes.escreveQuestao(e.questao.q)) : ops.length > 0 ? t('passoProprio', programa.passo, e.total, ops.length)
       : t('passoAtual', programa.passo, e.total, programa.doPasso.funcao, programa.doPasso.linha);
   // A statement of a helper the call made names the helper.
   no('#passo-atual', { texto: dentro ? `${passoAtual} ${t('passoLinha', sub.j, sub.n,
     sub.funcao === programa.ultima.funcao ? null : sub.funcao, sub.onde.linha)}` : passoAtual });
-  no('#proxima', { texto: !pergunta && ops.length === 0 && !e.exercicio && programa.proxima
+  no('#proxima', { texto: !pergunta && ops.length === 0 && !e.exercicio && !e.questao && programa.proxima
     ? t('proxima', programa.proxima.funcao, programa.proxima.linha) : '' });
 }
 
@@ -331,7 +346,13 @@ function perguntaDe(pergunta, capacidade, t) {
     return { tag: 'button', atributos: { type: 'button', 'data-resposta': valor === null ? 'nenhuma' : String(valor),
       ...(nome ? { 'aria-label': nome } : {}) }, texto: rotulo };
   };
-  return [{ tag: 'p', filhos: semQuebra(comCodigo(texto)) }, { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
+  // A slot is picked by a click or its digit, or by a tap on a touch
+  // screen: the page's style shows the one sentence that fits.
+  const como = parte === 'inicio' || parte === 'final'
+    ? [' ', { tag: 'span', classe: 'so-teclado', texto: t('comoSlot') }, { tag: 'span', classe: 'so-toque', texto: t('comoSlotToque') }]
+    : [];
+  return [{ tag: 'p', filhos: [...semQuebra(comCodigo(texto)), ...como] },
+    { tag: 'div', classe: 'respostas', filhos: respostasDe(parte, capacidade).map(botao) }];
 }
 
 // One part of an answer: what was said and what it is.
@@ -382,17 +403,20 @@ function desenhaMensagens(no, e, v, t, sub) {
     });
   }
 
-  const recusa = CAMPOS.map((c) => e.erros[c]).find(Boolean);
+  const recusas = CAMPOS.map((c) => e.erros[c]).filter(Boolean);
+  const [recusa] = recusas;
   let texto;
   let classe = null;
   if (recusa) {
-    [texto, classe] = [t('recusaCampo', recusa.campo), 'recusa'];
+    [texto, classe] = [t('recusaCampo', recusas.map((r) => r.campo)), 'recusa'];
   } else if (e.aviso) {
     [texto, classe] = [t(...[e.aviso].flat()), 'recusa'];
   } else if (pergunta?.instrucao) {
     texto = semQuebra([t('aindaNaoInstrucao', v)]);
   } else if (pergunta) {
     texto = t('aindaNao', pergunta.funcao, v);
+  } else if (e.questao && !e.questao.correcao) {
+    texto = t('questaoAberta');
   } else if (e.exercicio?.correcoes.length === 0) {
     texto = t('exercicioComeca', e.exercicio.exercicio.inicio, e.exercicio.exercicio.qtd);
   } else if (sub) {
@@ -412,7 +436,8 @@ function desenhaMensagens(no, e, v, t, sub) {
   no('#liberado', { propriedades: { hidden: !(sub ? sub.liberado : programa.liberado) } });
   // The ring's slots answer a question's part that asks for a slot, or place
   // an exercise's picked marker.
-  const slotResponde = pergunta ? pedeSlot(parteAtual(pergunta)) : Boolean(e.exercicio?.marcando);
+  const slotResponde = pergunta ? pedeSlot(parteAtual(pergunta))
+    : Boolean(e.exercicio?.marcando) || (e.questao?.q.tipo === 'listagem' && !e.questao.correcao);
   no('#palco', { atributos: { class: slotResponde ? 'respondendo' : null } });
   no('#anel', { atributos: { 'data-liberado': sub ? sub.liberado : programa.liberado } });
   // An exercise left, to go back to.
@@ -524,6 +549,120 @@ function desenhaHistorico(no, historico, t) {
         Object.entries(erros).map(([motivo, vezes]) => t('resumoMotivo', t(`nomeMotivo.${motivo}`), vezes))),
     })),
   });
+}
+
+// A state a question shows: its counters, and the ten slots in two rows of
+// five, as a phone draws the ring (ten columns do not fit its width), with
+// the matricula each of its records holds.
+function quadroDe(quadro, titulo, t) {
+  const porSlot = new Map(quadro.registros.map((r) => [r.slot, r.matricula]));
+  const marcas = (i) => [i === quadro.inicio ? 'inicio' : '', i === quadro.final ? 'final' : ''].filter(Boolean).join(' ');
+  const metade = (slots) => ({ tag: 'tbody', filhos: [
+    { tag: 'tr', filhos: [{ tag: 'th', atributos: { scope: 'row' }, texto: t('linhaSlot') },
+      ...slots.map((i) => ({ tag: 'th', atributos: { scope: 'col' }, texto: String(i) }))] },
+    { tag: 'tr', filhos: [{ tag: 'th', atributos: { scope: 'row' }, texto: 'matricula' },
+      ...slots.map((i) => ({ tag: 'td', atributos: { 'data-ocupado': porSlot.has(i) },
+        texto: porSlot.has(i) ? (porSlot.get(i) === null ? '?' : String(porSlot.get(i))) : '' }))] },
+    { tag: 'tr', filhos: [{ tag: 'th', atributos: { scope: 'row' }, texto: t('linhaMarcadores') },
+      ...slots.map((i) => ({ tag: 'td', texto: marcas(i) }))] },
+  ] });
+  return [
+    { tag: 'p', classe: 'contadores', texto: t('contadores', quadro) },
+    { tag: 'table', filhos: [{ tag: 'caption', texto: titulo }, metade([0, 1, 2, 3, 4]), metade([5, 6, 7, 8, 9])] },
+  ];
+}
+
+// A call as a question names it: the record by its matricula.
+const chamadaDe = ({ op, campos }) => (campos ? `${op}_Deque(dq, ${campos.matricula})` : `${op}_Deque(dq)`);
+
+// What the answer's controls offer: { valor, texto, rotulo? }.
+function opcoesDe(e, t) {
+  const { q, resposta } = e.questao;
+  if (q.tipo === 'caminho') {
+    const insercoes = questoes.aMao(q).flatMap((campos, k) => ['insereInicio', 'insereFinal']
+      .map((op) => ({ valor: `${op}:${k}`, texto: chamadaDe({ op, campos }) })));
+    return [...insercoes, ...['removeInicio', 'removeFinal'].map((op) => ({ valor: op, texto: chamadaDe({ op }) }))];
+  }
+  if (q.tipo === 'origem') {
+    return [...questoes.MUDAM.map((op) => ({ valor: op, texto: chamadaDe({ op, campos: op.startsWith('insere') ? q.al : null }),
+      escolhida: resposta === op })), { valor: 'nenhuma', texto: t('nenhumaChamada'), escolhida: resposta === 'nenhuma' }];
+  }
+  const { deque, escritos } = e.programa;
+  return [...escritos].sort((a, b) => a - b).map((i) => {
+    const m = deque.slots[i].matricula;
+    return { valor: String(m), texto: t('opcaoRegistro', m, i), escolhida: resposta.includes(m) };
+  });
+}
+
+function respostaDe(qs, t) {
+  const { q, resposta } = qs;
+  if (q.tipo === 'origem') return resposta === null ? t('respostaNenhuma') : t('respostaOrigem', resposta === 'nenhuma'
+    ? t('nenhumaChamada') : chamadaDe({ op: resposta, campos: resposta.startsWith('insere') ? q.al : null }));
+  if (q.tipo === 'listagem') return t('respostaListagem', resposta);
+  return t('respostaCaminho', resposta.map(chamadaDe), questoes.MAXIMO);
+}
+
+// What the confirmed answer got right and wrong, and why.
+function correcaoDe(qs, t) {
+  const { q, correcao: c } = qs;
+  const item = (texto, motivo = null) => ({ tag: 'li', atributos: { 'data-motivo': motivo }, filhos: comCodigo(texto) });
+  const diferencas = c.partes?.map((p) => item(t('diferenca', p.parte, p.dado, p.certo), p.parte)) ?? [];
+  const nomeDe = (op) => chamadaDe({ op, campos: op.startsWith('insere') ? q.al : null });
+  let topo;
+  let itens = [];
+  if (q.tipo === 'caminho') {
+    topo = t(c.acertou ? 'caminhoCerto' : 'caminhoErrado');
+    itens = [...c.recusadas.map((r) => item(t('recusada', r.k, `${r.op}_Deque`, r.cheio), 'recusada')), ...diferencas];
+    if (!c.acertou && c.partes.length === 1 && c.partes[0].parte === 'registros') itens.push(item(t('dicaRegistros'), 'registros'));
+  } else if (q.tipo === 'listagem') {
+    topo = t(c.acertou ? 'listaCerta' : 'listaErrada', c.impressa);
+    if (!c.acertou) itens = [item(t(`lista.${c.motivo}`, c), c.motivo)];
+  } else {
+    topo = c.acertou ? t('origemCerta', c.quais.map(nomeDe)) : t('origemErrada');
+    if (c.motivo === 'fazem') itens = [item(t('origemFazem', c.quais.map(nomeDe)), 'fazem')];
+    if (c.motivo === 'outra') itens = [item(t('origemOutra', nomeDe(c.dada), c.quais.map(nomeDe)), 'outra'), ...diferencas];
+    if (q.desvio && (c.acertou || c.motivo.startsWith('desvio'))) {
+      itens = [item(`${t(`desvio.${q.desvio}`)} ${t('inalcancavel')}`, `desvio.${q.desvio}`), ...diferencas];
+    }
+  }
+  // The ring no longer shows the question's start once calls were run.
+  const rodou = q.tipo === 'caminho' ? t('anelCaminho') : q.tipo === 'origem' && c.dada !== 'nenhuma' ? t('anelOrigem', nomeDe(c.dada)) : null;
+  return [{ tag: 'p', filhos: comCodigo(topo) }, ...(itens.length ? [{ tag: 'ul', filhos: itens }] : []),
+    ...(rodou ? [{ tag: 'p', filhos: comCodigo(rodou) }] : [])];
+}
+
+// A question: what it asks, the state it shows, the answer's controls and
+// the answer so far, and once confirmed what the module said of it.
+function desenhaQuestao(no, e, t) {
+  const qs = e.questao;
+  no('#questionario', { propriedades: { hidden: !qs } });
+  if (qs) no('#proprias', { propriedades: { hidden: true } });
+  no('#tipo-questao', { propriedades: { value: e.tipoQuestao } });
+  if (!qs) return;
+  const { q } = qs;
+  no('#t-questao', { texto: t('tQuestao', t(`tipo.${q.tipo}`), questoes.escreveQuestao(q)) });
+  no('#enunciado', { partes: comCodigo(t(`enunciado.${q.tipo}`, q.al ?? null)) });
+  no('#alvo-questao', { chave: `${e.lingua}:${questoes.escreveQuestao(q)}`,
+    filhos: qs.mostrado.alvo ? quadroDe(qs.mostrado.alvo, t(`alvo.${q.tipo}`), t) : [] });
+  const fechada = Boolean(qs.correcao) || questoes.cheia(qs);
+  // An origem answer is one choice, changed by choosing again.
+  no('[data-op="questaoDesfaz"]', { propriedades: { hidden: q.tipo === 'origem' } });
+  const opcoes = opcoesDe(e, t);
+  no('#t-opcoes-questao', { texto: t(`opcoes.${q.tipo}`) });
+  // Built anew only when the options change, so that the focus stays on
+  // the one just pressed.
+  no('#opcoes-questao', { chave: `${e.lingua}:${JSON.stringify(opcoes.map((o) => [o.valor, o.texto]))}`,
+    filhos: opcoes.map((o) => ({ tag: 'button', atributos: { type: 'button', 'data-questao': o.valor }, texto: o.texto })) });
+  for (const o of opcoes) {
+    no(`[data-questao="${o.valor}"]`, { propriedades: { disabled: fechada },
+      atributos: { 'aria-pressed': o.escolhida === undefined ? null : String(o.escolhida),
+        'aria-describedby': fechada ? 'impedido' : null } });
+  }
+  no('#resposta-questao', { texto: respostaDe(qs, t) });
+  no('#correcao-questao', { chave: `${e.lingua}:${JSON.stringify(qs.correcao)}`,
+    filhos: qs.correcao ? correcaoDe(qs, t) : [],
+    atributos: { 'data-acertou': qs.correcao ? (qs.correcao.acertou ? 'sim' : 'nao') : null } });
+  no('#placar-questao', { texto: `${qs.placar.acertos}/${qs.placar.feitas}` });
 }
 
 // What the ring draws: the block on screen, in line mode as the statement
@@ -665,7 +804,7 @@ function desenhaCodigo(no, e, vistos, t, sub) {
   // While a question waits, the call about to run; else the step's own.
   let acesa = null;
   if (pergunta?.pendente.tipo === 'passo') acesa = programa.proxima.linha;
-  else if ((!pergunta || pergunta.pendente.tipo === 'linha') && e.ops.length === 0 && !e.exercicio) acesa = programa.doPasso.linha;
+  else if ((!pergunta || pergunta.pendente.tipo === 'linha') && e.ops.length === 0 && !e.exercicio && !e.questao) acesa = programa.doPasso.linha;
   no(main, { marca: { 'aria-current': { valor: 'step', alvos: acesa ? [`[data-linha="${acesa}"]`] : [] } } });
   vistos.main = `${lingua}:${acesa}`;
   const acesaMain = acesa && `${main} [data-linha="${acesa}"]`;
@@ -769,6 +908,9 @@ export function descreve(e, anterior = null) {
   desenhaAnel(no, v, antes.angulos, vistos, t, sub?.acessos, resposta ?? marcadores ?? v);
   desenhaDiferencas(no, diferencas, vistos, antes.angulos, t, programa.capacidade);
   no('#anel', { atributos: { 'data-resposta': Boolean(resposta), 'data-sem-deque': !(sub ? sub.deque : programa.deque) } });
+  // A marker comes to rest well before Autoplay's next step moves it again.
+  const mover = e.auto.ligado ? Math.min(350, Math.round(600 / Number(e.auto.velocidade))) : 350;
+  no('#anel', { estilo: { '--mover': `${mover}ms` } });
   desenhaControles(no, e, t, sub);
   desenhaCampos(no, e, t);
   desenhaMensagens(no, e, v, t, sub);
@@ -777,12 +919,15 @@ export function descreve(e, anterior = null) {
     no('#estado', { texto: t(...estado) });
   }
   desenhaExercicio(no, e, t);
+  desenhaQuestao(no, e, t);
   const acesas = desenhaCodigo(no, e, vistos, t, sub);
   desenhaChamada(no, e, t, sub);
   const { ultima } = e;
   const chamou = CHAMAM.has(ultima.acao) || PROPRIAS.includes(ultima.acao);
   desenhaTranscricao(no, programa, chamou, vistos, sub);
   no('body', { atributos: { 'data-pronto': true } });
+  // A narrow screen brings the code up beside Next in line mode.
+  no('main', { atributos: { 'data-linhas': e.linhas.ligado } });
 
   efeitos.push({ tipo: 'endereco', valor: enderecoDe(e) });
   if (vistos.main !== antes.main && acesas.main) efeitos.push({ tipo: 'centra', alvo: acesas.main });
@@ -790,11 +935,17 @@ export function descreve(e, anterior = null) {
   if (vistos.transcricao !== antes.transcricao) efeitos.push({ tipo: 'revela', alvo: '#transcricao .novas' });
 
   if (ultima.n !== antes.n && ultima.acao) {
-    const alvos = controleDe(ultima, Boolean(e.exercicio));
+    // In line mode the call goes on from Next, which stays in view with the
+    // lit statement; first of all when the learner has just started it.
+    const proximo = sub ? ['[data-op="passo"]'] : [];
+    const alvos = sub && PROPRIAS.includes(ultima.acao) ? [...proximo, ...controleDe(ultima, Boolean(e.exercicio))]
+      : [...controleDe(ultima, Boolean(e.exercicio)), ...proximo];
     const foco = focoDe(e);
     if (foco) efeitos.push({ tipo: 'foco', ...foco });
     const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
-    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...transcricao] });
+    // In line mode the lit statement is in view too, at any width.
+    const aceso = sub && acesas.modulo ? [acesas.modulo] : [];
+    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...aceso, ...transcricao] });
   }
   // #palco, the ring with its messages, may be held at the top of the
   // screen (on a phone): nothing else is shown under it.
@@ -808,11 +959,14 @@ export function descreve(e, anterior = null) {
 function focoDe(e) {
   const { acao, campo, origem } = e.ultima;
   if (acao === 'exercicio' || ((acao === 'restaura' || acao === 'retoma') && e.exercicio)) return { alvo: '[data-marcar="inicio"]' };
+  if (acao === 'questaoConfirma' || (acao === 'restaura' && e.questao?.correcao)) return { alvo: '#correcao-questao' };
+  if (acao === 'questao' || (acao === 'restaura' && e.questao)) return { alvo: '#opcoes-questao button' };
+  if (acao === 'questaoSair') return { alvo: '[data-op="questao"]' };
   if (acao === 'confirmar') return { alvo: curso.terminou(e.exercicio) ? '#resumo-exercicio' : '[data-marcar="inicio"]' };
   if (acao === 'limpaHistorico') return { alvo: '[data-op="novoExercicio"]' };
   if (acao === 'recusaCampo') return { alvo: `#${campo}` };
   if (acao === 'recusaPasso') return { alvo: '#ir-passo' };
-  if (e.previsao.pergunta && (acao === 'passo' || acao === 'anota' || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };
+  if (e.previsao.pergunta && (['passo', 'anota', 'tudo', 'auto'].includes(acao) || PROPRIAS.includes(acao))) return { alvo: '#pergunta' };
   if (acao === 'responde') return { alvo: `[data-op="${origem}"]`, ouEntao: '#pergunta' };
   if (DE_PASSO.includes(acao) || PROPRIAS.includes(acao)) return { alvo: '#resultado', seDesligado: `[data-op="${acao}"]` };
   return null;

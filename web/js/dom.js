@@ -49,15 +49,22 @@ function revela(alvo) {
   painel.scrollTop = Math.min(painel.scrollTop + acima, painel.scrollHeight - painel.clientHeight);
 }
 
+// Whether `el` stands in a part of the page fixed on the screen, which no
+// scrolling of the window moves.
+function noFixo(el) {
+  for (let p = el; p; p = p.parentElement) if (getComputedStyle(p).position === 'fixed') return true;
+  return false;
+}
+
 // Scrolls the window as little as it takes to show all of `els` at once.
 // When they do not fit together, the last ones give way, first to last;
 // what still does not fit shows from its top. When `fixo` is held at the
 // top of the screen (position: sticky), what it holds is always in view,
-// and the rest must be below it.
+// and the rest must be below it; so is what a fixed part of the page holds.
 function mostra(els, fixo) {
   const preso = fixo && getComputedStyle(fixo).position === 'sticky';
   const cobre = preso ? fixo.offsetHeight : 0;
-  const caixas = els.filter((el) => !(preso && fixo.contains(el))).map((el) => el.getBoundingClientRect())
+  const caixas = els.filter((el) => !(preso && fixo.contains(el)) && !noFixo(el)).map((el) => el.getBoundingClientRect())
     .filter((r) => r.height > 0);
   const margem = 8;
   const topo = () => Math.min(...caixas.map((r) => r.top)) - margem;

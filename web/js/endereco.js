@@ -9,10 +9,12 @@
 // all are done), r= the answers confirmed, each inicio.final.qtd.result
 // and for a consultation the slot read (n: none), joined by commas,
 // placar= how many were right, and foco= the kind of mistake it leans
-// toward, if it does.
+// toward, if it does. A question is #questao=KIND-SEED and what the
+// learner has done on it (questoes.js).
 import { CAMPOS } from './entrada.js';
 import { FUNCOES, funcaoDaPropria, PROPRIAS } from './estado.js';
 import { MOTIVOS } from './correcao.js';
+import { escreveQuestao, leProgresso, leQuestao } from './questoes.js';
 import { leSemente, OPERACOES } from './sorteio.js';
 
 const insere = (op) => FUNCOES[funcaoDaPropria(op)]?.insere === true;
@@ -62,20 +64,41 @@ function leExercicio(texto) {
 }
 
 export function escreveEndereco({ passo, ops, semMemoria = false, linhas = false, linha = null, exercicio = null,
-  progresso = null }) {
+  progresso = null, questao = null, progressoQuestao = '' }) {
   if (exercicio !== null) return escreveExercicio(exercicio, progresso);
+  if (questao !== null) return `#questao=${escreveQuestao(questao)}${progressoQuestao ? `&${progressoQuestao}` : ''}`;
   const partes = [`passo=${passo}`, ...(semMemoria ? ['semmemoria'] : []), ...ops.map(({ op, campos }) =>
     `op=${[op, ...(insere(op) ? CAMPOS.map((c) => encodeURIComponent(campos[c])) : [])].join(',')}`)];
   if (linhas) partes.push(linha === null ? 'linhas' : `linhas=${linha}`);
   return `#${partes.join('&')}`;
 }
 
-// The state an address names, or null when it names none this page has.
+// The language the learner picked rides at the end of any address,
+// &lingua=pt or &lingua=en (alone, #lingua=en); an address without it
+// leaves the page in the browser's language.
+export const comLingua = (hash, lingua) => (lingua ? `${hash}&lingua=${lingua}` : hash);
+
+export function tiraLingua(hash) {
+  const m = /(^#?|&)lingua=(pt|en)$/.exec(hash);
+  if (!m) return { hash, lingua: null };
+  return { hash: hash.slice(0, m.index) || '#', lingua: m[2] };
+}
+
+// The state an address names, or null when it names none this page has;
+// a malformed question says why ({ invalida: { erro, texto } }).
 // Whether line J exists is the run's to say.
 export function leEndereco(hash) {
   const texto = hash.replace(/^#/, '');
   if (texto === '') return { passo: 0, ops: [], semMemoria: false, linhas: false, linha: null };
   if (texto.startsWith('exercicio=')) return leExercicio(texto);
+  const questao = /^questao=([^&]*)(?:&(.*))?$/.exec(texto);
+  if (questao) {
+    const lida = leQuestao(questao[1]);
+    if (lida.erro) return { invalida: lida };
+    if (questao[2] === undefined) return { questao: lida };
+    const progresso = leProgresso(questao[2]);
+    return progresso.erro ? { invalida: progresso } : { questao: lida, progresso };
+  }
   let passo = null;
   let semMemoria = false;
   let linhas = false;

@@ -67,14 +67,17 @@ const LEITORES = { matricula: leMatricula, nome: leNome, n1: leNota, n2: leNota,
 // The record's fields, by the names of the record and of their inputs.
 export const CAMPOS = Object.keys(LEITORES);
 
-// The whole record, or the first field that refuses it and why.
+// The whole record, or every field that refuses it and why (`erros`),
+// the first of them also as the refusal itself.
 export function leRegistro(campos) {
   const lidos = {};
+  const erros = [];
   for (const [campo, le] of Object.entries(LEITORES)) {
     const lido = le(campos[campo] ?? '');
-    if (lido.erro) return { erro: lido.erro, campo, texto: campos[campo] ?? '' };
+    if (lido.erro) erros.push({ erro: lido.erro, campo, texto: campos[campo] ?? '' });
     lidos[campo] = lido;
   }
+  if (erros.length) return { ...erros[0], erros };
   return {
     registro: {
       matricula: lidos.matricula.valor,

@@ -73,6 +73,11 @@ export async function iniciaPagina({ fonteMain, fonteModulo, instrucoes, executa
     if (resultado) faz(acoes.resultado, Number(resultado.dataset.resultado));
     if (e.target.closest('[data-nenhuma]')) faz(acoes.nenhumaLida);
   });
+  $('opcoes-questao').addEventListener('click', (e) => {
+    const opcao = e.target.closest('[data-questao]');
+    if (opcao) faz(acoes.questaoEscolhe, opcao.dataset.questao);
+  });
+  $('tipo-questao').addEventListener('change', (e) => faz(acoes.tipoQuestao, e.target.value));
   for (const id of [...CAMPOS, 'ir-passo', 'resposta-qtd']) $(id).addEventListener('input', (e) => faz(acoes.digita, id, e.target.value));
   $('ir-passo').addEventListener('change', () => faz(acoes.irPasso));
   $('velocidade').addEventListener('input', (e) => faz(acoes.velocidade, e.target.value));

@@ -2,9 +2,10 @@
 // state and gives the next one (acoes.js); the store runs actions one at a
 // time, in the order they were asked for, so that each starts from the
 // state the one before it left.
-import { escreveEndereco } from './endereco.js';
+import { comLingua, escreveEndereco } from './endereco.js';
 import { progressoDe } from './exercicio.js';
 import { novaPrevisao } from './previsao.js';
+import { escreveProgresso } from './questoes.js';
 
 // What the learner's record fields hold when the page opens.
 export const CAMPOS_INICIAIS = { matricula: '5', nome: 'Ana', n1: '9.0', n2: '8,5', n3: '10' };
@@ -16,6 +17,7 @@ export const GUARDADO_VAZIO = { progresso: {}, historico: [] };
 export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = null, guardado = GUARDADO_VAZIO }) {
   return {
     lingua,                 // 'pt' or 'en'
+    linguaEscolhida: false, // picked by the learner or the address, which then carries it
     // The two files the code panels show, and the table of the module's
     // statements that libclang made from the second (instrumenta.py).
     fontes: { main: fonteMain, modulo: fonteModulo, instrucoes },
@@ -47,6 +49,10 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
     // Kept in the browser's storage by the wiring: { progresso: seed ->
     // address, historico: [{ semente, acertos, total, erros: reason -> n }] }.
     guardado,
+    // A question under way (questoes.js, abre), or null, and the kind the
+    // control beside the exercise's asks for next.
+    questao: null,
+    tipoQuestao: 'caminho',
     // The program runs with the heap full before cria_Deque, which then
     // returns null, and every call gets a null handle.
     semMemoria: false,
@@ -58,17 +64,21 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
 
 // The program can play on: it has not ended, and neither the learner's own
 // operations nor an exercise have set it aside.
-export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && !e.exercicio;
+export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && !e.exercicio && !e.questao;
 
 // The sub-step on screen in line mode (1 to the number the last call ran),
 // or null.
 export const linhaDe = (e) => (e.linhas.ligado ? e.linhas.linha : null);
 
-// The address of the state on screen.
-export const enderecoDe = (e) => (e.exercicio
+// The address of the state on screen, without the language; and with it,
+// once the learner or an address has picked it.
+export const enderecoSemLingua = (e) => (e.exercicio
   ? escreveEndereco({ exercicio: e.exercicio.semente, progresso: progressoDe(e.exercicio) })
+  : e.questao ? escreveEndereco({ questao: e.questao.q, progressoQuestao: escreveProgresso(e.questao) })
   : escreveEndereco({ passo: e.programa.passo, semMemoria: e.semMemoria, ops: e.ops, linhas: e.linhas.ligado,
     linha: e.linhas.linha }));
+
+export const enderecoDe = (e) => comLingua(enderecoSemLingua(e), e.linguaEscolhida ? e.lingua : null);
 
 export function criaLoja(inicial) {
   let estado = inicial;

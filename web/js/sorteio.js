@@ -96,7 +96,7 @@ const NOMES = ['Ana', 'Beto', 'Caio', 'Dora', 'Enzo', 'Flor', 'Gael', 'Iara', 'J
 
 // A record as the learner's fields would hold it: matricula, nome and the
 // three grades as text (entrada.js reads them as typed ones are read).
-function registro(g, usadas) {
+export function registro(g, usadas) {
   let matricula;
   do matricula = 10 + g.inteiro(90); while (usadas.has(matricula));
   usadas.add(matricula);
@@ -127,10 +127,20 @@ function plano(g, primeiro, antes) {
   return [...Array(antes).fill(ida), recusa(ida), ...meio, recusa(volta), ...Array(sobra).fill(ida)];
 }
 
+// The learner's own-operation calls that bring a fresh deque to `inicio`
+// with `qtd` records: a few records put in and taken out again first, so
+// that free slots hold old bytes as in a deque in use.
+export function preparoDe(g, inicio, qtd, usadas) {
+  const preparo = [];
+  for (let i = 0; i < inicio; i++) preparo.push({ op: 'insereFinal', campos: registro(g, usadas) });
+  for (let i = 0; i < inicio; i++) preparo.push({ op: 'removeInicio' });
+  for (let i = 0; i < qtd; i++) preparo.push({ op: 'insereFinal', campos: registro(g, usadas) });
+  return preparo;
+}
+
 // The exercise of seed `semente`: where it starts (inicio, qtd), the
-// learner's own-operation calls that bring a fresh deque there (a few
-// records put in and taken out again first, so that free slots hold old
-// bytes as in a deque in use), and the operations, each with what the
+// learner's own-operation calls that bring a fresh deque there
+// (preparoDe), and the operations, each with what the
 // model expects of it (the counters after it, its result, the slot a
 // consultation reads) and the situations it meets.
 export function geraExercicio(semente) {
@@ -141,10 +151,7 @@ export function geraExercicio(semente) {
     const qtd = primeiro === 'cheio' ? CAPACIDADE - antes : antes;
     const inicio = g.inteiro(CAPACIDADE);
     const usadas = new Set();
-    const preparo = [];
-    for (let i = 0; i < inicio; i++) preparo.push({ op: 'insereFinal', campos: registro(g, usadas) });
-    for (let i = 0; i < inicio; i++) preparo.push({ op: 'removeInicio' });
-    for (let i = 0; i < qtd; i++) preparo.push({ op: 'insereFinal', campos: registro(g, usadas) });
+    const preparo = preparoDe(g, inicio, qtd, usadas);
     let estado = { inicio, final: (inicio + qtd) % CAPACIDADE, qtd };
     const operacoes = [];
     const vistas = new Set();

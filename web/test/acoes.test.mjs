@@ -108,6 +108,8 @@ describe('go to step', () => {
     }
     const corrigido = await acoes.digita(await vai('99'), 'ir-passo', '9');
     assert.equal(corrigido.erros['ir-passo'], undefined, 'typing again clears the refusal');
+    const esvaziado = await acoes.digita(corrigido, 'ir-passo', '');
+    assert.deepEqual(esvaziado.erros['ir-passo'], { campo: 'ir-passo', erro: 'vazio', texto: '' }, 'emptied, it says why at once');
   });
 });
 
@@ -150,6 +152,22 @@ describe('predicting', () => {
     assert.deepEqual(placar(), [0, 0], 'start over forgets the score');
     assert.deepEqual(estado.previsao.respondidas, {});
     assert.equal(estado.previsao.ligado, true, 'and keeps predicting on');
+  });
+
+  test('while predicting, Play all and Autoplay stop at each question and go on after the answer', async () => {
+    const { e, acoes } = await abre();
+    const onde = (x) => [x.programa.passo, x.previsao.pergunta?.funcao ?? null, x.previsao.pergunta?.parou ?? null, x.auto.ligado];
+    let estado = await faz(acoes, e, ['prever'], ['tudo']);
+    assert.deepEqual(onde(estado), [1, 'insereInicio_Deque', 'tudo', false], 'play all ran up to the first question');
+    estado = await faz(acoes, estado, ['responde', 9], ['tudo']);
+    assert.deepEqual(onde(estado), [3, 'insereFinal_Deque', 'tudo', false], 'and, pressed again, up to the next');
+    estado = await faz(acoes, estado, ['responde', 1], ['auto'], ['tique']);
+    assert.deepEqual(onde(estado), [5, null, null, true], 'autoplay steps where nothing is asked');
+    estado = await acoes.tique(estado);
+    assert.deepEqual(onde(estado), [5, 'removeFinal_Deque', 'auto', true], 'and asks before a call that moves a marker');
+    assert.equal(await acoes.tique(estado), estado, 'then waits for the answer');
+    estado = await faz(acoes, estado, ['responde', 0], ['tique']);
+    assert.deepEqual(onde(estado), [6, 'removeFinal_Deque', 'auto', true], 'and goes on after it');
   });
 
   test('turning predicting off or going back drops a waiting question, not the score', async () => {
@@ -235,7 +253,20 @@ test('switching the language changes nothing else', async () => {
   const { e, acoes } = await abre('#passo=3');
   const trocado = await acoes.idioma(e);
   assert.equal(trocado.lingua, 'pt');
-  assert.deepEqual({ ...trocado, lingua: 'en', ultima: null }, { ...e, ultima: null });
+  assert.deepEqual({ ...trocado, lingua: 'en', linguaEscolhida: false, ultima: null }, { ...e, ultima: null });
+});
+
+test('the language picked rides in the address, and an address sets it', async () => {
+  const { e, acoes } = await abre('#passo=3');
+  assert.equal(enderecoDe(e), '#passo=3', 'the browser\'s language is not written');
+  const trocado = await acoes.idioma(e);
+  assert.equal(enderecoDe(trocado), '#passo=3&lingua=pt');
+  assert.equal(enderecoDe(await acoes.passo(trocado)), '#passo=4&lingua=pt', 'and stays there');
+  for (const [hash, passo, lingua] of [['#passo=5&lingua=pt', 5, 'pt'], ['#lingua=pt', 0, 'pt'],
+    ['#exercicio=7&lingua=pt', null, 'pt'], ['#passo=5&lingua=fr', 0, 'en']]) {
+    const { e: aberto } = await abre(hash);
+    assert.deepEqual([aberto.exercicio ? null : aberto.programa.passo, aberto.lingua], [passo, lingua], hash);
+  }
 });
 
 describe('the runs behind the state', () => {

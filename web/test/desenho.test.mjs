@@ -31,6 +31,15 @@ describe('at rest', () => {
     assert.deepEqual(efeito(d, 'endereco'), [{ tipo: 'endereco', valor: '#passo=0' }]);
   });
 
+  test('a marker comes to rest within one step of Autoplay at every speed', async () => {
+    const { e, acoes } = await abre();
+    for (let passos = 0.5; passos <= 4; passos += 0.5) {
+      const d = descreve(await faz(acoes, e, ['velocidade', String(passos)], ['auto']));
+      const ms = parseFloat(d.nos['#anel'].estilo['--mover']);
+      assert.ok(ms > 0 && ms < 1000 / passos, `${passos} steps/s: ${ms} ms`);
+    }
+  });
+
   test('each slot and both markers from the block read after the call', async () => {
     const { e } = await abre('#passo=6');
     const d = descreve(e);
@@ -150,6 +159,28 @@ describe('after an action', () => {
     assert.equal(atributo(d, '#resultado', 'data-motivo'), 'inteiro');
     assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '#matricula' }]);
     assert.deepEqual(efeito(d, 'mostra')[0].alvos, ['#anel', '#mensagens', '#matricula', '#erro-matricula', '[data-op="insereFinal"]']);
+  });
+
+  test('Play all or Autoplay stopped at a question says so, the focus on the question', async () => {
+    const { e, acoes } = await abre();
+    for (const [acoesFeitas, frase] of [[[['tudo']], 'Play all stops at each question while you predict: answer it, ' +
+      'then press Play all again to go on.'], [[['auto'], ['tique'], ['tique']], 'Autoplay waits for your answer, then goes on.']]) {
+      const d = descreve(await faz(acoes, e, ['prever'], ...acoesFeitas));
+      assert.equal(texto(d, '#impedido'), `Next step and your own operations wait for your answer. ${frase}`);
+      assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '#pergunta' }]);
+    }
+  });
+
+  test('every field that refuses is named, each beside its own, the focus on the first', async () => {
+    const { e, acoes } = await abre();
+    const d = descreve(await faz(acoes, e, ['digita', 'matricula', ''], ['digita', 'n3', 'dez'], ['propria', 'insereInicio']));
+    assert.equal(texto(d, '#resultado'), 'Nothing was inserted: see the fields matricula and n3.');
+    for (const [campo, erro] of [['matricula', 'matricula is empty.'], ['n3', 'n3 "dez" is not a number; write it with a ' +
+      'decimal point or comma, such as 8.5 or 8,5.']]) {
+      assert.equal(atributo(d, `#${campo}`, 'aria-invalid'), 'true');
+      assert.equal(texto(d, `#erro-${campo}`), erro);
+    }
+    assert.deepEqual(efeito(d, 'foco'), [{ tipo: 'foco', alvo: '#matricula' }]);
   });
 
   test('"go to step" refuses what is not a step, beside the field', async () => {

@@ -61,7 +61,10 @@ test('each field is read as typed or refused with its reason', () => {
   assert.equal(leNome('\uD800').erro, 'malformado');
   assert.equal(leNome('x'.repeat(30)).erro, 'longo');
   assert.deepEqual(leRegistro({ matricula: '5', nome: 'Ana', n1: '9', n2: '', n3: '1' }),
-    { erro: 'vazio', campo: 'n2', texto: '' });
+    { erro: 'vazio', campo: 'n2', texto: '', erros: [{ erro: 'vazio', campo: 'n2', texto: '' }] });
+  // Every field that refuses is named, in the record's order.
+  assert.deepEqual(leRegistro({ matricula: 'x', nome: 'Ana', n1: '9', n2: '8', n3: '' }).erros.map((x) => x.campo),
+    ['matricula', 'n3']);
 });
 
 test('a long name is cut to 29 bytes at a whole character', () => {

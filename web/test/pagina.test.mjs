@@ -351,18 +351,29 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       await clica(aba, 'prever');
     });
 
-    test('play all and autoplay do not ask, with predicting on', async () => {
+    test('play all and autoplay stop at each question, with predicting on, and go on after the answer', async () => {
       await carrega(aba);
       await clica(aba, 'prever');
+      const [primeiro, segundo] = TABELA.slice(1).filter((l) => MARCADOR[l.funcao]);
+      const certa = (l) => String(l[MARCADOR[l.funcao]]);
       await clica(aba, 'tudo');
-      confere(await estado(aba), TABELA[TOTAL]);
-      await clica(aba, 'novo');
+      confere(await estado(aba), TABELA[primeiro.passo - 1], 'play all ran up to the first question');
+      assert.match(await aba.$eval('#pergunta', (p) => p.textContent), new RegExp(primeiro.funcao));
+      assert.match(await aba.$eval('#impedido', (p) => p.textContent), /Play all stops|Executar tudo para/);
+      await tecla(aba, certa(primeiro));
+      confere(await estado(aba), primeiro);
       await preenche(aba, { velocidade: '4' });
       await clica(aba, 'auto');
-      await aba.waitForFunction((n) => location.hash === `#passo=${n}`, { timeout: 30000 }, TOTAL);
-      confere(await estado(aba), TABELA[TOTAL]);
-      assert.equal(await aba.$eval('#pergunta', (p) => p.textContent), '');
-      assert.equal(await aba.$eval('#placar', (p) => p.textContent), '0/0');
+      await aba.waitForFunction(() => document.querySelector('#pergunta [data-resposta]'), { timeout: 20000 });
+      confere(await estado(aba), TABELA[segundo.passo - 1], 'autoplay waits at the next question');
+      assert.equal(await aba.$eval('[data-op="auto"]', (b) => b.getAttribute('aria-pressed')), 'true');
+      await tecla(aba, certa(segundo));
+      await aba.waitForFunction(() => document.getElementById('placar').textContent === '2/2', { timeout: 20000 });
+      // Then on: a step further, or the question before the next call.
+      await aba.waitForFunction((h) => location.hash !== h || document.querySelector('#pergunta [data-resposta]'),
+        { timeout: 20000 }, `#passo=${segundo.passo}`);
+      await clica(aba, 'auto');
+      await clica(aba, 'prever');
     });
 
     test('the controls are buttons that work from the keyboard', async () => {
@@ -528,10 +539,15 @@ for (const [lingua, lang, slotRe] of [['pt-BR', 'pt-BR', 'posição'], ['en-US',
       const trocado = await estado(aba);
       assert.notEqual(trocado.lang, lang);
       assert.notEqual(trocado.resultado, antes.resultado, 'the texts changed');
-      const semTextos = { lang: '', resultado: '', devolveu: '', funcao: '', rolagem: 0 };
+      // The address carries the language picked.
+      const outra = lang === 'en' ? 'pt' : 'en';
+      assert.equal(trocado.hash, `${antes.hash}&lingua=${outra}`);
+      const semTextos = { lang: '', resultado: '', devolveu: '', funcao: '', rolagem: 0, hash: '' };
       assert.deepEqual({ ...trocado, ...semTextos }, { ...antes, ...semTextos });
       await clica(aba, 'idioma');
-      assert.deepEqual({ ...(await estado(aba)), rolagem: 0 }, { ...antes, rolagem: 0 });
+      const voltou = await estado(aba);
+      assert.equal(voltou.hash, `${antes.hash}&lingua=${lang === 'en' ? 'en' : 'pt'}`);
+      assert.deepEqual({ ...voltou, rolagem: 0, hash: '' }, { ...antes, rolagem: 0, hash: '' });
     });
 
     test('a screenshot: a prediction answered, its call lit in the code', async () => {

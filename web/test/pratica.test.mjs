@@ -736,4 +736,8 @@ test('every action is a function from plain state to plain state, on the program
   estado = await faz(acoes, estado, ['marcar', 'inicio'], ['marcar', 'inicio'], ['marcar', 'final'], ['escolheSlot', 2], ['resultado', 1],
     ['exercicio'], ['retoma'], ['novoExercicio', 5], ['sair'], ['limpaHistorico'], ['inicia', '#exercicio=2024']);
   assert.equal(curso(estado), '2/2', 'taken up again where it was left');
+  estado = await faz(acoes, estado, ['restaura', '#questao=caminho-11'], ['questaoEscolhe', 'removeFinal'], ['questaoEscolhe', 'removeInicio'],
+    ['questaoDesfaz'], ['questaoConfirma'], ['tipoQuestao', 'listagem'], ['questaoNova', 12], ['escolheSlot', 0], ['questaoConfirma'],
+    ['tipoQuestao', 'origem'], ['questao', 13], ['questaoEscolhe', 'nenhuma'], ['questaoConfirma'], ['questaoSair']);
+  assert.equal(estado.questao, null);
 });

@@ -1,5 +1,6 @@
-// The built page at a desktop's size (1280 x 900) and a phone's (360 x 740),
-// in Portuguese and in English:
+// The built page at a desktop's size (1280 x 900), a landscape tablet's
+// (1024 x 768, two columns), a portrait tablet's (768 x 1024, the ring held
+// at the top) and a phone's (360 x 740), in Portuguese and in English:
 // - each marker reads as its own slot's at every pair of positions;
 // - after every kind of action the ring, qtd, the result and the control
 //   used are on screen together, and what a listing printed too;
@@ -119,7 +120,9 @@ let chromium;
 before(async () => { chromium = await abreNavegador(); });
 after(async () => { await chromium?.fecha(); });
 
-for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 360, altura: 740 }]) {
+const TELAS = [{ largura: 1280, altura: 900 }, { largura: 1024, altura: 768 }, { largura: 768, altura: 1024 },
+  { largura: 360, altura: 740 }];
+for (const { largura, altura } of TELAS) {
   for (const [lingua, lang] of [['pt-BR', 'pt-BR'], ['en-US', 'en']]) {
     describe(`at ${largura} x ${altura}, in ${lang}`, () => {
       let aba;
@@ -235,9 +238,10 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         await carrega(enderecoDosMarcadores(3, 3, true));
         await clica(aba, 'insereFinal');
         await confere('own insereFinal refused, full', ['[data-op="insereFinal"]']);
-        // Forty lines: a phone cannot show them with the button, which comes first.
+        // Forty lines: only the desktop's transcript, down a column of its
+        // own, shows them all; elsewhere it is as tall as 24.
         await clica(aba, 'imprime');
-        await confere('own imprime, full', ['[data-op="imprime"]'], { impresso: largura > 400 });
+        await confere('own imprime, full', ['[data-op="imprime"]'], { impresso: largura > 1200 });
         for (const [campo, texto, op] of [['matricula', '', 'insereFinal'], ['n3', 'dez', 'insereInicio']]) {
           await preenche(aba, { [campo]: texto });
           await clica(aba, op);
@@ -273,13 +277,13 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         for (let j = 1; j <= 8; j++) {
           await clica(aba, 'passo');
           if ([1, 2, 5].includes(j)) {
-            await confere(`insereInicio_Deque, statement ${j}`, ['[data-op="passo"]'], { extra: largura > 400 ? aceso : [] });
+            await confere(`insereInicio_Deque, statement ${j}`, ['[data-op="passo"]'], { extra: aceso });
           }
         }
         await clica(aba, 'passo');
         await confere('insereInicio_Deque returned', ['[data-op="passo"]']);
         await carrega('#passo=10&linhas=9');
-        await confere('a listing, printing', ['[data-op="passo"]']);
+        await confere('a listing, printing', ['[data-op="passo"]'], { extra: aceso });
         await carrega('#passo=3&linhas=1');
         await clica(aba, 'volta');
         await confere('back into the call before', ['[data-op="volta"]']);
@@ -295,7 +299,7 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
         await clica(aba, 'semMemoria');
         await confere('no memory for cria_Deque', ['[data-op="semMemoria"]']);
         await carrega('#passo=0&semmemoria&linhas=3');
-        await confere('no memory: cria_Deque at return nullptr', [], { extra: largura > 400 ? aceso : [] });
+        await confere('no memory: cria_Deque at return nullptr', [], { extra: aceso });
         // Simulating: asked which slot the record goes into, answered by a
         // digit key, the misconception named.
         await carrega('#passo=2&linhas=4');
@@ -361,9 +365,10 @@ for (const { largura, altura } of [{ largura: 1280, altura: 900 }, { largura: 36
           await clica(aba, 'confirmar');
         }
         assert.match(await aba.$eval('#placar-exercicio', (p) => p.textContent), /^\d+\/16$/);
-        // A summary of many mistakes is taller than a phone's screen under
-        // the ring: it shows from its top.
-        await confere('the summary', [], { extra: largura > 400 ? ['#resumo-exercicio']
+        // A summary of many mistakes is taller than a phone's screen, or a
+        // landscape tablet's, under the ring held at its top: it shows from
+        // its top.
+        await confere('the summary', [], { extra: largura > 1200 || altura > 900 ? ['#resumo-exercicio']
           : ['#resumo-exercicio h3', '#resumo-exercicio li:first-child'] });
         await clica(aba, 'sair');
         assert.equal(await aba.evaluate(() => location.hash), '#passo=0', 'left for the program');
@@ -388,6 +393,76 @@ test('without JavaScript the page says what it needs, in both languages, and sho
   }));
   assert.deepEqual(visto, { avisos: ['pt-BR', 'en'], main: false, botoes: 0 });
   await aba.close();
+});
+
+test('on a desktop and at 1024 x 768, Tab goes down each column before the next', async () => {
+  for (const [largura, altura] of [[1280, 900], [1024, 768]]) {
+    const aba = await abreAba(chromium.navegador, 'en-US', { largura, altura });
+    await carregaPagina(aba, pagina, '#passo=3');
+    // Where each stop's block of the page starts, left to right.
+    const colunas = [];
+    for (let k = 0; k < 80; k++) {
+      await aba.keyboard.press('Tab');
+      const onde = await aba.evaluate(() => {
+        const bloco = document.activeElement?.closest('#lado > *, main > *');
+        return bloco ? { id: bloco.id, x: Math.round(bloco.getBoundingClientRect().left) } : null;
+      });
+      if (!onde && colunas.length) break;
+      if (onde && onde.id !== colunas.at(-1)?.id) colunas.push(onde);
+    }
+    const voltas = colunas.filter((c, i) => i > 0 && c.x < colunas[i - 1].x);
+    assert.deepEqual(voltas, [], `${largura} x ${altura}: ${colunas.map((c) => `${c.id}@${c.x}`).join(' ')}`);
+    assert.ok(colunas.some((c) => c.id === 'saida'), 'every block is reached');
+    await aba.close();
+  }
+});
+
+test('printed: the ring with its sentence, the code and the transcript whole, and no control', async () => {
+  const aba = await abreAba(chromium.navegador, 'en-US', { largura: 794, altura: 1123 });
+  await carregaPagina(aba, pagina, '#passo=10');
+  await aba.emulateMediaType('print');
+  const impresso = await aba.evaluate(() => ({
+    controles: [...document.querySelectorAll('button, input')].filter((el) => el.checkVisibility()).length,
+    anel: document.getElementById('anel').checkVisibility() && document.querySelectorAll('.slot').length,
+    estado: document.getElementById('estado').getBoundingClientRect().width > 100,
+    cortados: [...document.querySelectorAll('.fonte, #transcricao')].filter((el) => !el.checkVisibility() ||
+      el.scrollHeight > el.clientHeight + 1 || el.scrollWidth > el.clientWidth + 1).map((el) => el.dataset.arquivo ?? el.id),
+  }));
+  assert.deepEqual(impresso, { controles: 0, anel: 10, estado: true, cortados: [] });
+  await aba.close();
+});
+
+test('the ring is announced by its sentence, which stands in its region', async () => {
+  const aba = await abreAba(chromium.navegador, 'en-US');
+  await carregaPagina(aba, pagina, '#passo=4');
+  const anel = await aba.evaluate(() => {
+    const el = document.getElementById('anel');
+    const frase = document.getElementById(el.getAttribute('aria-labelledby'));
+    return { papel: el.getAttribute('role'), escondido: el.closest('[aria-hidden="true"]') !== null,
+      dentro: document.getElementById('palco').contains(frase), frase: frase.textContent };
+  });
+  assert.deepEqual({ ...anel, frase: anel.frase.slice(0, 31) },
+    { papel: 'img', escondido: false, dentro: true, frase: 'qtd = 2, inicio = 9, final = 1.' });
+  await aba.close();
+});
+
+test('on a touch screen every control is a finger\'s size, and the question speaks of tapping', async () => {
+  const visto = {};
+  for (const toque of [false, true]) {
+    const aba = await abreAba(chromium.navegador, 'en-US', { largura: 360, altura: 740 });
+    await aba.setViewport({ width: 360, height: 740, hasTouch: toque, isMobile: toque });
+    await carregaPagina(aba, pagina, '#passo=11');
+    await clica(aba, 'prever');
+    await clica(aba, 'passo');
+    visto[toque] = await aba.evaluate(() => ({
+      pequenos: [...document.querySelectorAll('button, input')].filter((el) => el.checkVisibility())
+        .map((el) => el.getBoundingClientRect()).filter((r) => r.width < 44 || r.height < 44).length,
+      como: [...document.querySelectorAll('#pergunta p span')].filter((s) => s.checkVisibility()).map((s) => s.textContent),
+    }));
+    await aba.close();
+  }
+  assert.deepEqual(visto.true, { pequenos: 0, como: ['Tap a slot, on the ring or on the buttons below.'] });
+  assert.deepEqual(visto.false.como, ['Click a slot or press its digit.']);
 });
 
 test('a back step, timed (reported, not checked)', async (t) => {

@@ -80,6 +80,8 @@ const escrito = (p, x) => ({ ramo: `the test is ${x ? 'true' : 'false'}`, escrev
   valor: `\`${p.nome}\` = ${x}` }[p.parte]);
 const operandos = (x) => (x.partesTeste.length ? x.partesTeste : [{ texto: x.codigo, valor: x.certo }])
   .map((o) => `\`${o.texto}\` ${o.valor === null ? 'is not evaluated' : `is ${o.valor ? 'true' : 'false'}`}`).join('; ');
+// A list of matriculas, or none.
+const matriculas = (l) => (l.length ? l.map((m) => m ?? '?').join(', ') : 'none');
 
 export default {
   lang: 'en',
@@ -112,6 +114,8 @@ export default {
   passoProprio: (k, n, ops) => `Step ${k} of ${n}, then ${ops} operation${ops === 1 ? '' : 's'} of your own.`,
   proxima: (funcao, linha) => `Next: ${funcao}, line ${linha}.`,
   impedidoPergunta: () => 'Next step and your own operations wait for your answer.',
+  impedidoParouTudo: 'Play all stops at each question while you predict: answer it, then press Play all again to go on.',
+  impedidoParouAuto: 'Autoplay waits for your answer, then goes on.',
   impedidoFim: () => 'The program has released its deque and ended: there is no next step, and no deque for your ' +
     'operations. Go back or start over.',
   impedidoDestacado: (k) => `Next step, Play all and Autoplay wait: your own operations after step ${k} set the ` +
@@ -149,12 +153,15 @@ export default {
   guardado: (c, bytes) => `Stored: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
     `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
   motivoCampo: (motivo, campo, texto) => `${motivos[motivo](campo, texto)}.`,
-  recusaCampo: (campo) => `Nothing was inserted: see the ${campo} field.`,
+  recusaCampo: (campos) => `Nothing was inserted: see the ${campos.length === 1 ? `${campos[0]} field`
+    : `fields ${campos.slice(0, -1).join(', ')} and ${campos.at(-1)}`}.`,
   recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Type a step: a whole number from 0 to ${total}.`
     : `"${texto}" is not a step: type a whole number from 0 to ${total}.`),
   enderecoInvalido: 'The address names a state this page cannot restore; it starts over.',
-  pergunta: (funcao, marcador) => `Before ${funcao} runs: where will ${marcador} stand after it? ` +
-    'Click a slot or press its digit.',
+  pergunta: (funcao, marcador) => `Before ${funcao} runs: where will ${marcador} stand after it?`,
+  // How to pick a slot, with a mouse and keys or on a touch screen.
+  comoSlot: 'Click a slot or press its digit.',
+  comoSlotToque: 'Tap a slot, on the ring or on the buttons below.',
   acertou: (marcador, slot) => `Right: ${marcador} stands at slot ${slot}.`,
   errou: (marcador, slot, resposta) => `Not quite: you said slot ${resposta}, and ${marcador} stands at slot ${slot}.`,
   jaContada: '(This question was already scored.)',
@@ -413,4 +420,89 @@ export default {
   'motivo.valorCopia': (x) => `\`${x.codigo}\` copies the local into the field: \`${x.nome}\` becomes ${x.certo}, ` +
     `the value the local already held.`,
   'motivo.valor': (x) => `\`${x.codigo}\` gives \`${x.nome}\` the value on its right: ${x.certo}.`,
+  // Questions beside the exercise (questoes.js).
+  tipoQuestao: 'Question',
+  'tipo.caminho': 'Which calls lead there',
+  'tipo.listagem': 'What imprime_Deque prints',
+  'tipo.origem': 'Which call made it',
+  perguntar: 'Ask',
+  questaoDesfaz: 'Undo the last',
+  placarQuestao: 'Questions right',
+  questaoNova: 'Next question',
+  questaoSair: 'Leave the question',
+  tQuestao: (tipo, codigo) => `Question ${codigo}: ${tipo}`,
+  'enunciado.caminho': () => 'Which calls bring the deque on the ring to the state below? Build the sequence (up to ' +
+    'six calls), then confirm: the module runs your calls, and the state they leave decides.',
+  'enunciado.listagem': () => 'What does `imprime_Deque(dq)` print now? Pick the records in the order it lists them ' +
+    '(a button, a slot on the ring or its digit key); pick none if it prints nothing. Then confirm: the module prints, ' +
+    'and its listing decides.',
+  'enunciado.origem': (al) => `The ring shows the deque before one call; below is a state after it. Is that state ` +
+    `reachable by one call, and by which? \`al\` holds matricula ${al.matricula}. Each call is run on the module.`,
+  'alvo.caminho': 'The state to reach',
+  'alvo.origem': 'The state after the call',
+  contadores: (q) => `inicio = ${q.inicio}, final = ${q.final}, qtd = ${q.qtd}`,
+  linhaSlot: 'slot',
+  linhaMarcadores: 'marker',
+  nenhumaChamada: 'No one call makes it',
+  opcaoRegistro: (m, i) => `${m} (slot ${i})`,
+  'opcoes.caminho': 'Calls to add',
+  'opcoes.listagem': 'Records to list',
+  'opcoes.origem': 'The call that made it',
+  respostaNenhuma: 'Your answer: none chosen yet.',
+  respostaOrigem: (c) => `Your answer: ${c}.`,
+  respostaListagem: (l) => (l.length ? `Your listing: ${l.join(', ')}.` : 'Your listing: nothing picked, so it prints nothing.'),
+  respostaCaminho: (l, max) => (l.length ? `Your calls (${l.length} of at most ${max}): ${l.join('; ')}.`
+    : 'Your calls: none yet.'),
+  diferenca: (parte, dado, certo) => (parte === 'registros'
+    ? `The records from inicio: yours ${matriculas(dado)}, the state shown ${matriculas(certo)}.`
+    : `${parte}: yours ${dado}, the state shown ${certo}.`),
+  caminhoCerto: 'Right: your calls bring the deque to that state, as the module ran them.',
+  caminhoErrado: 'Not quite: the module ran your calls, and they leave another state.',
+  recusada: (k, funcao, cheio) => `Call ${k}, \`${funcao}\`, was refused (the deque was ${cheio ? 'full' : 'empty'}) ` +
+    'and changed nothing.',
+  dicaRegistros: 'The counters match and the records do not: the end a record goes in decides its slot, and a ' +
+    'removal takes the record at its own end.',
+  listaCerta: (l) => `Right: \`imprime_Deque\` printed ${l.length ? l.join(', ') : 'nothing'}.`,
+  listaErrada: (l) => `Not quite: \`imprime_Deque\` printed ${l.length ? l.join(', ') : 'nothing'}.`,
+  'lista.antigo': (c) => `Slot ${c.slot} (matricula ${c.matricula}) holds old bytes: a removal leaves them in place, ` +
+    'and the listing shows only the qtd records from inicio.',
+  'lista.vazio': 'qtd is 0: the deque is empty, and `imprime_Deque` prints nothing, whatever old bytes the slots hold.',
+  'lista.desdeZero': (c) => `The listing starts at inicio, slot ${c.inicio}, not at slot 0: the first record is ` +
+    'the one inicio names.',
+  'lista.invertida': 'The listing goes from the first record to the last: from inicio on, not back from final.',
+  'lista.semVolta': 'After slot 9 the listing goes on at slot 0: the records run on round the ring.',
+  'lista.faltam': (c) => `It prints every record, qtd of them: ${c.qtd}.`,
+  'lista.ordem': (c) => `The records go from inicio (slot ${c.inicio}) one slot on at a time, qtd of them.`,
+  origemCerta: (quais) => (quais.length ? `Right: ${quais.map((q) => `\`${q}\``).join(' and ')} makes it.`
+    : 'Right: no one call makes it.'),
+  anelCaminho: 'The ring now shows the deque your calls left.',
+  anelOrigem: (dada) => `The ring now shows the deque \`${dada}\` left.`,
+  origemErrada: 'Not quite.',
+  origemFazem: (quais) => `The state is reachable: ${quais.map((q) => `\`${q}\``).join(' and ')} makes it, as the ` +
+    'module ran it.',
+  origemOutra: (dada, quais) => `\`${dada}\` leaves another state; ${quais.map((q) => `\`${q}\``).join(' and ')} ` +
+    'makes this one.',
+  'desvio.qtdParada': 'A marker moved and qtd did not: every insertion or removal counts qtd.',
+  'desvio.doisPassos': 'A marker moved two slots: one call moves it one.',
+  'desvio.ambos': 'Both markers moved: an insertion or a removal moves one marker only.',
+  'desvio.sentidoErrado': 'The marker moved the wrong way for what qtd did: an insertion at the start moves inicio ' +
+    'back, a removal there moves it on; at the end, the other way round for final.',
+  inalcancavel: 'After any calls, final stands qtd slots after inicio (round the ring); this state breaks that, so ' +
+    'no call, and no sequence of calls, reaches it.',
+  passoQuestao: (codigo) => `Question ${codigo}.`,
+  impedidoQuestao: 'The program waits during the question.',
+  faltaQuestao: (f) => ({
+    vazia: 'Confirm: add at least one call first.',
+    escolha: 'Confirm: choose an answer first.',
+    respondida: 'Confirm: this question is answered; ask the next one.',
+  }[f]),
+  questaoCheia: 'The calls: six is the most; undo one or confirm.',
+  questaoNadaDesfazer: 'Undo: nothing picked yet.',
+  questaoParte: (texto) => `The address's question holds "${texto}", which is none of placar=RIGHT/ASKED, ` +
+    'resposta=VALUES and confirmada (a confirmed answer counted in placar). The page starts over.',
+  questaoAberta: 'The ring shows the deque the question starts from.',
+  questaoTipo: (texto) => `The address asks for a question of kind "${texto}"; the kinds are caminho, listagem and ` +
+    'origem (#questao=caminho-7). The page starts over.',
+  questaoSemente: (texto) => `The address's question seed "${texto}" is not a whole number from 0 to 4294967295. ` +
+    'The page starts over.',
 };

@@ -83,6 +83,8 @@ const escrito = (p, x) => ({ ramo: `o teste é ${x ? 'verdadeiro' : 'falso'}`, e
   valor: `\`${p.nome}\` = ${x}` }[p.parte]);
 const operandos = (x) => (x.partesTeste.length ? x.partesTeste : [{ texto: x.codigo, valor: x.certo }])
   .map((o) => `\`${o.texto}\` ${o.valor === null ? 'não é avaliado' : `é ${o.valor ? 'verdadeiro' : 'falso'}`}`).join('; ');
+// Uma lista de matrículas, ou nenhuma.
+const matriculas = (l) => (l.length ? l.map((m) => m ?? '?').join(', ') : 'nenhum');
 
 export default {
   lang: 'pt-BR',
@@ -116,6 +118,8 @@ export default {
   passoProprio: (k, n, ops) => `Passo ${k} de ${n}, e depois ${ops} ${ops === 1 ? 'operação sua' : 'operações suas'}.`,
   proxima: (funcao, linha) => `Próxima: ${funcao}, linha ${linha}.`,
   impedidoPergunta: () => 'Próximo passo e as suas operações esperam a sua resposta.',
+  impedidoParouTudo: 'Executar tudo para em cada pergunta enquanto você prevê: responda e aperte Executar tudo de novo para seguir.',
+  impedidoParouAuto: 'A reprodução automática espera a sua resposta e depois segue.',
   impedidoFim: () => 'O programa liberou o deque e terminou: não há próximo passo, nem deque para as suas ' +
     'operações. Volte ou recomece.',
   impedidoDestacado: (k) => `Próximo passo, Executar tudo e Reprodução automática esperam: suas operações ` +
@@ -153,12 +157,15 @@ export default {
   guardado: (c, bytes) => `Guardado: matricula ${c.matricula}, nome "${c.nome}" (${bytes} bytes), ` +
     `n1 ${c.n1}, n2 ${c.n2}, n3 ${c.n3}.`,
   motivoCampo: (motivo, campo, texto) => `${motivos[motivo](campo, texto)}.`,
-  recusaCampo: (campo) => `Nada foi inserido: veja o campo ${campo}.`,
+  recusaCampo: (campos) => `Nada foi inserido: veja ${campos.length === 1 ? `o campo ${campos[0]}`
+    : `os campos ${campos.slice(0, -1).join(', ')} e ${campos.at(-1)}`}.`,
   recusaPasso: (erro, texto, total) => (erro === 'vazio' ? `Escreva um passo: um número inteiro de 0 a ${total}.`
     : `"${texto}" não é um passo: escreva um número inteiro de 0 a ${total}.`),
   enderecoInvalido: 'O endereço indica um estado que esta página não sabe restaurar; ela recomeça.',
-  pergunta: (funcao, marcador) => `Antes de ${funcao} rodar: onde ${marcador} vai ficar depois? ` +
-    'Clique numa posição ou tecle o seu dígito.',
+  pergunta: (funcao, marcador) => `Antes de ${funcao} rodar: onde ${marcador} vai ficar depois?`,
+  // How to pick a slot, with a mouse and keys or on a touch screen.
+  comoSlot: 'Clique numa posição ou tecle o seu dígito.',
+  comoSlotToque: 'Toque numa posição, no anel ou nos botões abaixo.',
   acertou: (marcador, slot) => `Certo: ${marcador} fica na posição ${slot}.`,
   errou: (marcador, slot, resposta) => `Não exatamente: você disse a posição ${resposta}, e ${marcador} fica na ` +
     `posição ${slot}.`,
@@ -482,4 +489,91 @@ export default {
   'motivo.valorCopia': (x) => `\`${x.codigo}\` copia a variável local para o campo: \`${x.nome}\` passa a ${x.certo}, ` +
     `o valor que a local já guardava.`,
   'motivo.valor': (x) => `\`${x.codigo}\` dá a \`${x.nome}\` o valor à sua direita: ${x.certo}.`,
+  // Perguntas ao lado do exercício (questoes.js).
+  tipoQuestao: 'Pergunta',
+  'tipo.caminho': 'Que chamadas levam lá',
+  'tipo.listagem': 'O que imprime_Deque imprime',
+  'tipo.origem': 'Que chamada fez isso',
+  perguntar: 'Perguntar',
+  questaoDesfaz: 'Desfazer a última',
+  placarQuestao: 'Perguntas certas',
+  questaoNova: 'Próxima pergunta',
+  questaoSair: 'Sair da pergunta',
+  tQuestao: (tipo, codigo) => `Pergunta ${codigo}: ${tipo}`,
+  'enunciado.caminho': () => 'Que chamadas levam o deque do anel ao estado abaixo? Monte a sequência (até seis ' +
+    'chamadas) e confirme: o módulo roda as suas chamadas, e o estado em que elas o deixam decide.',
+  'enunciado.listagem': () => 'O que `imprime_Deque(dq)` imprime agora? Escolha os registros na ordem em que ela os ' +
+    'lista (um botão, uma posição no anel ou o seu dígito); não escolha nenhum se ela não imprime nada. Depois ' +
+    'confirme: o módulo imprime, e a listagem dele decide.',
+  'enunciado.origem': (al) => `O anel mostra o deque antes de uma chamada; abaixo está um estado depois dela. Uma ` +
+    `chamada só chega a esse estado? Qual? \`al\` guarda a matrícula ${al.matricula}. Cada chamada roda no módulo.`,
+  'alvo.caminho': 'O estado a alcançar',
+  'alvo.origem': 'O estado depois da chamada',
+  contadores: (q) => `inicio = ${q.inicio}, final = ${q.final}, qtd = ${q.qtd}`,
+  linhaSlot: 'posição',
+  linhaMarcadores: 'marcador',
+  nenhumaChamada: 'Nenhuma chamada só faz isso',
+  opcaoRegistro: (m, i) => `${m} (posição ${i})`,
+  'opcoes.caminho': 'Chamadas a acrescentar',
+  'opcoes.listagem': 'Registros a listar',
+  'opcoes.origem': 'A chamada que fez isso',
+  respostaNenhuma: 'Sua resposta: nenhuma escolhida ainda.',
+  respostaOrigem: (c) => `Sua resposta: ${c}.`,
+  respostaListagem: (l) => (l.length ? `Sua listagem: ${l.join(', ')}.`
+    : 'Sua listagem: nenhum escolhido, então ela não imprime nada.'),
+  respostaCaminho: (l, max) => (l.length ? `Suas chamadas (${l.length} de no máximo ${max}): ${l.join('; ')}.`
+    : 'Suas chamadas: nenhuma ainda.'),
+  diferenca: (parte, dado, certo) => (parte === 'registros'
+    ? `Os registros a partir de inicio: os seus ${matriculas(dado)}, os do estado mostrado ${matriculas(certo)}.`
+    : `${parte}: o seu ${dado}, o do estado mostrado ${certo}.`),
+  caminhoCerto: 'Certo: as suas chamadas levam o deque a esse estado, como o módulo as rodou.',
+  caminhoErrado: 'Não é bem isso: o módulo rodou as suas chamadas, e elas deixam outro estado.',
+  recusada: (k, funcao, cheio) => `A chamada ${k}, \`${funcao}\`, foi recusada (o deque estava ` +
+    `${cheio ? 'cheio' : 'vazio'}) e não mudou nada.`,
+  dicaRegistros: 'Os contadores batem e os registros não: a ponta em que um registro entra decide a sua posição, e ' +
+    'uma remoção tira o registro da sua própria ponta.',
+  listaCerta: (l) => `Certo: \`imprime_Deque\` imprimiu ${l.length ? l.join(', ') : 'nada'}.`,
+  listaErrada: (l) => `Não é bem isso: \`imprime_Deque\` imprimiu ${l.length ? l.join(', ') : 'nada'}.`,
+  'lista.antigo': (c) => `A posição ${c.slot} (matrícula ${c.matricula}) guarda bytes antigos: uma remoção os deixa ` +
+    'no lugar, e a listagem mostra só os qtd registros a partir de inicio.',
+  'lista.vazio': 'qtd é 0: o deque está vazio, e `imprime_Deque` não imprime nada, sejam quais forem os bytes ' +
+    'antigos nas posições.',
+  'lista.desdeZero': (c) => `A listagem começa em inicio, na posição ${c.inicio}, e não na posição 0: o primeiro ` +
+    'registro é o que inicio nomeia.',
+  'lista.invertida': 'A listagem vai do primeiro registro ao último: de inicio em diante, e não de final para trás.',
+  'lista.semVolta': 'Depois da posição 9 a listagem segue na posição 0: os registros continuam pela volta do anel.',
+  'lista.faltam': (c) => `Ela imprime todos os registros, qtd deles: ${c.qtd}.`,
+  'lista.ordem': (c) => `Os registros vão de inicio (posição ${c.inicio}) em diante, uma posição por vez, qtd deles.`,
+  origemCerta: (quais) => (quais.length ? `Certo: ${quais.map((q) => `\`${q}\``).join(' e ')} faz isso.`
+    : 'Certo: nenhuma chamada só faz isso.'),
+  anelCaminho: 'O anel mostra agora o deque em que as suas chamadas o deixaram.',
+  anelOrigem: (dada) => `O anel mostra agora o deque em que \`${dada}\` o deixou.`,
+  origemErrada: 'Não é bem isso.',
+  origemFazem: (quais) => `Dá para chegar a esse estado: ${quais.map((q) => `\`${q}\``).join(' e ')} faz isso, ` +
+    'como o módulo a rodou.',
+  origemOutra: (dada, quais) => `\`${dada}\` deixa outro estado; ${quais.map((q) => `\`${q}\``).join(' e ')} ` +
+    'faz este.',
+  'desvio.qtdParada': 'Um marcador se moveu e qtd não: toda inserção ou remoção conta em qtd.',
+  'desvio.doisPassos': 'Um marcador andou duas posições: uma chamada o move uma.',
+  'desvio.ambos': 'Os dois marcadores se moveram: uma inserção ou uma remoção move um marcador só.',
+  'desvio.sentidoErrado': 'O marcador andou no sentido contrário ao que qtd fez: inserir no início faz inicio ' +
+    'recuar, remover ali o faz avançar; no fim, o contrário para final.',
+  inalcancavel: 'Depois de quaisquer chamadas, final fica qtd posições depois de inicio (pela volta do anel); este ' +
+    'estado quebra isso, então nenhuma chamada, nem sequência de chamadas, chega a ele.',
+  passoQuestao: (codigo) => `Pergunta ${codigo}.`,
+  impedidoQuestao: 'O programa espera durante a pergunta.',
+  faltaQuestao: (f) => ({
+    vazia: 'Confirmar: acrescente antes ao menos uma chamada.',
+    escolha: 'Confirmar: escolha antes uma resposta.',
+    respondida: 'Confirmar: esta pergunta já foi respondida; peça a próxima.',
+  }[f]),
+  questaoCheia: 'As chamadas: seis é o máximo; desfaça uma ou confirme.',
+  questaoNadaDesfazer: 'Desfazer: nada escolhido ainda.',
+  questaoParte: (texto) => `A pergunta do endereço traz "${texto}", que não é placar=CERTAS/FEITAS, ` +
+    'resposta=VALORES nem confirmada (uma resposta confirmada contada no placar). A página recomeça.',
+  questaoAberta: 'O anel mostra o deque de onde a pergunta parte.',
+  questaoTipo: (texto) => `O endereço pede uma pergunta do tipo "${texto}"; os tipos são caminho, listagem e origem ` +
+    '(#questao=caminho-7). A página recomeça.',
+  questaoSemente: (texto) => `A semente de pergunta "${texto}" do endereço não é um número inteiro de 0 a ` +
+    '4294967295. A página recomeça.',
 };
