@@ -1,11 +1,13 @@
 // The page's actions. Each takes the state and gives the next one (a
-// promise of it when it runs the program) and none touches the document:
-// the wiring turns events into actions and draws what they leave.
-// `executa(passo)` gives a fresh run of the program held at step `passo`
-// (demonstracao.js); every change to the deque on screen is a real call.
+// promise of it when it runs the program), leaves the state it is given
+// alone, and none touches the document: the wiring turns events into
+// actions and draws what they leave. The state holds the run on screen as
+// plain data and its key (execucoes.js); `retrato(chave)` gives the plain
+// data of a key's run, every change to the deque on screen a real call.
 import { escreveEndereco, leEndereco, tiraLingua } from './endereco.js';
 import { cortaNome, leRegistro } from './entrada.js';
-import { FUNCOES, funcaoDaPropria, retrato } from './estado.js';
+import { FUNCOES, funcaoDaPropria } from './estado.js';
+import { chaveDe, comOperacao } from './execucoes.js';
 import * as curso from './exercicio.js';
 import { linhaAntes, linhaDepois, registrosDaChamada, subpasso } from './instrucoes.js';
 import { enderecoDe, enderecoSemLingua, linhaDe, podeAvancar } from './loja.js';
@@ -19,11 +21,17 @@ import { sementeNova } from './sorteio.js';
 // the learner's most frequent mistake is taken.
 const CANDIDATAS = 24;
 
-export function criaAcoes(executa) {
-  // The state with `ex` as the run on screen, its last call returned.
-  const naTela = (e, ex, muda = {}) => ({
-    ...e, execucao: ex, programa: retrato(ex), irPasso: String(ex.passo), linhas: { ...e.linhas, linha: null }, ...muda,
+export function criaAcoes({ retrato }) {
+  // The state with the run of `chave` on screen (`programa`, its plain
+  // data), its last call returned. A key asked past the end is kept at the
+  // step the run stopped.
+  const naTela = (e, chave, programa, muda = {}) => ({
+    ...e, corrida: { ...chave, passo: programa.passo }, programa, irPasso: String(programa.passo),
+    linhas: { ...e.linhas, linha: null }, ...muda,
   });
+
+  // The run of `chave` on screen.
+  const mostra = async (e, chave, muda) => naTela(e, chave, await retrato(chave), muda);
 
   // In line mode, sub-step `linha` of the last call on screen.
   const naLinha = (e, linha) => ({ ...e, linhas: { ...e.linhas, linha } });
@@ -35,22 +43,17 @@ export function criaAcoes(executa) {
   const deixadoDe = (e) => (e.exercicio ? { endereco: enderecoSemLingua(e), semente: e.exercicio.semente,
     op: curso.tarefa(e.exercicio) ? e.exercicio.indice + 1 : null, placar: curso.placar(e.exercicio) } : e.deixado);
 
-  // A fresh run held at `passo`, with the learner's `ops` made on it; an
+  // The run held at `passo`, with the learner's `ops` made on it; an
   // exercise under way is left, and kept to go back to.
-  async function vaiPara(e, passo, ops) {
-    const ex = await executa(passo, { semMemoria: e.semMemoria });
-    for (const { op, campos } of ops) ex.propria(op, campos ? leRegistro(campos).registro : undefined);
-    return naTela(e, ex, { ops: [...ops], exercicio: null, questao: null, deixado: deixadoDe(e) });
-  }
+  const vaiPara = (e, passo, ops) => mostra(e, chaveDe({ passo, semMemoria: e.semMemoria, ops }),
+    { ops: [...ops], exercicio: null, questao: null, deixado: deixadoDe(e) });
 
   // The exercise of seed `semente`: a fresh deque brought to its start by
   // real calls, and the answer to its first operation opened.
   async function comecaExercicio(e, semente, foco = null) {
-    const ex = await executa(0);
     const novo = curso.comeca(semente, foco);
-    for (const { op, campos } of novo.exercicio.preparo) ex.propria(op, campos && leRegistro(campos).registro);
-    return naTela(e, ex, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false, questao: null,
-      exercicio: curso.abreResposta(novo), deixado: null });
+    return mostra(e, chaveDe({ passo: 0, ops: novo.exercicio.preparo }), { ops: [], linhas: { ...e.linhas, ligado: false, linha: null },
+      semMemoria: false, questao: null, exercicio: curso.abreResposta(novo), deixado: null });
   }
 
   // The slot the last call read, as its statements say (null: none).
@@ -59,10 +62,11 @@ export function criaAcoes(executa) {
 
   // The real call of the task on the run on screen, and the answer held to
   // what it did; then the next task's answer opened.
-  function confirmaTarefa(e, ex) {
-    const { op, campos } = curso.tarefa(ex);
-    const chamada = e.execucao.propria(op, campos && leRegistro(campos).registro);
-    return curso.segue(curso.confirma(ex, { ...chamada, lido: slotLido(e, chamada) }));
+  async function confirmaTarefa(e, ex) {
+    const chave = comOperacao(e.corrida, curso.tarefa(ex));
+    const programa = await retrato(chave);
+    const chamada = programa.ultima;
+    return naTela(e, chave, programa, { exercicio: curso.segue(curso.confirma(ex, { ...chamada, lido: slotLido(e, chamada) })) });
   }
 
   // An exercise's address: its seed, then the answers it keeps confirmed
@@ -77,7 +81,7 @@ export function criaAcoes(executa) {
     for (const resposta of guardado?.respostas ?? []) {
       const ex = curso.retomaResposta(estado.exercicio, resposta);
       if (!ex || curso.falta(ex)) return recusado('resposta');
-      estado = naTela(estado, estado.execucao, { exercicio: confirmaTarefa(estado, ex) });
+      estado = await confirmaTarefa(estado, ex);
     }
     if (guardado && curso.acertos(estado.exercicio) !== guardado.placar) return recusado('placar');
     return estado;
@@ -88,9 +92,10 @@ export function criaAcoes(executa) {
   // the score so far kept.
   async function comecaQuestao(e, tipo, semente, placar) {
     const q = questoes.geraQuestao(tipo, semente);
-    const ex = await questoes.partida(q, executa);
-    const mostrado = await questoes.mostra(q, executa);
-    return naTela(e, ex, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false, exercicio: null,
+    const chave = questoes.chaveDaPartida(q);
+    const programa = await retrato(chave);
+    const mostrado = await questoes.mostra(q, retrato);
+    return naTela(e, chave, programa, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false, exercicio: null,
       deixado: deixadoDe(e), tipoQuestao: tipo, questao: questoes.abre(q, mostrado, placar) });
   }
 
@@ -103,8 +108,8 @@ export function criaAcoes(executa) {
     const naLista = new Set(escritos.map((i) => String(deque.slots[i].matricula)));
     const qs = valores.filter((v) => tipo !== 'listagem' || naLista.has(v)).reduce(questoes.escolhe, aberta.questao);
     if (!confirmada || questoes.falta(qs)) return { ...aberta, questao: qs };
-    const { ex, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, executa);
-    return naTela(aberta, ex, { questao: questoes.corrigida(qs, correcao, true) });
+    const { chave, programa, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, retrato);
+    return naTela(aberta, chave, programa, { questao: questoes.corrigida(qs, correcao, true) });
   }
 
   async function outraQuestao(e, semente = sementeNova()) {
@@ -145,14 +150,8 @@ export function criaAcoes(executa) {
   // program's next step, or one of the learner's own operations.
   // In line mode the call is then shown from its first statement.
   async function corre(e, pendente) {
-    let depois;
-    if (pendente.tipo === 'passo') {
-      await e.execucao.avanca(e.programa.passo + 1);
-      depois = naTela(e, e.execucao);
-    } else {
-      e.execucao.propria(pendente.op, pendente.registro);
-      depois = naTela(e, e.execucao, { ops: [...e.ops, pendente.entrada] });
-    }
+    const depois = pendente.tipo === 'passo' ? await mostra(e, { ...e.corrida, passo: e.programa.passo + 1 })
+      : await mostra(e, comOperacao(e.corrida, pendente.entrada), { ops: [...e.ops, pendente.entrada] });
     return e.linhas.ligado && passosDaUltima(depois) > 0 ? naLinha(depois, 1) : depois;
   }
 
@@ -264,7 +263,7 @@ export function criaAcoes(executa) {
   return {
     // The whole run counts the steps; then the address sets the state.
     async inicia(e, hash) {
-      const completa = await executa(Infinity);
+      const completa = await retrato(chaveDe({ passo: Infinity }));
       return restaura({ ...e, total: completa.passo, pronto: true }, hash);
     },
 
@@ -304,16 +303,12 @@ export function criaAcoes(executa) {
     async tudo(e) {
       if (!podeAvancar(e)) return e;
       const antes = deixa(e);
-      if (!antes.previsao.ligado) {
-        await antes.execucao.avanca(Infinity);
-        return feito(naTela(antes, antes.execucao), 'tudo');
-      }
+      if (!antes.previsao.ligado) return feito(await mostra(antes, { ...antes.corrida, passo: Infinity }), 'tudo');
       let atual = antes;
       while (podeAvancar(atual)) {
         const pergunta = perguntaDoPasso(atual);
         if (pergunta) return feito({ ...atual, previsao: { ...atual.previsao, pergunta: { ...pergunta, parou: 'tudo' } } }, 'tudo');
-        await atual.execucao.avanca(atual.programa.passo + 1);
-        atual = naTela(atual, atual.execucao);
+        atual = await mostra(atual, { ...atual.corrida, passo: atual.programa.passo + 1 });
       }
       return feito(atual, 'tudo');
     },
@@ -460,8 +455,8 @@ export function criaAcoes(executa) {
     async questaoConfirma(e) {
       const qs = e.questao;
       if (!qs || questoes.falta(qs)) return e;
-      const { ex, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, executa);
-      return feito(naTela(deixa(e), ex, { questao: questoes.corrigida(qs, correcao) }), 'questaoConfirma');
+      const { chave, programa, correcao } = await questoes.confere(qs.q, qs.mostrado, qs.resposta, retrato);
+      return feito(naTela(deixa(e), chave, programa, { questao: questoes.corrigida(qs, correcao) }), 'questaoConfirma');
     },
 
     async questaoSair(e) {
@@ -518,14 +513,14 @@ export function criaAcoes(executa) {
     // The real call of the task, and the answer held to what it did; then
     // the next task's answer opened. The last one puts the exercise in the
     // learner's history.
-    confirmar(e) {
+    async confirmar(e) {
       const ex = e.exercicio;
       if (!ex || curso.falta(ex)) return e;
-      const seguinte = confirmaTarefa(e, ex);
+      const depois = await confirmaTarefa(deixa(e), ex);
+      const seguinte = depois.exercicio;
       const historico = curso.terminou(seguinte) ? [...e.guardado.historico, curso.entradaDoHistorico(seguinte)]
         : e.guardado.historico;
-      return feito(naTela(deixa(e), e.execucao, { exercicio: seguinte, guardado: { ...e.guardado, historico } }),
-        'confirmar', { fim: curso.terminou(seguinte) });
+      return feito({ ...depois, guardado: { ...e.guardado, historico } }, 'confirmar', { fim: curso.terminou(seguinte) });
     },
 
     // One of the learner's own operations (PROPRIAS, by its control's
@@ -542,7 +537,7 @@ export function criaAcoes(executa) {
           const erros = Object.fromEntries(lido.erros.map((x) => [x.campo, x]));
           return feito({ ...antes, erros }, 'recusaCampo', { campo: lido.campo, op });
         }
-        pendente = { ...pendente, registro: lido.registro, entrada: { op, campos: { ...e.campos } } };
+        pendente = { ...pendente, entrada: { op, campos: { ...e.campos } } };
       }
       const chave = escreveEndereco({ passo: e.programa.passo, ops: [...e.ops, pendente.entrada] });
       return perguntaOuCorre(antes, funcao, chave, pendente, op);

@@ -2,9 +2,10 @@
 // unchanged, run in a fresh instance of the module and held before each of
 // its calls to the module (chamadas.h). Step K is the program after its
 // K-th call following cria_Deque, with what it printed before its next
-// call; step 0 is the program just after cria_Deque. Going back means
-// running a fresh instance up to the step wanted: nothing of an abandoned
-// run, its memory or its suspended stack, is reused.
+// call; step 0 is the program just after cria_Deque. A run only goes
+// forward: going back means a run held at the step wanted, a fresh
+// instance run up to it or one kept there (execucoes.js); a run that went
+// past it, its memory or its suspended stack, is never wound back.
 //
 // Inside each call, the module's own statements (instrucoes.h) report as
 // they run: every call keeps, statement by statement, what its hook read

@@ -6,12 +6,14 @@ import { descreve } from './desenho.js';
 import { criaDom } from './dom.js';
 import { CAMPOS } from './entrada.js';
 import { PROPRIAS } from './estado.js';
+import { criaExecucoes } from './execucoes.js';
 import { escreveGuardado, leGuardado } from './guarda.js';
 import { criaLoja, estadoInicial } from './loja.js';
 import { linguaInicial } from './textos.js';
 
 export async function iniciaPagina({ fonteMain, fonteModulo, instrucoes, executa }) {
-  const acoes = criaAcoes(executa);
+  // The live runs stay here; the actions see only their plain data.
+  const acoes = criaAcoes(criaExecucoes(executa));
   // Storage may be refused outright (a sandboxed frame, a privacy setting).
   let armazem = null;
   try {

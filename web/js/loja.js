@@ -23,10 +23,11 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
     fontes: { main: fonteMain, modulo: fonteModulo, instrucoes },
     pronto: false,          // the module has loaded and the address has been restored
     total: 0,               // the steps of the whole demonstration
-    // The run of the program on screen. Only actions use it (to advance it
-    // or call the module); what they read from it is `programa`.
-    execucao: null,
-    programa: null,         // the run as plain data (estado.js, retrato)
+    // The key of the run on screen ({ passo, semMemoria, ops }): the live
+    // run is kept by the wiring (execucoes.js), the state holds only this
+    // and `programa`, the run as plain data (estado.js, retrato).
+    corrida: null,
+    programa: null,
     ops: [],                // the learner's own operations since the program was held: { op, campos }
     campos: { ...CAMPOS_INICIAIS }, // the record fields, as typed
     nomeCortado: false,     // the name just typed was cut to fit

@@ -9,8 +9,8 @@
 //   and which; each candidate call is run, and what it leaves decides.
 // The drawing only chooses states and calls; every state a question shows
 // or holds an answer to is one the module reached.
-import { leRegistro } from './entrada.js';
 import { ocupados } from './estado.js';
+import { chaveDe } from './execucoes.js';
 import { aplica, gerador, leSemente, preparoDe, registro } from './sorteio.js';
 
 const CAPACIDADE = 10;
@@ -141,14 +141,12 @@ export function diferencas(dado, certo) {
   return partes;
 }
 
-const chama = (ex, { op, campos }) => ex.propria(op, campos && leRegistro(campos).registro);
+// The key of a deque brought to the question's start by real calls, then
+// made the calls `chamadas` (execucoes.js).
+export const chaveDaPartida = (q, chamadas = []) => chaveDe({ passo: 0, ops: [...q.preparo, ...chamadas] });
 
-// A fresh deque brought to the question's start by real calls.
-export async function partida(q, executa) {
-  const ex = await executa(0);
-  for (const c of q.preparo) chama(ex, c);
-  return ex;
-}
+// The run of that key as plain data, from `retrato` (execucoes.js).
+const corre = (q, retrato, chamadas) => retrato(chaveDaPartida(q, chamadas));
 
 // The counters of `d` bent by `desvio` after the call `op` moved them.
 function desvia(d, antes, op, desvio) {
@@ -165,17 +163,15 @@ function desvia(d, antes, op, desvio) {
 // What the question shows besides the ring, from the module: for caminho
 // the state its drawn path leaves, for origem the state its call leaves
 // (bent by its desvio, if it has one).
-export async function mostra(q, executa) {
+export async function mostra(q, retrato) {
   if (q.tipo === 'listagem') return {};
-  const ex = await partida(q, executa);
-  const antes = ex.deque();
   if (q.tipo === 'caminho') {
-    for (const c of q.caminho) chama(ex, c);
-    return { alvo: quadro(ex.deque(), ex.escritos) };
+    const { deque, escritos } = await corre(q, retrato, q.caminho);
+    return { alvo: quadro(deque, escritos) };
   }
-  chama(ex, { op: q.op, campos: q.al });
-  const depois = ex.deque();
-  return { alvo: quadro(q.desvio ? desvia(depois, antes, q.op, q.desvio) : depois, ex.escritos) };
+  const antes = (await corre(q, retrato)).deque;
+  const { deque: depois, escritos } = await corre(q, retrato, [{ op: q.op, campos: q.al }]);
+  return { alvo: quadro(q.desvio ? desvia(depois, antes, q.op, q.desvio) : depois, escritos) };
 }
 
 // The matriculas a listing printed, in order.
@@ -203,45 +199,43 @@ export function motivoDaLista(dada, impressa, deque, escritos) {
 // The answer held to the module. `resposta` is, for caminho, the calls
 // ({ op, campos }); for listagem, the matriculas in order; for origem, one
 // of MUDAM or 'nenhuma'. `mostrado` is what mostra gave. Yields the
-// correction and the run to leave on screen: the learner's calls made,
-// the listing printed, the chosen call made.
-export async function confere(q, mostrado, resposta, executa) {
-  const ex = await partida(q, executa);
+// correction and the run to leave on screen, by its key and as plain data
+// (chave, programa): the learner's calls made, the listing printed, the
+// chosen call made.
+export async function confere(q, mostrado, resposta, retrato) {
   if (q.tipo === 'caminho') {
     const recusadas = [];
-    resposta.forEach((c, k) => {
-      const feita = chama(ex, c);
-      if (feita.resultado === 0) recusadas.push({ k: k + 1, op: c.op, cheio: feita.antes.qtd === CAPACIDADE });
-    });
-    const obtido = quadro(ex.deque(), ex.escritos);
+    let programa = await corre(q, retrato);
+    for (let k = 0; k < resposta.length; k++) {
+      programa = await corre(q, retrato, resposta.slice(0, k + 1));
+      const feita = programa.ultima;
+      if (feita.resultado === 0) recusadas.push({ k: k + 1, op: resposta[k].op, cheio: feita.antes.qtd === CAPACIDADE });
+    }
+    const obtido = quadro(programa.deque, programa.escritos);
     const partes = diferencas(obtido, mostrado.alvo);
-    return { ex, correcao: { acertou: partes.length === 0, partes, recusadas, obtido } };
+    return { chave: chaveDaPartida(q, resposta), programa, correcao: { acertou: partes.length === 0, partes, recusadas, obtido } };
   }
   if (q.tipo === 'listagem') {
-    const deque = ex.deque();
-    const escritos = [...ex.escritos];
-    const antes = ex.linhas.length;
-    chama(ex, { op: 'imprime' });
-    const impressa = listados(ex.linhas.slice(antes));
+    const { deque, escritos, linhas } = await corre(q, retrato);
+    const imprime = [{ op: 'imprime' }];
+    const programa = await corre(q, retrato, imprime);
+    const impressa = listados(programa.linhas.slice(linhas.length));
     const acertou = impressa.join() === resposta.join();
-    return { ex, correcao: { acertou, impressa, dada: resposta,
+    return { chave: chaveDaPartida(q, imprime), programa, correcao: { acertou, impressa, dada: resposta,
       ...(acertou ? {} : motivoDaLista(resposta, impressa, deque, escritos)) } };
   }
   // origem: every candidate call, each on a deque of its own.
   const quais = [];
   for (const op of MUDAM) {
-    const outra = await partida(q, executa);
-    chama(outra, { op, campos: q.al });
-    if (diferencas(quadro(outra.deque(), outra.escritos), mostrado.alvo).length === 0) quais.push(op);
+    const outra = await corre(q, retrato, [{ op, campos: q.al }]);
+    if (diferencas(quadro(outra.deque, outra.escritos), mostrado.alvo).length === 0) quais.push(op);
   }
   const acertou = resposta === 'nenhuma' ? quais.length === 0 : quais.includes(resposta);
-  let partes = [];
-  if (resposta !== 'nenhuma') {
-    chama(ex, { op: resposta, campos: q.al });
-    partes = diferencas(quadro(ex.deque(), ex.escritos), mostrado.alvo);
-  }
+  const chamadas = resposta === 'nenhuma' ? [] : [{ op: resposta, campos: q.al }];
+  const programa = await corre(q, retrato, chamadas);
+  const partes = resposta === 'nenhuma' ? [] : diferencas(quadro(programa.deque, programa.escritos), mostrado.alvo);
   const motivo = acertou ? null : resposta === 'nenhuma' ? 'fazem' : quais.length ? 'outra' : `desvio.${q.desvio}`;
-  return { ex, correcao: { acertou, quais, dada: resposta, partes, motivo } };
+  return { chave: chaveDaPartida(q, chamadas), programa, correcao: { acertou, quais, dada: resposta, partes, motivo } };
 }
 
 // A question on the page, as plain state: what it is and shows, the

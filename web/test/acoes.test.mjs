@@ -3,8 +3,9 @@
 // document to touch here.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { criaExecucoes } from '../js/execucoes.js';
 import { criaLoja, enderecoDe } from '../js/loja.js';
-import { abre, faz, ROTEIRO } from './programa-falso.mjs';
+import { abre, criaExecutor, faz, ROTEIRO } from './programa-falso.mjs';
 
 const TOTAL = ROTEIRO.length;
 
@@ -38,7 +39,7 @@ describe('opening and stepping', () => {
   });
 
   test('next steps through the whole script and then does nothing; back replays the step before', async () => {
-    const { e, acoes } = await abre();
+    const { e, acoes, execucoes } = await abre();
     let estado = e;
     for (let k = 1; k <= TOTAL; k++) {
       estado = await acoes.passo(estado);
@@ -51,7 +52,7 @@ describe('opening and stepping', () => {
     assert.equal(await acoes.auto(estado), estado, 'nor autoplay');
     const atras = await acoes.volta(estado);
     assert.equal(atras.programa.passo, TOTAL - 1);
-    assert.notEqual(atras.execucao, estado.execucao, 'a fresh run');
+    assert.notEqual(await execucoes.execucao(atras.corrida), await execucoes.execucao(estado.corrida), 'another run');
   });
 
   test('what the last step printed is told apart from the rest', async () => {
@@ -92,16 +93,18 @@ describe('opening and stepping', () => {
 
 describe('go to step', () => {
   test('jumps to a step from 0 to the last, and refuses anything else with why', async () => {
-    const { e, acoes } = await abre();
+    const { e, acoes, executa } = await abre();
     const vai = async (texto) => acoes.irPasso(await acoes.digita(e, 'ir-passo', texto));
     assert.equal((await vai('6')).programa.passo, 6);
     assert.equal((await vai(` ${TOTAL} `)).programa.passo, TOTAL);
     for (const [texto, erro] of [['99', 'passo'], ['-1', 'passo'], ['2.5', 'passo'], ['', 'vazio'], ['1e1', 'passo']]) {
+      const runs = executa.runs;
       const recusado = await vai(texto);
       assert.equal(recusado.programa.passo, 0, texto);
       assert.deepEqual(recusado.erros['ir-passo'], { campo: 'ir-passo', erro, texto: texto.trim() }, texto);
       assert.equal(recusado.ultima.acao, 'recusaPasso');
-      assert.equal(recusado.execucao, e.execucao, `${JSON.stringify(texto)} replays nothing`);
+      assert.equal(executa.runs, runs, `${JSON.stringify(texto)} replays nothing`);
+      assert.equal(recusado.programa, e.programa);
     }
     const corrigido = await acoes.digita(await vai('99'), 'ir-passo', '9');
     assert.equal(corrigido.erros['ir-passo'], undefined, 'typing again clears the refusal');
@@ -264,4 +267,39 @@ test('the language picked rides in the address, and an address sets it', async (
     const { e: aberto } = await abre(hash);
     assert.deepEqual([aberto.exercicio ? null : aberto.programa.passo, aberto.lingua], [passo, lingua], hash);
   }
+});
+
+describe('the runs behind the state', () => {
+  test('a key gives its run again; another key another run; a run moved on is never met at its old key', async () => {
+    const executa = criaExecutor();
+    const execucoes = criaExecucoes(executa);
+    const tres = await execucoes.execucao({ passo: 3 });
+    assert.equal(await execucoes.execucao({ passo: 3, semMemoria: false, ops: [] }), tres, 'the same key, the same run');
+    assert.equal(executa.runs, 1);
+    const semMemoria = await execucoes.execucao({ passo: 3, semMemoria: true });
+    assert.notEqual(semMemoria, tres, 'another key, another run');
+    assert.equal(executa.runs, 2);
+    const campos = { matricula: '7', nome: 'Ana', n1: '9', n2: '8', n3: '10' };
+    const comOp = await execucoes.execucao({ passo: 3, ops: [{ op: 'insereFinal', campos }] });
+    assert.equal(comOp, tres, 'moved on by the operation, not run again');
+    assert.deepEqual([executa.runs, comOp.ultima.funcao, comOp.ultima.registro.matricula], [2, 'insereFinal_Deque', 7]);
+    assert.equal(await execucoes.execucao({ passo: 3, ops: [{ op: 'insereFinal', campos: { ...campos } }] }), tres);
+    const outraVez = await execucoes.execucao({ passo: 3 });
+    assert.notEqual(outraVez, tres, 'the run that went past step 3 is not wound back');
+    assert.deepEqual([executa.runs, outraVez.passo, outraVez.chamadas.length], [3, 3, 4]);
+    const fim = await execucoes.execucao({ passo: Infinity });
+    assert.deepEqual([fim, executa.runs, fim.terminou], [outraVez, 3, true], 'on to the end from where it was held');
+    assert.equal(await execucoes.execucao({ passo: ROTEIRO.length }), fim, 'a run asked past its end is kept where it stopped');
+  });
+
+  test('what the state gets of a run is a copy: plain data no run changes afterwards', async () => {
+    const { e, acoes, execucoes } = await abre('#passo=3');
+    assert.equal(e.execucao, undefined);
+    assert.deepEqual(structuredClone(e), e);
+    const visto = structuredClone(e.programa);
+    const depois = await acoes.passo(e);
+    assert.equal((await execucoes.execucao(depois.corrida)).passo, 4);
+    assert.deepEqual(e.programa, visto, 'the step after it left it as it was');
+    assert.deepEqual(await execucoes.retrato(e.corrida), visto, 'its key gives it again');
+  });
 });

@@ -9,10 +9,12 @@ import { readFileSync } from 'node:fs';
 import { register } from 'node:module';
 import { join } from 'node:path';
 import { criaAcoes } from '../js/acoes.js';
+import { criaExecucoes } from '../js/execucoes.js';
 import { descreve } from '../js/desenho.js';
 import { linhasDe } from '../js/fontes.js';
 import { trecho } from '../js/instrucoes.js';
 import { enderecoDe, estadoInicial } from '../js/loja.js';
+import { parteAtual, respostasDe } from '../js/previsao.js';
 import { atributo, desligado, MAIN, MODULO, palavraInglesa, texto } from './descricao.mjs';
 
 register('./apelidos.mjs', import.meta.url);
@@ -22,9 +24,15 @@ const fonte = (nome) => readFileSync(join(process.env.DEQUE_SRC, nome), 'utf8');
 const FONTES = { fonteMain: fonte('main.cpp'), fonteModulo: fonte('DequeEstatico.cpp'), instrucoes };
 const linhasModulo = linhasDe(FONTES.fonteModulo);
 
+// `runs` counts the fresh runs made.
 async function abre(hash = '', lingua = 'en', guardado = undefined) {
-  const acoes = criaAcoes(executa);
-  return { e: await acoes.inicia(estadoInicial({ lingua, ...FONTES, guardado }), hash), acoes };
+  const contada = (...args) => {
+    contada.runs++;
+    return executa(...args);
+  };
+  contada.runs = 0;
+  const acoes = criaAcoes(criaExecucoes(contada));
+  return { e: await acoes.inicia(estadoInicial({ lingua, ...FONTES, guardado }), hash), acoes, runs: () => contada.runs };
 }
 async function faz(acoes, e, ...passos) {
   let estado = e;
@@ -94,9 +102,11 @@ describe('line mode', () => {
   });
 
   test('a back step inside a call replays nothing', async () => {
-    const { e, acoes } = await abre('#passo=2&linhas=5');
+    const { e, acoes, runs } = await abre('#passo=2&linhas=5');
+    const antes = runs();
     const atras = await acoes.volta(e);
-    assert.equal(atras.execucao, e.execucao);
+    assert.equal(runs(), antes);
+    assert.equal(atras.programa, e.programa);
     assert.deepEqual(onde(atras).linha, 4);
   });
 
@@ -669,4 +679,65 @@ describe('simulating each statement', () => {
       d.nos['.marcador[data-fantasma="inicio"]'].propriedades.hidden], ['9', '0', false]);
     assert.match(texto(d, '#diferencas'), /^Hollow, your answer: dq->inicio 0 \(it is 9\)\.$/);
   });
+});
+
+// Freezes `valor` and everything it holds; a typed array cannot be frozen,
+// and is held to a copy instead.
+function congela(valor) {
+  if (valor === null || typeof valor !== 'object' || ArrayBuffer.isView(valor) || Object.isFrozen(valor)) return valor;
+  for (const dentro of Object.values(valor)) congela(dentro);
+  return Object.freeze(valor);
+}
+
+// Where `valor` holds anything but plain objects, arrays, bytes and
+// primitives (a run, a function, a Set, anything of a class), or null.
+function naoPlano(valor, onde = 'e') {
+  if (typeof valor === 'function' || typeof valor === 'symbol') return onde;
+  if (valor === null || typeof valor !== 'object' || ArrayBuffer.isView(valor)) return null;
+  if (![Object.prototype, Array.prototype].includes(Object.getPrototypeOf(valor))) return onde;
+  for (const [chave, dentro] of Object.entries(valor)) {
+    const achado = naoPlano(dentro, `${onde}.${chave}`);
+    if (achado) return achado;
+  }
+  return null;
+}
+
+// The actions, each given a deep-frozen state: it must leave it as it was
+// and give one that is plain data, which structuredClone copies whole.
+const puras = (acoes) => Object.fromEntries(Object.entries(acoes).map(([nome, acao]) => [nome, async (e, ...args) => {
+  const copia = structuredClone(e);
+  const depois = await acao(congela(e), ...args);
+  assert.deepEqual(e, copia, `${nome} left its state as it was`);
+  assert.equal(naoPlano(depois), null, `${nome} gave plain data`);
+  assert.deepEqual(structuredClone(depois), depois, `${nome} gave plain data`);
+  return depois;
+}]));
+
+test('every action is a function from plain state to plain state, on the program, line mode, questions and exercises', async () => {
+  const { e, acoes: todas } = await abre('#passo=1');
+  const acoes = puras(todas);
+  // Answers a waiting question with the first answer each part offers.
+  const qualquer = async (estado) => {
+    let agora = estado;
+    while (agora.previsao.pergunta) {
+      agora = await acoes.responde(agora, String(respostasDe(parteAtual(agora.previsao.pergunta), agora.programa.capacidade)[0]));
+    }
+    return agora;
+  };
+  let estado = await faz(acoes, e, ['passo'], ['volta'], ['tudo'], ['novo'], ['digita', 'ir-passo', '3'], ['irPasso'],
+    ['digita', 'ir-passo', 'x'], ['irPasso'], ['auto'], ['tique'], ['auto'], ['velocidade', '2'], ['semMemoria'], ['semMemoria'],
+    ['linhas'], ['passo'], ['passo'], ['volta'], ['simular'], ['passo']);
+  estado = await faz(acoes, await qualquer(estado), ['simular'], ['linhas'], ['prever'], ['preverMais'], ['passo']);
+  estado = await faz(acoes, await qualquer(estado), ['digita', 'nome', 'Zé'], ['digita', 'matricula', '7'], ['propria', 'insereFinal'], ['escolheSlot', 3]);
+  estado = await faz(acoes, await qualquer(estado), ['prever'], ['propria', 'consultaInicio'], ['volta'], ['idioma'],
+    ['restaura', '#passo=4&linhas=2'], ['restaura', '#passo=99'], ['restaura', '#exercicio=2024']);
+  for (let k = 0; k < 2; k++) estado = await responde(acoes, estado, certa(estado));
+  assert.equal(curso(estado), '2/2');
+  estado = await faz(acoes, estado, ['marcar', 'inicio'], ['marcar', 'inicio'], ['marcar', 'final'], ['escolheSlot', 2], ['resultado', 1],
+    ['exercicio'], ['retoma'], ['novoExercicio', 5], ['sair'], ['limpaHistorico'], ['inicia', '#exercicio=2024']);
+  assert.equal(curso(estado), '2/2', 'taken up again where it was left');
+  estado = await faz(acoes, estado, ['restaura', '#questao=caminho-11'], ['questaoEscolhe', 'removeFinal'], ['questaoEscolhe', 'removeInicio'],
+    ['questaoDesfaz'], ['questaoConfirma'], ['tipoQuestao', 'listagem'], ['questaoNova', 12], ['escolheSlot', 0], ['questaoConfirma'],
+    ['tipoQuestao', 'origem'], ['questao', 13], ['questaoEscolhe', 'nenhuma'], ['questaoConfirma'], ['questaoSair']);
+  assert.equal(estado.questao, null);
 });

@@ -5,6 +5,7 @@
 // propria()). It lets the tests drive the page's actions and render.
 import { readFileSync } from 'node:fs';
 import { criaAcoes } from '../js/acoes.js';
+import { criaExecucoes } from '../js/execucoes.js';
 import { estadoInicial } from '../js/loja.js';
 
 const CAPACIDADE = 10;
@@ -144,12 +145,14 @@ export function criaExecutor(roteiro = ROTEIRO) {
 const fonte = (nome) => readFileSync(new URL(`../../src/${nome}`, import.meta.url), 'utf8');
 export const FONTES = { fonteMain: fonte('main.cpp'), fonteModulo: fonte('DequeEstatico.cpp') };
 
-// A page opened at `hash` in `lingua`, and the actions that drive it.
+// A page opened at `hash` in `lingua`, the actions that drive it and the
+// runs they are given.
 export async function abre(hash = '', lingua = 'en') {
   const executa = criaExecutor();
-  const acoes = criaAcoes(executa);
+  const execucoes = criaExecucoes(executa);
+  const acoes = criaAcoes(execucoes);
   const e = await acoes.inicia(estadoInicial({ lingua, ...FONTES }), hash);
-  return { e, acoes, executa };
+  return { e, acoes, executa, execucoes };
 }
 
 // Applies actions in turn, each as [name, ...args].

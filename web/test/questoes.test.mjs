@@ -8,6 +8,7 @@ import { readFileSync } from 'node:fs';
 import { register } from 'node:module';
 import { join } from 'node:path';
 import { criaAcoes } from '../js/acoes.js';
+import { criaExecucoes } from '../js/execucoes.js';
 import { descreve } from '../js/desenho.js';
 import { escreveEndereco, leEndereco } from '../js/endereco.js';
 import { ocupados } from '../js/estado.js';
@@ -18,6 +19,8 @@ import { atributo, palavraInglesa, texto } from './descricao.mjs';
 
 register('./apelidos.mjs', import.meta.url);
 const { executa } = await import('../js/demonstracao.js');
+// The runs of the module by their keys, as the page keeps them.
+const { retrato } = criaExecucoes(executa);
 const instrucoes = JSON.parse(readFileSync(process.env.DEQUE_INSTRUCOES, 'utf8'));
 const fonte = (nome) => readFileSync(join(process.env.DEQUE_SRC, nome), 'utf8');
 const FONTES = { fonteMain: fonte('main.cpp'), fonteModulo: fonte('DequeEstatico.cpp'), instrucoes };
@@ -106,16 +109,16 @@ describe('answers held to the module', () => {
   test('caminho: the drawn path is right, the module\'s own state its target; one call short, or refused, is wrong', async () => {
     for (const semente of SEMENTES) {
       const q = questoes.geraQuestao('caminho', semente);
-      const mostrado = await questoes.mostra(q, executa);
+      const mostrado = await questoes.mostra(q, retrato);
       const modelo = q.caminho.reduce((e, { op }) => aplica(e, op).depois, inicial(q));
       const { inicio, final, qtd } = mostrado.alvo;
       assert.deepEqual({ inicio, final, qtd }, modelo, `caminho-${semente}: the module agrees with the drawing`);
-      assert.equal((await questoes.confere(q, mostrado, q.caminho, executa)).correcao.acertou, true);
-      const curto = (await questoes.confere(q, mostrado, q.caminho.slice(0, -1), executa)).correcao;
+      assert.equal((await questoes.confere(q, mostrado, q.caminho, retrato)).correcao.acertou, true);
+      const curto = (await questoes.confere(q, mostrado, q.caminho.slice(0, -1), retrato)).correcao;
       assert.equal(curto.acertou, false);
       assert.ok(curto.partes.length > 0, `caminho-${semente}: what differs is named`);
       const removes = Array.from({ length: q.qtd + 1 }, () => ({ op: 'removeFinal' }));
-      const { correcao } = await questoes.confere(q, mostrado, removes, executa);
+      const { correcao } = await questoes.confere(q, mostrado, removes, retrato);
       assert.deepEqual(correcao.recusadas, [{ k: q.qtd + 1, op: 'removeFinal', cheio: false }]);
       assert.deepEqual(correcao.obtido.qtd, 0);
     }
@@ -126,17 +129,17 @@ describe('answers held to the module', () => {
     for (const semente of SEMENTES) {
       const q = questoes.geraQuestao('listagem', semente);
       const certa = registrosDe(q);
-      const { ex, correcao } = await questoes.confere(q, {}, certa, executa);
+      const { programa, correcao } = await questoes.confere(q, {}, certa, retrato);
       assert.deepEqual(correcao, { acertou: true, impressa: certa, dada: certa }, `listagem-${semente}`);
-      assert.equal(ex.ultima.funcao, 'imprime_Deque', 'the run on screen printed the listing');
+      assert.equal(programa.ultima.funcao, 'imprime_Deque', 'the run on screen printed the listing');
       const erradas = [];
-      const deque = ex.deque();
+      const { deque } = programa;
       if (questoes.volta(q)) {
         erradas.push([ocupados(deque, 10).sort((a, b) => a - b).map((i) => deque.slots[i].matricula), 'desdeZero']);
         erradas.push([certa.slice(0, 10 - q.inicio), 'semVolta']);
       }
       if (certa.length > 1) erradas.push([[...certa].reverse(), 'invertida']);
-      const antigo = [...ex.escritos].find((i) => !ocupados(deque, 10).includes(i));
+      const antigo = programa.escritos.find((i) => !ocupados(deque, 10).includes(i));
       if (antigo !== undefined) erradas.push([[...certa, deque.slots[antigo].matricula], 'antigo']);
       if (q.qtd === 0 && antigo !== undefined) erradas.push([[deque.slots[antigo].matricula], 'antigo']);
       // A listing two ways wrong (two records round the wrap, reversed and
@@ -145,7 +148,7 @@ describe('answers held to the module', () => {
       for (const [dada, motivo] of erradas) {
         if (vistas.has(dada.join())) continue;
         vistas.add(dada.join());
-        const c = (await questoes.confere(q, {}, dada, executa)).correcao;
+        const c = (await questoes.confere(q, {}, dada, retrato)).correcao;
         assert.equal(c.acertou, false);
         assert.equal(c.motivo, motivo, `listagem-${semente}: ${dada}`);
         motivos.add(motivo);
@@ -157,9 +160,9 @@ describe('answers held to the module', () => {
   test('origem: the drawn call is right unless its state was bent, and then no call makes it', async () => {
     for (const semente of SEMENTES) {
       const q = questoes.geraQuestao('origem', semente);
-      const mostrado = await questoes.mostra(q, executa);
-      const nenhuma = (await questoes.confere(q, mostrado, 'nenhuma', executa)).correcao;
-      const chamada = (await questoes.confere(q, mostrado, q.op, executa)).correcao;
+      const mostrado = await questoes.mostra(q, retrato);
+      const nenhuma = (await questoes.confere(q, mostrado, 'nenhuma', retrato)).correcao;
+      const chamada = (await questoes.confere(q, mostrado, q.op, retrato)).correcao;
       if (q.desvio) {
         assert.deepEqual(nenhuma.quais, [], `origem-${semente}: ${q.desvio}`);
         assert.equal(nenhuma.acertou, true);
@@ -171,7 +174,7 @@ describe('answers held to the module', () => {
         assert.deepEqual([nenhuma.acertou, nenhuma.motivo], [false, 'fazem']);
         assert.equal(chamada.acertou, true);
         const outra = questoes.MUDAM.find((op) => op !== q.op);
-        const c = (await questoes.confere(q, mostrado, outra, executa)).correcao;
+        const c = (await questoes.confere(q, mostrado, outra, retrato)).correcao;
         assert.deepEqual([c.acertou, c.motivo], [false, 'outra']);
         assert.ok(c.partes.length > 0);
       }
@@ -181,7 +184,7 @@ describe('answers held to the module', () => {
 
 describe('on the page, in both languages', () => {
   async function abre(hash, lingua) {
-    const acoes = criaAcoes(executa);
+    const acoes = criaAcoes(criaExecucoes(executa));
     return { e: await acoes.inicia(estadoInicial({ lingua, ...FONTES }), hash), acoes };
   }
   // The value of each option the page offers, as its buttons carry it.
