@@ -16,8 +16,10 @@ namespace {
 Avaliacao achou(Submissao& s, const Verificacao& v, const std::string& achado) {
     {
         const bool depois_De_Liberar = achado.find("use-after-free") != std::string::npos;
-        const bool fora = !depois_De_Liberar && achado.find("AddressSanitizer") != std::string::npos &&
-                          achado.find("overflow") != std::string::npos;
+        const bool fora =
+            !depois_De_Liberar && ((achado.find("AddressSanitizer") != std::string::npos &&
+                                    achado.find("overflow") != std::string::npos) ||
+                                   achado.find(" out of bounds for type ") != std::string::npos);
         std::lock_guard<std::mutex> trava(s.m);
         for (Avaliacao& a : s.feitos) {
             if (a.verificacao == &v && a.veredito == Veredito::Falhou && !a.falhas.empty()) {

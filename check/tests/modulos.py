@@ -213,11 +213,16 @@ QUEBRADOS = {
     "writes-through-index-minus-one": (
         [("    const int32_t inicio = recua(dq->inicio);\n    slot(dq, inicio) = al;",
           "    const int32_t inicio = recua(dq->inicio);\n    dq->dados[dq->inicio - 1] = al;")],
-        {"sanitizers": r"^AddressSanitizer: heap-buffer-overflow in insereInicio_Deque "
-                       r"\(writes-through-index-minus-one\.cpp:\d+(:\d+)?\), in the calls of \w+$",
+        # AddressSanitizer finds the write outside the block; clang's UBSan
+        # finds the index outside the array first.
+        {"sanitizers": r"^(AddressSanitizer: heap-buffer-overflow in insereInicio_Deque "
+                       r"\(writes-through-index-minus-one\.cpp:\d+(:\d+)?\)|UndefinedBehaviorSanitizer: index -1 "
+                       r"out of bounds for type 'aluno\[10\]' at writes-through-index-minus-one\.cpp:\d+(:\d+)?), "
+                       r"in the calls of \w+$",
          "model": r"^after insereInicio\b",
          "transcript": r"^(SIG|killed|ran out|printed)"},
-        {"model": r"heap-buffer-overflow in insereInicio_Deque .*: an index outside 0 to 9, such as v\[-1\]",
+        {"model": r"(heap-buffer-overflow in insereInicio_Deque|index -1 out of bounds) .*: an index outside 0 to 9, "
+                  r"such as v\[-1\]",
          "transcript": r"^The program (died|never ended|printed|used up)"},
     ),
     "does-not-compile": (
