@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <iterator>
 
@@ -59,9 +60,9 @@ bool escondido(uint32_t c) {
            (c & 0xFFFEU) == 0xFFFEU;
 }
 
-int conta(const Relatorio_Submissao& s, Veredito v) {
-    return static_cast<int>(std::count_if(s.avaliacoes.begin(), s.avaliacoes.end(),
-                                          [v](const Avaliacao& r) { return r.veredito == v; }));
+std::ptrdiff_t conta(const Relatorio_Submissao& s, Veredito v) {
+    return std::count_if(s.avaliacoes.begin(), s.avaliacoes.end(),
+                         [v](const Avaliacao& r) { return r.veredito == v; });
 }
 
 // Continuation lines of a block of text, indented under its label.
@@ -512,14 +513,14 @@ std::string em_Json(const Relatorio& r) {
 
 std::string em_Junit(const Relatorio& r) {
     int testes = 0;
-    int falhas = 0;
-    int pulados = 0;
+    std::ptrdiff_t falhas = 0;
+    std::ptrdiff_t pulados = 0;
     double tempo = 0;
     std::string corpo;
     for (const Relatorio_Submissao& s : r.submissoes) {
         const int n = static_cast<int>(s.avaliacoes.size());
-        const int f = conta(s, Veredito::Falhou);
-        const int p = conta(s, Veredito::Pulou);
+        const std::ptrdiff_t f = conta(s, Veredito::Falhou);
+        const std::ptrdiff_t p = conta(s, Veredito::Pulou);
         testes += n;
         falhas += f;
         pulados += p;
