@@ -107,10 +107,17 @@ std::vector<std::string> liga_Substitutos(const Ligacao& l) {
     std::vector<std::string> r;
     for (const auto& [op, declarado] : l.ausentes) {
         const std::string substituto = "deque_check_ausente_" + op;
-        r.push_back("-Wl,--defsym=" + op + "=" + substituto);
-        // The module's own calls to it, by the header's name.
+        // The module's own calls to it, by the header's name too.
+        std::vector<std::string> nomes = {op};
         if (declarado != op) {
-            r.push_back("-Wl,--defsym=" + declarado + "=" + substituto);
+            nomes.push_back(declarado);
+        }
+        for (const std::string& nome : nomes) {
+            std::string opcao = "-Wl,--defsym=";
+            opcao += nome;
+            opcao += "=";
+            opcao += substituto;
+            r.push_back(std::move(opcao));
         }
     }
     return r;

@@ -37,7 +37,7 @@ namespace {
 // checked, so that a wrong path costs nothing.
 std::string inicial_Da_Turma(const Opcoes& o) {
     std::string erro;
-    const std::string inicial = o.inicial.empty() ? "" : le_Inicial(o.inicial, erro);
+    std::string inicial = o.inicial.empty() ? "" : le_Inicial(o.inicial, erro);
     if (!erro.empty()) {
         erro_Fatal(trf("--starter: {1}", {erro}));
     }

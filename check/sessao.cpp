@@ -123,9 +123,7 @@ public:
     [[noreturn]] void acaba(const Fim_Interno& fim) {
         caixa_.mata();
         recolhe_Diagnostico();
-        Fim_Interno com_Adiante = fim;
-        com_Adiante.adiante = pendentes_.empty() ? 0 : adiante();
-        throw com_Adiante;
+        throw com_Adiante(fim);
     }
 
 private:
@@ -145,6 +143,12 @@ private:
     // one its page names.
     std::string em_Curso() const {
         return pendentes_.empty() ? tr("its start") : nome_Da_Funcao(pendentes_[adiante()]);
+    }
+    // f, with how many of the calls sent ahead came before the one the
+    // process ended in.
+    Fim_Interno com_Adiante(Fim_Interno f) const {
+        f.adiante = pendentes_.empty() ? 0 : adiante();
+        return f;
     }
     // Of the calls not answered, how many came before the one being made.
     size_t adiante() const {
@@ -195,8 +199,7 @@ private:
                 }
                 Fim_Interno fim = como_Acabou(em(), em_Curso());
                 fim.antes = antes();
-                fim.adiante = pendentes_.empty() ? 0 : adiante();
-                throw fim;
+                throw com_Adiante(std::move(fim));
             }
             if (Relogio::now() >= prazo.quando) {
                 acaba(Fim_Interno{fim_Por_Tempo_Real(prazo.segundos, em()), false,

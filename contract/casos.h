@@ -156,10 +156,9 @@ inline std::string descreve_Nomes(const std::vector<std::string>& nomes) {
 
 // A script in words, as descreve_Nomes puts its steps.
 inline std::string descreve(const std::string& script) {
-    std::vector<std::string> nomes;
-    for (const char op : script) {
-        nomes.push_back(curto(nome_Do_Passo(op)));
-    }
+    std::vector<std::string> nomes(script.size());
+    std::transform(script.begin(), script.end(), nomes.begin(),
+                   [](char op) { return curto(nome_Do_Passo(op)); });
     return descreve_Nomes(nomes);
 }
 

@@ -128,7 +128,7 @@ inline std::string literal(const char* s, size_t n, bool em_Linhas = false) {
             r += static_cast<char>(c);
         } else {
             char e[8];
-            std::snprintf(e, sizeof e, "\\%03o", c);
+            (void)std::snprintf(e, sizeof e, "\\%03o", c);
             r += e;
         }
     }
@@ -155,11 +155,8 @@ inline std::string no_Shell(const std::string& s) {
 
 // A text inside a comment: no line end, no end of the comment.
 inline std::string comentario(std::string s) {
-    for (char& c : s) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = ' ';
-        }
-    }
+    std::replace_if(
+        s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
     for (size_t i = s.find("*/"); i != std::string::npos; i = s.find("*/", i)) {
         s.insert(i + 1, " ");
     }
@@ -172,13 +169,15 @@ inline std::string nota(float x) {
     std::memcpy(&bits, &x, sizeof bits);
     char t[64];
     if (x != x || x - x != 0.0F) { // NaN or infinite: only its bits say which
-        std::snprintf(t, sizeof t, "nota_De_Bits(0x%08xu)", bits);
+        (void)std::snprintf(t, sizeof t, "nota_De_Bits(0x%08xu)", bits);
     } else {
         // The shortest decimal that reads back as the same float.
         for (int digitos = 1; digitos <= 9; ++digitos) {
-            std::snprintf(t, sizeof t, "%.*g", digitos, static_cast<double>(x));
+            (void)std::snprintf(t, sizeof t, "%.*g", digitos, static_cast<double>(x));
             const float lida = std::strtof(t, nullptr);
-            if (std::memcmp(&lida, &x, sizeof x) == 0) {
+            uint32_t bits_Lida = 0;
+            std::memcpy(&bits_Lida, &lida, sizeof bits_Lida);
+            if (bits_Lida == bits) {
                 break;
             }
         }
@@ -209,9 +208,9 @@ inline std::string registro(const aluno& al) {
 }
 
 inline bool mesma_Resposta(const Chamada& c, const Resposta& a, const Resposta& b) {
-    const bool consulta = c.funcao == Funcao::ConsultaInicio || c.funcao == Funcao::ConsultaFinal;
+    const bool consultou = c.funcao == Funcao::ConsultaInicio || c.funcao == Funcao::ConsultaFinal;
     return a.resultado == b.resultado && a.saida == b.saida && a.erros == b.erros &&
-           (!consulta || c.al_Nulo || mesmo_Registro(a.al, b.al));
+           (!consultou || c.al_Nulo || mesmo_Registro(a.al, b.al));
 }
 
 // The program's parts, each only where its calls use it.

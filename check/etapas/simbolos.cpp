@@ -143,7 +143,7 @@ bool liga_As_Operacoes(Contexto& c, Submissao& s, const std::map<std::string, Si
 
 // What the module's objects define, call and hold, against what a deque
 // module may: a failure with nothing in it when they keep to it.
-Falha confere_Conduta(Contexto& c, Submissao& s) {
+Falha confere_Conduta(const Contexto& c, const Submissao& s) {
     if (c.opcoes.qualquer_Biblioteca) {
         return {};
     }
