@@ -100,8 +100,6 @@ std::string numero(double s) {
     return b;
 }
 
-bool passou(const Relatorio_Submissao& s) { return conta(s, Veredito::Falhou) == 0; }
-
 // The pairs found alike, most alike first, for the text report.
 // Names as a sentence lists them: "ana, bruno and carla".
 std::string lista(const std::vector<std::string>& nomes) {
@@ -270,6 +268,18 @@ std::string falhas_Em_Texto(const Avaliacao& v) {
     return v.veredito == Veredito::Falhou ? texto + trf("hint: {1}", {dica(v)}) : texto;
 }
 
+bool passou(const Relatorio_Submissao& s) { return conta(s, Veredito::Falhou) == 0; }
+
+std::string falhadas(const Relatorio_Submissao& s) {
+    std::string ids;
+    for (const Avaliacao& v : s.avaliacoes) {
+        if (v.veredito == Veredito::Falhou) {
+            ids += (ids.empty() ? "" : " ") + std::string(v.verificacao->id);
+        }
+    }
+    return ids.empty() ? "-" : ids;
+}
+
 bool todas_Passaram(const Relatorio& r) {
     return std::all_of(r.submissoes.begin(), r.submissoes.end(), passou);
 }
@@ -373,16 +383,10 @@ std::string resumo_Da_Turma(const Relatorio& r) {
                     coluna(nota, n_Nota) + "  " + tr("failed checks") + "\n";
     int aprovadas = 0;
     for (const Relatorio_Submissao& s : r.submissoes) {
-        std::string falhas;
-        for (const Avaliacao& v : s.avaliacoes) {
-            if (v.veredito == Veredito::Falhou) {
-                falhas += (falhas.empty() ? "" : " ") + std::string(v.verificacao->id);
-            }
-        }
         const std::string placar =
             std::to_string(conta(s, Veredito::Passou)) + "/" + std::to_string(s.avaliacoes.size());
         t += coluna(nome_Do_Arquivo(s), n) + "  " + coluna(placar, largura_Placar) + "  " +
-             coluna(em_Numero(s.nota), n_Nota) + "  " + (falhas.empty() ? "-" : falhas) + "\n";
+             coluna(em_Numero(s.nota), n_Nota) + "  " + falhadas(s) + "\n";
         aprovadas += passou(s) ? 1 : 0;
     }
     return t +

@@ -74,6 +74,10 @@ struct Relatorio {
     std::vector<std::pair<size_t, std::string>> fora_Da_Comparacao;
 };
 
+// Whether no check of s failed, as "pass every check" counts a learner, and
+// the ids of those that did, separated by spaces ("-" when none).
+bool passou(const Relatorio_Submissao& s);
+std::string falhadas(const Relatorio_Submissao& s);
 bool todas_Passaram(const Relatorio& r);
 
 std::string em_Texto(const Relatorio& r);

@@ -129,17 +129,11 @@ std::string secao_Aprendizes(const Relatorio& r, const std::vector<std::string>&
                     "</th><th scope=\"col\">" + texto_Xml(tr("failed checks")) + "</th></tr>\n";
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         const Relatorio_Submissao& s = r.submissoes[i];
-        std::string falhas;
-        for (const Avaliacao& v : s.avaliacoes) {
-            if (v.veredito == Veredito::Falhou) {
-                falhas += (falhas.empty() ? "" : " ") + std::string(v.verificacao->id);
-            }
-        }
         const std::string nome = texto_Xml(nome_Do_Aprendiz(s));
         const std::string pagina = i < paginas.size() ? paginas[i] : "";
         h += "<tr><th scope=\"row\">" +
              (pagina.empty() ? nome : "<a href=\"" + endereco(pagina) + "\">" + nome + "</a>") + "</th><td>" +
-             em_Numero(s.nota) + "</td><td>" + texto_Xml(falhas.empty() ? "-" : falhas) + "</td></tr>\n";
+             em_Numero(s.nota) + "</td><td>" + texto_Xml(falhadas(s)) + "</td></tr>\n";
     }
     return h + "</table>\n";
 }
@@ -254,11 +248,7 @@ std::string turma_Em_Json(const Relatorio& r) {
 
 std::string turma_Em_Html(const Relatorio& r, const std::vector<std::string>& paginas) {
     const Figuras_Da_Turma f = figuras_Da_Turma(r);
-    const auto todas = static_cast<size_t>(
-        std::count_if(r.submissoes.begin(), r.submissoes.end(), [](const Relatorio_Submissao& s) {
-            return std::all_of(s.avaliacoes.begin(), s.avaliacoes.end(),
-                               [](const Avaliacao& v) { return v.veredito == Veredito::Passou; });
-        }));
+    const auto todas = static_cast<size_t>(std::count_if(r.submissoes.begin(), r.submissoes.end(), passou));
     const std::string titulo = trf("The class: {1} learners", {std::to_string(r.submissoes.size())});
     return std::string("<!DOCTYPE html>\n<html lang=\"") + tr("en") +
            "\">\n<head>\n<meta charset=\"utf-8\">\n"
