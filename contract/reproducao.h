@@ -420,6 +420,9 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
     std::string t = cabeca_Do_Programa(id, erro, fontes, cpp);
     std::string corpo;
     int deques = 0;
+    // The deques not released by the calls, released at the end, so that
+    // a module that keeps the contract runs clean under LeakSanitizer too.
+    std::vector<std::string> vivos;
     for (size_t i = 0; i <= ultima; ++i) {
         const Chamada& c = feitas[i].chamada;
         const Resposta& e = esperadas[i];
@@ -445,6 +448,11 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
             corpo += "    comeca();\n";
         }
         corpo += em_C(feitas[i], e, dq, deques, nomes);
+        if (c.funcao == Funcao::Cria) {
+            vivos.push_back("d" + std::to_string(deques));
+        } else if (c.funcao == Funcao::Libera) {
+            vivos.erase(std::remove(vivos.begin(), vivos.end(), dq), vivos.end());
+        }
         if (captura) {
             corpo += "    confere_Saida(" + literal(e.saida, true) + ");\n";
         }
@@ -461,6 +469,9 @@ inline std::string programa(const std::string& id, const std::vector<Feita>& fei
     t += "int main(void) {\n";
     t += usa("al = ") ? "    aluno al;\n" : "";
     t += usa("esperado = ") ? "    aluno esperado;\n" : "";
+    for (const std::string& d : vivos) {
+        corpo += "    libera_Deque(" + d + ");\n";
+    }
     t += corpo + "    return 0;\n}\n";
     return t;
 }
