@@ -21,7 +21,7 @@ const char* uso() {
     return tr(
         "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
         "                   [-j N] [--no-sandbox] [--any-library] [--weights ID=N[,ID=N...]] [--csv FILE [--csv-for pt|en]]\n"
-        "                   [--feedback DIR] [--repro DIR] [--class-report FILE] [--gradescope FILE] [--hidden ID[,ID...]]\n"
+        "                   [--feedback DIR [--page FILE]] [--repro DIR] [--class-report FILE] [--gradescope FILE] [--hidden ID[,ID...]]\n"
         "                   [--no-similarity] [--starter PATH] [--lang pt|en] FILE|DIRECTORY...\n"
         "       deque-check --list | --list-policy [--json] | --help | --version\n");
     // clang-format on
@@ -104,6 +104,8 @@ bool com_Valor(const std::string& a, const std::function<const char*()>& valor, 
         }
     } else if (a == "--feedback") {
         o.retorno = valor();
+    } else if (a == "--page") {
+        o.pagina = valor();
     } else if (a == "--repro") {
         o.reproducoes = valor();
     } else if (a == "--starter") {

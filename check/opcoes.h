@@ -12,13 +12,14 @@ struct Opcoes {
     std::string junit;
     std::vector<std::string> so; // the checks asked for; empty for all
     std::vector<std::string> arquivos;
-    Pesos pesos;                      // each check's weight in the score
-    std::string csv;                  // the gradebook's file, if asked for
-    std::string csv_Para;             // the language of the spreadsheet it is for; empty for RFC 4180
-    std::string retorno;              // the directory of the learners' feedback files, if asked for
-    std::string reproducoes;          // the directory of the failed checks' programs, if asked for
-    std::string turma;                // the class's page, if asked for
-    std::string gradescope;           // Gradescope's results.json, if asked for
+    Pesos pesos;             // each check's weight in the score
+    std::string csv;         // the gradebook's file, if asked for
+    std::string csv_Para;    // the language of the spreadsheet it is for; empty for RFC 4180
+    std::string retorno;     // the directory of the learners' feedback files, if asked for
+    std::string reproducoes; // the directory of the failed checks' programs, if asked for
+    std::string pagina;      // the web page the feedback links into, where not the one beside deque-check
+    std::string turma;       // the class's page, if asked for
+    std::string gradescope;  // Gradescope's results.json, if asked for
     std::vector<std::string> ocultas; // the checks Gradescope shows only after the due date
     std::string inicial;              // the code the class was handed, left out of the comparison
     unsigned long long semente = 1;

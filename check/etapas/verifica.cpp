@@ -1,3 +1,4 @@
+#include "anel.h"
 #include "desfecho.h"
 #include "reproducao.h"
 #include "sanitizacao.h"
@@ -44,20 +45,24 @@ namespace {
 // A check on a server of its own, which must end quietly. Its shortest
 // failing sequence is replayed on the module built with the sanitizers
 // too, whose finding there is kept for the sanitizers' check. A failure's
-// calls come back as a program in reproducao.
-Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v, std::string& reproducao) {
+// calls come back as a program and as a link into the web page, in a.
+Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v, Avaliacao& a) {
     Modulo_Remoto m(servidor_De(s, false, c.opcoes.segundos));
     if (c.escolhida(ids::SANITIZADORES) && sanitizavel(s)) {
         m.com_Sanitizado(servidor_De(s, true, c.opcoes.segundos));
     }
     bool expirou = false;
-    // The calls are kept only where a failure's program is asked for.
-    const bool grava = !c.opcoes.reproducoes.empty();
+    // The calls are kept only where an output shows them: a failure's
+    // program, the feedback's and the JSON's links.
+    const bool grava = !c.opcoes.reproducoes.empty() || !c.opcoes.retorno.empty() || c.opcoes.json;
     Gravacao gravacao(m);
     Falhas r = roda(v, grava ? static_cast<Modulo&>(gravacao) : m, c.parametros, &expirou);
     if (!r.empty() && grava) {
-        reproducao =
-            reproducao::programa(v.id, gravacao.feitas(), r[0].obtido, s.relatorio.fontes, s.ling == "C++");
+        const std::vector<Feita> feitas = gravacao.feitas();
+        a.reproducao = reproducao::programa(v.id, feitas, r[0].obtido, s.relatorio.fontes, s.ling == "C++");
+        const anel::Ligacao ligacao = anel::da_Falha(feitas);
+        a.no_Anel = ligacao.chamadas;
+        a.sem_Anel = ligacao.motivo;
     }
     if (const std::string depois = m.encerra(); !depois.empty() && r.empty()) {
         r = {{tr("the module's process ends quietly after its last call"), depois}};
@@ -152,6 +157,13 @@ Falhas transcricao(const Contexto& c, const Submissao& s) {
     return {};
 }
 
+// The failure's calls, as roda kept them, go with its verdict.
+void com_Chamadas(Avaliacao& a, Avaliacao&& chamadas) {
+    a.reproducao = std::move(chamadas.reproducao);
+    a.no_Anel = std::move(chamadas.no_Anel);
+    a.sem_Anel = std::move(chamadas.sem_Anel);
+}
+
 // A task for each check that calls the module; a check it cannot run
 // well is told at once.
 std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao& s) {
@@ -174,12 +186,12 @@ std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao
                                         {s.ligacao.falta});
                     }
                 }
-                std::string reproducao;
+                Avaliacao chamadas;
                 if (r.empty()) {
-                    r = roda(c, s, v, reproducao);
+                    r = roda(c, s, v, chamadas);
                 }
                 Avaliacao a = avaliacao_De(v, std::move(r));
-                a.reproducao = std::move(reproducao);
+                com_Chamadas(a, std::move(chamadas));
                 junta(s, std::move(a));
             });
         } else if (std::strcmp(v.id, ids::MEMORIA) == 0 && !s.contornos.empty()) {
@@ -189,9 +201,10 @@ std::vector<std::function<void()>> verificacoes_Do_Modulo(Contexto& c, Submissao
                                     trf("the module calls {1}, which goes around it", {s.contornos[0]})}}));
         } else {
             tarefas.emplace_back([&c, &s, &v] {
-                std::string reproducao;
-                Avaliacao a = avaliacao_De(v, roda(c, s, v, reproducao));
-                a.reproducao = std::move(reproducao);
+                Avaliacao chamadas;
+                Falhas r = roda(c, s, v, chamadas);
+                Avaliacao a = avaliacao_De(v, std::move(r));
+                com_Chamadas(a, std::move(chamadas));
                 junta(s, std::move(a));
             });
         }

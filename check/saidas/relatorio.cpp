@@ -1,4 +1,5 @@
 #include "relatorio.h"
+#include "anel.h"
 #include "traducao.h"
 #include "turma.h"
 
@@ -404,6 +405,11 @@ std::string json_Da_Verificacao(const Avaliacao& v) {
     j += ", \"got\": " + (!v.falhas.empty() ? texto_Json(v.falhas[0].obtido) : "null");
     j += ", \"hint\": " + (falhou ? texto_Json(dica(v)) : "null");
     j += ", \"points\": " + em_Numero(v.pontos) + ", \"max_points\": " + em_Numero(v.maximo);
+    // The link whole, however long: it needs no escaping (anel.h).
+    j += ", \"replay\": " + (v.no_Anel.empty()
+                                 ? "null"
+                                 : "\"" + anel::endereco({v.no_Anel, {}}, anel::lingua_Da_Pagina()) + "\"");
+    j += ", \"replay_reason\": " + (v.sem_Anel.empty() ? "null" : texto_Json(v.sem_Anel));
     j += ", \"failures\": [";
     for (size_t f = 0; falhou && f < v.falhas.size(); ++f) {
         j += std::string(f == 0 ? "" : ", ") + "{\"expected\": " + texto_Json(v.falhas[f].esperado) +

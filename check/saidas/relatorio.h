@@ -33,6 +33,10 @@ struct Avaliacao {
     double maximo = 0;         // the points it is worth in the score out of 100 (nota.h)
     double pontos = 0;         // maximo when it passed, else 0
     std::string reproducao;    // a failed check's calls as a C program (reproducao.h), if any
+    // The same calls as a link into the web page (anel.h), or why they
+    // cannot be one; both empty where the check has no such calls.
+    std::string no_Anel;
+    std::string sem_Anel;
 };
 
 // A file of a submission left out of its module, and why ("defines main").

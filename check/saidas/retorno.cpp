@@ -1,4 +1,5 @@
 #include "retorno.h"
+#include "anel.h"
 #include "arquivos.h"
 #include "traducao.h"
 
@@ -152,9 +153,30 @@ std::string retorno_Em_Texto(const Relatorio& r, const Relatorio_Submissao& s) {
 
 namespace {
 
+// A failure's calls replayed on the web page's ring, where they make a
+// link and the page is beside the feedback; else, in one line, why not.
+std::string no_Anel(const Avaliacao& v, const Pagina& pagina) {
+    if (!v.no_Anel.empty() && pagina.arquivo.empty()) {
+        return texto_Xml(trf("The page was not built with this deque-check: {1}.", {pagina.motivo}));
+    }
+    if (!v.no_Anel.empty()) {
+        // The link whole, however long, its one character that HTML reads
+        // otherwise escaped (anel.h).
+        std::string endereco;
+        for (const char c : anel::endereco({v.no_Anel, {}}, anel::lingua_Da_Pagina())) {
+            endereco += c == '&' ? std::string("&amp;") : std::string(1, c);
+        }
+        return "<a href=\"" + endereco + "\">" + texto_Xml(tr("Replay on the ring")) + "</a>";
+    }
+    if (!v.sem_Anel.empty()) {
+        return texto_Xml(trf("No replay on the ring: {1}.", {v.sem_Anel}));
+    }
+    return {};
+}
+
 // A check as a box: its verdict and title, its points, and for a failure
 // each expected and got with the hint.
-std::string caixa_Da_Verificacao(const Avaliacao& v) {
+std::string caixa_Da_Verificacao(const Avaliacao& v, const Pagina& pagina) {
     std::string h = "<section>\n<h3><span class=\"v " + std::string(palavra(v.veredito)) + "\">" +
                     rotulo(v.veredito) + "</span>" + texto_Xml(v.verificacao->titulo) + "</h3>\n<p>" +
                     texto_Xml(trf("{1}: {2} of {3} points",
@@ -179,13 +201,16 @@ std::string caixa_Da_Verificacao(const Avaliacao& v) {
                  "</dd>\n";
         }
         h += "</dl>\n";
+        if (const std::string anel = no_Anel(v, pagina); !anel.empty()) {
+            h += "<p>" + anel + "</p>\n";
+        }
     }
     return h + "</section>\n";
 }
 
 // What went wrong first, a line per check that did not pass, each with the
 // command that runs it again: what a learner reads before anything else.
-std::string resumo_Do_Retorno(const Relatorio_Submissao& s) {
+std::string resumo_Do_Retorno(const Relatorio_Submissao& s, const Pagina& pagina) {
     std::string itens;
     for (const Avaliacao& v : s.avaliacoes) {
         if (v.veredito == Veredito::Passou) {
@@ -195,7 +220,11 @@ std::string resumo_Do_Retorno(const Relatorio_Submissao& s) {
         itens += "<li><strong>" + texto_Xml(v.verificacao->id) +
                  "</strong>: " + texto_Xml(obtido.substr(0, obtido.find('\n')), 600) + "<br>" +
                  texto_Xml(tr("Run it yourself:")) + " <code>deque-check --only " +
-                 texto_Xml(v.verificacao->id) + " " + texto_Xml(s.arquivo) + "</code></li>\n";
+                 texto_Xml(v.verificacao->id) + " " + texto_Xml(s.arquivo) + "</code>";
+        if (const std::string anel = no_Anel(v, pagina); !anel.empty()) {
+            itens += "<br>" + anel;
+        }
+        itens += "</li>\n";
     }
     if (itens.empty()) {
         return "<p>" + texto_Xml(tr("Every check passed.")) + "</p>\n";
@@ -205,7 +234,7 @@ std::string resumo_Do_Retorno(const Relatorio_Submissao& s) {
 
 } // namespace
 
-std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& versao) {
+std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& versao, const Pagina& pagina) {
     const std::string nome = texto_Xml(nome_Do_Aprendiz(s));
     const std::string nota = em_Numero(s.nota);
     // The language of the texts below, as HTML names it.
@@ -215,7 +244,7 @@ std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& ver
                     texto_Xml(trf("{1}: score {2} of 100", {nome_Do_Aprendiz(s), nota})) +
                     "</title>\n<style>" + ESTILO_HTML + "</style>\n</head>\n<body>\n<main>\n<h1>" + nome +
                     "</h1>\n<p class=\"nota\">" + texto_Xml(trf("Score: {1} of 100", {nota})) + "</p>\n" +
-                    resumo_Do_Retorno(s) + "<p>" +
+                    resumo_Do_Retorno(s, pagina) + "<p>" +
                     texto_Xml(trf("{1} ({2}, with {3})", {nome_Do_Arquivo(s), s.linguagem, s.cabecalho})) +
                     "</p>\n<h2>" + texto_Xml(tr("Checks")) + "</h2>\n";
     // The checks that did not pass in full; those that did, folded.
@@ -223,10 +252,10 @@ std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& ver
     size_t n_Passaram = 0;
     for (const Avaliacao& v : s.avaliacoes) {
         if (v.veredito == Veredito::Passou) {
-            passaram += caixa_Da_Verificacao(v);
+            passaram += caixa_Da_Verificacao(v, pagina);
             ++n_Passaram;
         } else {
-            h += caixa_Da_Verificacao(v);
+            h += caixa_Da_Verificacao(v, pagina);
         }
     }
     if (n_Passaram > 0) {
@@ -277,10 +306,42 @@ bool grava_Reproducoes(const Relatorio& r, const std::string& pasta, const std::
     return true;
 }
 
+Pagina pagina_Do_Anel(const std::string& pedida) {
+    if (!pedida.empty()) {
+        return {pedida, {}};
+    }
+    const std::string programa = programa_Proprio();
+    if (!programa.empty()) {
+        // Installed, in its share folder; in the build tree, where the web
+        // page's own build put it.
+        for (const std::string& p : {pasta_De(programa) + "/" DEQUE_CHECK_DADOS "/deque.html",
+                                     pasta_De(programa) + "/../web/deque.html"}) {
+            if (existe(p) && !e_Pasta(p)) {
+                return {p, {}};
+            }
+        }
+    }
+    return {{},
+            tr("deque-check finds no deque.html beside it, as where it was built without emscripten; "
+               "deque-check --page FILE names one")};
+}
+
 bool grava_Retornos(const Relatorio& r, const std::string& pasta, const std::vector<std::string>& sujos,
-                    std::string& erro) {
+                    const Pagina& pagina, std::string& erro) {
     if (!faz_Pasta(pasta, erro)) {
         return false;
+    }
+    // The page once, beside the feedback, so that the links work offline.
+    if (!pagina.arquivo.empty()) {
+        const std::optional<std::string> texto = le(pagina.arquivo);
+        if (!texto) {
+            erro = trf("cannot read {1}: {2}", {pagina.arquivo, std::strerror(errno)});
+            return false;
+        }
+        if (!grava(pasta + "/deque.html", *texto)) {
+            erro = trf("cannot write {1}: {2}", {pasta + "/deque.html", std::strerror(errno)});
+            return false;
+        }
     }
     const std::vector<std::string> nomes = nomes_De_Arquivo(r);
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
@@ -288,7 +349,7 @@ bool grava_Retornos(const Relatorio& r, const std::string& pasta, const std::vec
         const std::string caminho = pasta + "/" + nomes[i];
         for (const auto& [extensao, texto] :
              {std::pair<const char*, std::string>{".txt", retorno_Em_Texto(r, s)},
-              std::pair<const char*, std::string>{".html", retorno_Em_Html(s, r.versao)}}) {
+              std::pair<const char*, std::string>{".html", retorno_Em_Html(s, r.versao, pagina)}}) {
             if (!grava(caminho + extensao, texto)) {
                 erro = trf("cannot write {1}: {2}", {caminho + extensao, std::strerror(errno)});
                 return false;

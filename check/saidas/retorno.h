@@ -27,15 +27,28 @@ std::vector<std::string> nomes_De_Arquivo(const Relatorio& r);
 // down to what lies inside the folder.
 Relatorio_Submissao para_O_Aprendiz(const Relatorio_Submissao& s, const std::vector<std::string>& sujos);
 
-// The learner's report (from para_O_Aprendiz) as text, as the report of a
-// run of its own would be, and as HTML.
-std::string retorno_Em_Texto(const Relatorio& r, const Relatorio_Submissao& s);
-std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& versao);
+// The web page that replays a failure's calls on the ring, as the feedback
+// copies it beside its files: its file, or none and why.
+struct Pagina {
+    std::string arquivo;
+    std::string motivo;
+};
 
-// DIR/NAME.txt and DIR/NAME.html for every learner; false, with erro, when
-// one cannot be written.
+// The page named by --page (pedida), else the one installed beside
+// deque-check or built in its build tree.
+Pagina pagina_Do_Anel(const std::string& pedida);
+
+// The learner's report (from para_O_Aprendiz) as text, as the report of a
+// run of its own would be, and as HTML, whose failures link into the page
+// where there is one.
+std::string retorno_Em_Texto(const Relatorio& r, const Relatorio_Submissao& s);
+std::string retorno_Em_Html(const Relatorio_Submissao& s, const std::string& versao, const Pagina& pagina);
+
+// DIR/NAME.txt and DIR/NAME.html for every learner, and the page as
+// DIR/deque.html where there is one; false, with erro, when one cannot be
+// written.
 bool grava_Retornos(const Relatorio& r, const std::string& pasta, const std::vector<std::string>& sujos,
-                    std::string& erro);
+                    const Pagina& pagina, std::string& erro);
 
 // DIR/NAME/repro-ID.c for every failed check of every learner that has a
 // program (reproducao.h), its paths as para_O_Aprendiz cuts them; false, with erro, when one cannot be

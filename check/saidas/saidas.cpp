@@ -29,7 +29,7 @@ void escreve_Para_A_Turma(const Opcoes& o, const Relatorio& r, const std::vector
     }
     if (!o.retorno.empty()) {
         std::string erro;
-        if (!grava_Retornos(r, o.retorno, sujos, erro)) {
+        if (!grava_Retornos(r, o.retorno, sujos, pagina_Do_Anel(o.pagina), erro)) {
             erro_Fatal(erro);
         }
     }

@@ -2,7 +2,7 @@
 """Tests deque-check's outputs for a class: the score, the gradebook (CSV),
 each learner's feedback files, Gradescope's results, and the similar pairs.
 
-Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page|spreadsheet
+Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page|replay|spreadsheet
 
   class     a small class checked once with every output: the scores agree
             everywhere, the JSON and JUnit validate, the CSV reads back with
@@ -14,6 +14,11 @@ Usage: notas.py DEQUE_CHECK SOURCE_DIR WORK_DIR class|usage|workflow|page|spread
   page      a learner's HTML feedback in Chromium with axe-core, at a phone's
             and a desktop's width (needs node, chromium and the web page's
             test tools: DEQUE_NODE, CHROMIUM, DEQUE_FERRAMENTAS)
+  replay    a broken module's feedback links its failures into the web page
+            (deque.html#chamadas=...): the calls are the check's, with the
+            module's answers, the page is copied beside the feedback, a
+            sequence that cannot be a link says why, and a deque-check that
+            has no page says so in place of the link
   spreadsheet
             the gradebook for a spreadsheet under pt-BR (--csv-for pt) and
             RFC 4180's, read back, and then opened by LibreOffice (soffice,
@@ -25,6 +30,7 @@ its own, so that two runs of the suite on one machine see only their own.
 """
 import base64
 import csv
+import html
 import io
 import json
 import os
@@ -153,7 +159,9 @@ def classe():
     # Gradescope and the feedback files: one of each per learner, by a safe
     # name, the same score, and nothing of another learner's.
     nomes = sorted(os.listdir(saidas["gradescope"]))
-    retornos = sorted(n for n in os.listdir(saidas["retorno"]) if n != "index.html")
+    # index.html is the class's page; deque.html, where the build made it,
+    # the web page that the failures' links open.
+    retornos = sorted(n for n in os.listdir(saidas["retorno"]) if n not in ("index.html", "deque.html"))
     for n in nomes + retornos:
         if n.startswith(".") or any(c in n for c in "/\\<>:\"|?*") or any(ord(c) < 32 for c in n):
             falha(f"an unsafe file name: {n!r}")
@@ -346,7 +354,8 @@ def pagina():
     open(os.path.join(pasta, "y.c"), "w").write("#error not a module\n")
     retorno = os.path.join(trabalho, "retorno")
     roda(["--steps", "2000", "--no-similarity", "--feedback", retorno, pasta])
-    paginas = sorted(os.path.join(retorno, n) for n in os.listdir(retorno) if n.endswith(".html"))
+    # deque.html is the web page the feedback links into, tested with the page.
+    paginas = sorted(os.path.join(retorno, n) for n in os.listdir(retorno) if n.endswith(".html") and n != "deque.html")
     r = subprocess.run([node, os.path.join(fonte, "check", "tests", "retorno.mjs"), fonte, *paginas])
     if r.returncode == 77:
         sys.exit(77)
@@ -457,6 +466,96 @@ def planilha_():
         falha(f"LibreOffice under pt-BR reads the gradebook as {linhas}, expected {esperadas}, the scores numbers")
 
 
-{"class": classe, "usage": uso, "workflow": fluxo, "page": pagina, "spreadsheet": planilha_}[modo]()
+def chamadas_Do_Link(link):
+    """The calls of a replay link, each as (name, record or None, answer),
+    the texts decoded."""
+    m = re.fullmatch(r"deque\.html#chamadas=([^#&]*)&lingua=(pt|en)", link)
+    if not m:
+        falha(f"not a replay link: {link!r}")
+        return []
+    lidas = []
+    for chamada in m.group(1).split("~"):
+        antes, resposta = chamada.split("!")
+        nome, *registro = antes.split(",")
+        decodifica = lambda campos: [urllib.parse.unquote(c, errors="strict") for c in campos]
+        lidas.append((nome, decodifica(registro) or None, decodifica(resposta.split(",")) if resposta else []))
+    return lidas
+
+
+def links_Do_Html(texto):
+    return [html.unescape(h) for h in re.findall(r'<a href="(deque\.html#[^"]*)"', texto)]
+
+
+def anel():
+    pasta = os.path.join(trabalho, "turma")
+    os.makedirs(os.path.join(pasta, "ana"))
+    m = modulos.do_Projeto(fonte)
+    trocas, _ = modulos.QUEBRADOS["final-not-moved-on-removal"]
+    open(os.path.join(pasta, "ana", "DequeEstatico.cpp"), "w").write(modulos.quebrado(m, trocas))
+    # A page of its own, so that the test holds in a build without emscripten.
+    pagina_Propria = os.path.join(trabalho, "pagina.html")
+    open(pagina_Propria, "w").write("<!DOCTYPE html><title>ring</title>\n")
+    retorno, repro = os.path.join(trabalho, "retorno"), os.path.join(trabalho, "repro")
+    argumentos = ["--json", "--steps", "2000", "--no-similarity", "--only", "model,order"]
+    r = roda([*argumentos, "--feedback", retorno, "--page", pagina_Propria, "--repro", repro, pasta])
+    verificacoes = comum.checks_De(relatorio(r)["submissions"][0])
+    if open(os.path.join(retorno, "deque.html")).read() != open(pagina_Propria).read():
+        falha("the page is not copied beside the feedback as deque.html")
+    texto = open(os.path.join(retorno, "ana.html"), encoding="utf-8").read()
+    modelo = verificacoes["model"]
+    if modelo["verdict"] != "fail" or not modelo["replay"]:
+        falha(f"the model check: {modelo['verdict']}, replay {modelo['replay']!r}")
+        return
+    # In the summary at the top and in the check's box, as the JSON gives it.
+    if links_Do_Html(texto).count(modelo["replay"]) != 2 or texto.count(">Replay on the ring</a>") != 2:
+        falha(f"the feedback does not link the model check's calls twice: {links_Do_Html(texto)}")
+    # The shortest failing sequence: its steps, then the consultation that
+    # disagreed, answered as the module answered it.
+    passos, operacao, matricula = re.fullmatch(
+        r"after ([\w, ]+): (consulta\w+)_Deque gave matricula (\d+), the contract says \d+", modelo["got"]).groups()
+    chamadas = chamadas_Do_Link(modelo["replay"])
+    mudam = [n for n, _, _ in chamadas if n.startswith(("insere", "remove"))]
+    if mudam != [p for p in passos.split(", ") if p.startswith(("insere", "remove"))] or chamadas[-1][0] != operacao or chamadas[-1][2][:2] != ["1", matricula]:
+        falha(f"the link's calls {chamadas} are not those of {modelo['got']!r}")
+    # The same calls as the check's repro program, in its order.
+    programa = open(os.path.join(repro, "ana", "repro-model.c")).read().split("int main(void)")[1]
+    no_Programa = [re.sub(r"^Deque_", "", f).replace("_Deque", "") for f in
+                   re.findall(r"\b(\w+_Deque|Deque_\w+)\(", programa)]
+    no_Programa = [f for f in no_Programa if f not in ("cria", "libera")]
+    if no_Programa != [n for n, _, _ in chamadas]:
+        falha(f"the link's calls {[n for n, _, _ in chamadas]} are not the repro's {no_Programa}")
+    # Calls that release the deque midway are no link: why, in one line.
+    ordem = verificacoes["order"]
+    if ordem["verdict"] != "fail" or ordem["replay"] is not None or "libera_Deque" not in (ordem["replay_reason"] or ""):
+        falha(f"the order check: replay {ordem['replay']!r}, reason {ordem['replay_reason']!r}")
+    if html.escape(f"No replay on the ring: {ordem['replay_reason']}.", quote=False) not in texto:
+        falha("the feedback does not say why the order check's calls are no link")
+
+    # A deque-check with no page beside it, as one built without the web
+    # page: its copy, with its files, where no page is.
+    sem = os.path.join(trabalho, "sem-pagina")
+    dados = os.path.normpath(os.path.join(os.path.dirname(os.path.realpath(deque_check)), "..", "share", "deque-check"))
+    os.makedirs(os.path.join(sem, "bin"))
+    os.makedirs(os.path.join(sem, "share"))
+    copia = os.path.join(sem, "bin", "deque-check")
+    shutil.copy2(deque_check, copia)
+    os.makedirs(os.path.join(sem, "share", "deque-check"))
+    for nome in os.listdir(dados):
+        if nome != "deque.html":
+            os.symlink(os.path.join(dados, nome), os.path.join(sem, "share", "deque-check", nome))
+    retorno_Sem = os.path.join(trabalho, "retorno-sem")
+    r = subprocess.run([copia, *argumentos, "--feedback", retorno_Sem, pasta], capture_output=True)
+    if r.returncode != 1:
+        falha(f"without a page: exit {r.returncode}, expected 1\n{r.stderr.decode(errors='replace')}")
+    texto = open(os.path.join(retorno_Sem, "ana.html"), encoding="utf-8").read()
+    if os.path.exists(os.path.join(retorno_Sem, "deque.html")) or links_Do_Html(texto):
+        falha("without a page, the feedback still links into one")
+    if texto.count("The page was not built with this deque-check: ") != 2:
+        falha("without a page, the feedback does not say so in place of the link")
+    if not comum.checks_De(relatorio(r)["submissions"][0])["model"]["replay"]:
+        falha("without a page, the JSON gives no replay link")
+
+
+{"class": classe, "usage": uso, "workflow": fluxo, "page": pagina, "replay": anel, "spreadsheet": planilha_}[modo]()
 comum.termina()
 print("ok")
