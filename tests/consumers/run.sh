@@ -42,6 +42,10 @@ case "$1" in
 install)
     rm -rf "$3"
     "$cmake" --install "$2" --prefix "$3" >/dev/null
+    # deque-check's feedback links into the web page, where the build made both.
+    if [[ -f $2/web/deque.html && -x $3/bin/deque-check ]]; then
+        cmp "$2/web/deque.html" "$3/share/deque-check/deque.html"
+    fi
     ;;
 find_package)
     rm -rf "$3"
@@ -82,6 +86,14 @@ deb)
         "$3/root/usr/bin/deque-check" --lang en --only listing,fresh "$3/quebrado/DequeEstatico.cpp" >"$3/deque-check.txt" || status=$?
         [[ $status == 1 ]] && grep -q "FAIL  listing" "$3/deque-check.txt" && grep -q "PASS  fresh" "$3/deque-check.txt" ||
             { echo "the package's deque-check (exit $status):" >&2; cat "$3/deque-check.txt" >&2; exit 1; }
+        # Its feedback links the failure into the web page, copied beside
+        # it, where the build made the page.
+        if [[ -f $2/web/deque.html ]]; then
+            status=0
+            "$3/root/usr/bin/deque-check" --lang en --only listing --feedback "$3/retorno" "$3/quebrado/DequeEstatico.cpp" >/dev/null || status=$?
+            cmp "$2/web/deque.html" "$3/retorno/deque.html" && grep -q 'href="deque.html#chamadas=' "$3/retorno/quebrado.html" ||
+                { echo "the package's deque-check gives no replay link (exit $status)" >&2; exit 1; }
+        fi
         # And its catalog, where the build made one.
         if [[ -f $3/root/usr/share/locale/pt/LC_MESSAGES/deque-check.mo ]]; then
             grep -q "^compiles .* Compila como C ou C++$" <<<"$("$3/root/usr/bin/deque-check" --lang pt --list)" ||
