@@ -29,7 +29,7 @@ namespace anel {
 // many bytes, which a browser keeps whole, even where a module prints
 // without end.
 constexpr size_t MAXIMO_DE_CHAMADAS = 64;
-constexpr size_t MAXIMO_DO_LINK = 64 * 1024;
+constexpr size_t MAXIMO_DO_LINK = size_t{64} * 1024;
 
 // The calls as the fragment "#chamadas=...", or, where they cannot be
 // written so, an empty fragment and why.
@@ -76,11 +76,17 @@ inline std::string texto(const char* s, size_t n) {
 }
 inline std::string texto(const std::string& s) { return texto(s.data(), s.size()); }
 
-// %.9g gives back the very float it was written from.
+// %.9g gives back the very float it was written from; its exponent in
+// two digits at least, as C says, where an older C runtime writes three.
 inline std::string nota(float x) {
     char t[32];
     (void)std::snprintf(t, sizeof t, "%.9g", static_cast<double>(x));
-    return t;
+    std::string r = t;
+    const size_t e = r.find('e');
+    if (e != std::string::npos && r.size() - e > 4 && r[e + 2] == '0') {
+        r.erase(e + 2, 1);
+    }
+    return r;
 }
 
 inline bool finito(const aluno& al) {
@@ -149,9 +155,9 @@ inline Ligacao chamadas(const std::vector<Feita>& feitas) {
             return sem(tr("a call is made with every allocation failing"));
         }
         const bool insere = c.funcao == Funcao::InsereInicio || c.funcao == Funcao::InsereFinal;
-        const bool consulta = c.funcao == Funcao::ConsultaInicio || c.funcao == Funcao::ConsultaFinal;
+        const bool consultou = c.funcao == Funcao::ConsultaInicio || c.funcao == Funcao::ConsultaFinal;
         if ((insere && !finito(c.al)) ||
-            (f.respondeu && consulta && f.resposta.resultado != 0 && !finito(f.resposta.al))) {
+            (f.respondeu && consultou && f.resposta.resultado != 0 && !finito(f.resposta.al))) {
             return sem(tr("a record holds a grade that is not a number or is infinite"));
         }
         l += (i == 1 ? "" : "~") + std::string(nome) + (insere ? "," + registro(c.al) : "") + "!" +

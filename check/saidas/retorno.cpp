@@ -12,6 +12,11 @@
 #include <set>
 #include <sys/stat.h>
 
+// Where deque-check's own files are, beside its program (CMake says).
+#ifndef DEQUE_CHECK_DADOS
+#define DEQUE_CHECK_DADOS "../share/deque-check"
+#endif
+
 namespace {
 
 constexpr size_t MAXIMO_NOME = 100;
@@ -314,11 +319,12 @@ Pagina pagina_Do_Anel(const std::string& pedida) {
     if (!programa.empty()) {
         // Installed, in its share folder; in the build tree, where the web
         // page's own build put it.
-        for (const std::string& p : {pasta_De(programa) + "/" DEQUE_CHECK_DADOS "/deque.html",
-                                     pasta_De(programa) + "/../web/deque.html"}) {
-            if (existe(p) && !e_Pasta(p)) {
-                return {p, {}};
-            }
+        const std::vector<std::string> lugares = {pasta_De(programa) + "/" DEQUE_CHECK_DADOS "/deque.html",
+                                                  pasta_De(programa) + "/../web/deque.html"};
+        const auto achada = std::find_if(lugares.begin(), lugares.end(),
+                                         [](const std::string& p) { return existe(p) && !e_Pasta(p); });
+        if (achada != lugares.end()) {
+            return {*achada, {}};
         }
     }
     return {{},
