@@ -129,6 +129,9 @@ void confere(const Opcoes& o) {
     if (!o.csv_Para.empty() && o.csv.empty()) {
         erro_Fatal(tr("--csv-for says which spreadsheet the gradebook is for: give --csv FILE too"));
     }
+    if (!o.pagina.empty() && o.retorno.empty()) {
+        erro_Fatal(tr("--page names the page the feedback links into: give --feedback DIR too"));
+    }
     if (o.arquivos.empty()) {
         (void)std::fputs(uso(), stderr);
         std::exit(2);

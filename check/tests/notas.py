@@ -554,6 +554,10 @@ def anel():
         falha("without a page, the feedback does not say so in place of the link")
     if not comum.checks_De(relatorio(r)["submissions"][0])["model"]["replay"]:
         falha("without a page, the JSON gives no replay link")
+    # A page with no feedback to link from is a mistake, told in one line.
+    r = roda(["--page", pagina_Propria, pasta])
+    if r.returncode != 2 or len(r.stderr.decode().splitlines()) != 1 or b"--feedback" not in r.stderr:
+        falha(f"--page without --feedback: exit {r.returncode}, {r.stderr.decode(errors='replace')!r}")
 
 
 {"class": classe, "usage": uso, "workflow": fluxo, "page": pagina, "replay": anel, "spreadsheet": planilha_}[modo]()
