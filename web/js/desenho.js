@@ -943,9 +943,12 @@ export function descreve(e, anterior = null) {
     const foco = focoDe(e);
     if (foco) efeitos.push({ tipo: 'foco', ...foco });
     const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
-    // In line mode the lit statement is in view too, at any width.
-    const aceso = sub && acesas.modulo ? [acesas.modulo] : [];
-    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...aceso, ...transcricao] });
+    // In line mode the lit statement is in view too, at any width; before
+    // Next while the learner is asked what it writes, as Next waits then.
+    const simula = e.previsao.pergunta?.instrucao;
+    const aceso = (sub || simula) && acesas.modulo ? [acesas.modulo] : [];
+    const vistas = simula ? [...aceso, ...alvos] : [...alvos, ...aceso];
+    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...vistas, ...transcricao] });
   }
   // #palco, the ring with its messages, may be held at the top of the
   // screen (on a phone): nothing else is shown under it.

@@ -300,12 +300,17 @@ for (const { largura, altura } of TELAS) {
         await confere('no memory for cria_Deque', ['[data-op="semMemoria"]']);
         await carrega('#passo=0&semmemoria&linhas=3');
         await confere('no memory: cria_Deque at return nullptr', [], { extra: aceso });
-        // Simulating: asked which slot the record goes into, answered by a
+        // Simulating: the statement asked about in view with its question,
+        // below the ring where that is held; asked the branch of a call's
+        // first test, and which slot a record goes into, answered by a
         // digit key, the misconception named.
-        await carrega('#passo=2&linhas=4');
-        await clica(aba, 'simular');
-        await clica(aba, 'passo');
-        await confere('simulating: the slot a record goes into', ['#pergunta'], { extra: largura > 400 ? aceso : [] });
+        for (const [hash, nome] of [['#passo=3&linhas', 'the branch of the next call\'s first test'],
+          ['#passo=2&linhas=4', 'the slot a record goes into']]) {
+          await carrega(hash);
+          await clica(aba, 'simular');
+          await clica(aba, 'passo');
+          await confere(`simulating: ${nome}`, ['#pergunta'], { extra: aceso });
+        }
         await tecla(aba, '0');
         assert.equal(await aba.$eval('#pergunta p', (p) => p.dataset.motivo), 'escreveLocal');
         await confere('simulating: a wrong slot and why', ['#pergunta', '[data-op="passo"]']);
