@@ -400,10 +400,17 @@ test('without JavaScript the page says what it needs, in both languages, and sho
   await aba.close();
 });
 
-test('on a desktop and at 1024 x 768, Tab goes down each column before the next', async () => {
-  for (const [largura, altura] of [[1280, 900], [1024, 768]]) {
+test('on a desktop and at 1024 x 768, Tab goes down each column before the next, in an exercise and a question too', async () => {
+  const casos = [[1280, 900], [1024, 768]].flatMap(([largura, altura]) =>
+    ['#passo=3', '#exercicio=2024', '#questao=caminho-11'].map((hash) => ({ largura, altura, hash })));
+  for (const { largura, altura, hash } of casos) {
     const aba = await abreAba(chromium.navegador, 'en-US', { largura, altura });
-    await carregaPagina(aba, pagina, '#passo=3');
+    await carregaPagina(aba, pagina, hash);
+    await esquece(aba);
+    await carregaPagina(aba, pagina, hash);
+    // From the top of the page, wherever the page put the focus: a click
+    // on the heading starts Tab there.
+    await aba.click('h1');
     // Where each stop's block of the page starts, left to right.
     const colunas = [];
     for (let k = 0; k < 80; k++) {
@@ -416,7 +423,7 @@ test('on a desktop and at 1024 x 768, Tab goes down each column before the next'
       if (onde && onde.id !== colunas.at(-1)?.id) colunas.push(onde);
     }
     const voltas = colunas.filter((c, i) => i > 0 && c.x < colunas[i - 1].x);
-    assert.deepEqual(voltas, [], `${largura} x ${altura}: ${colunas.map((c) => `${c.id}@${c.x}`).join(' ')}`);
+    assert.deepEqual(voltas, [], `${largura} x ${altura}, ${hash}: ${colunas.map((c) => `${c.id}@${c.x}`).join(' ')}`);
     assert.ok(colunas.some((c) => c.id === 'saida'), 'every block is reached');
     await aba.close();
   }
