@@ -478,7 +478,9 @@ function desenhaExercicio(no, e, t) {
   const lida = aberta && curso.partesDaTarefa(ex).includes('slot');
   no('#resposta-lida', { propriedades: { hidden: !lida } });
   no('[data-nenhuma]', { atributos: { 'aria-pressed': String(resposta.slot === 'nenhuma') } });
-  no('#dica-resposta', { texto: aberta && ex.marcando ? t('dicaMarcar', ex.marcando) : '' });
+  // With keys and a mouse, or on a touch screen: the style shows the one that fits.
+  no('#dica-resposta', { partes: aberta && ex.marcando ? [false, true].map((toque) =>
+    ({ tag: 'span', classe: toque ? 'so-toque' : 'so-teclado', texto: t('dicaMarcar', ex.marcando, toque) })) : [] });
   const falta = aberta && curso.falta(ex);
   no('#falta-confirmar', { texto: falta ? t('falta', falta) : '' });
   const qtd = curso.leQtd(resposta.qtd);

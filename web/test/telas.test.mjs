@@ -477,6 +477,32 @@ test('on a touch screen every control is a finger\'s size, and the question spea
   assert.deepEqual(visto.false.como, ['Click a slot or press its digit.']);
 });
 
+test('in an exercise, the instructions and the prompt for a slot speak of tapping on a touch screen, of keys elsewhere', async () => {
+  // Each language's words for each way; the other way's never show.
+  const palavras = [['en-US', /\btap\b/, /digit/], ['pt-BR', /\btoque\b/, /dígito/]];
+  for (const [lingua, deToque, deTeclado] of palavras) {
+    for (const toque of [false, true]) {
+      const aba = await abreAba(chromium.navegador, lingua, { largura: 360, altura: 740 });
+      await aba.setViewport({ width: 360, height: 740, hasTouch: toque, isMobile: toque });
+      await carregaPagina(aba, pagina, '#exercicio=2024');
+      await esquece(aba);
+      await carregaPagina(aba, pagina, '#exercicio=2024');
+      await depois(aba, () => aba.$eval('[data-marcar="inicio"]', (b) => b.click()));
+      const lidos = await aba.evaluate(() => ['#instrucoes-exercicio', '#dica-resposta'].map((s) => document.querySelector(s).innerText));
+      for (const lido of lidos) {
+        assert.match(lido, toque ? deToque : deTeclado, `${lingua}${toque ? ', touch' : ''}`);
+        assert.doesNotMatch(lido, toque ? deTeclado : deToque, `${lingua}${toque ? ', touch' : ''}`);
+      }
+      if (toque) {
+        const pequenos = await aba.evaluate(() => [...document.querySelectorAll('button, input')].filter((el) => el.checkVisibility())
+          .filter((el) => { const r = el.getBoundingClientRect(); return r.width < 44 || r.height < 44; }).map((el) => el.dataset.op ?? el.id));
+        assert.deepEqual(pequenos, [], 'every control a finger\'s size');
+      }
+      await aba.close();
+    }
+  }
+});
+
 test('a back step, timed (reported, not checked)', async (t) => {
   for (const [largura, altura, modo] of [[1280, 900, ''], [360, 740, ''], [1280, 900, '&linhas'], [360, 740, '&linhas']]) {
     const aba = await abreAba(chromium.navegador, 'en-US', { largura, altura });
