@@ -946,10 +946,11 @@ export function descreve(e, anterior = null) {
     if (foco) efeitos.push({ tipo: 'foco', ...foco });
     const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
     // In line mode the lit statement is in view too, at any width; before
-    // Next while the learner is asked what it writes, as Next waits then.
+    // Next while the learner is asked what it writes, as Next waits then,
+    // and with its function's name and pane if they fit.
     const simula = e.previsao.pergunta?.instrucao;
     const aceso = (sub || simula) && acesas.modulo ? [acesas.modulo] : [];
-    const vistas = simula ? [...aceso, ...alvos] : [...alvos, ...aceso];
+    const vistas = simula ? [...aceso, '#t-funcao', '[data-arquivo="src/DequeEstatico.cpp"]', ...alvos] : [...alvos, ...aceso];
     efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...vistas, ...transcricao] });
   }
   // #palco, the ring with its messages, may be held at the top of the
