@@ -9,7 +9,10 @@ if (/<\/script/i.test(codigo)) {
   console.error(`${script} holds "</script", which would end the page's script early`);
   process.exit(1);
 }
-const html = readFileSync(casca, 'utf8');
+// The style goes in without the comments and indentation that are there
+// for whoever reads the shell.
+const html = readFileSync(casca, 'utf8').replace(/(<style>)([\s\S]*?<\/style>)/g,
+  (_, abre, css) => abre + css.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\n\s+/g, '\n'));
 const partes = html.split('@PAGINA@');
 if (partes.length !== 2) {
   console.error(`${casca} must hold @PAGINA@ exactly once`);

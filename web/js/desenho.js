@@ -478,7 +478,9 @@ function desenhaExercicio(no, e, t) {
   const lida = aberta && curso.partesDaTarefa(ex).includes('slot');
   no('#resposta-lida', { propriedades: { hidden: !lida } });
   no('[data-nenhuma]', { atributos: { 'aria-pressed': String(resposta.slot === 'nenhuma') } });
-  no('#dica-resposta', { texto: aberta && ex.marcando ? t('dicaMarcar', ex.marcando) : '' });
+  // With keys and a mouse, or on a touch screen: the style shows the one that fits.
+  no('#dica-resposta', { partes: aberta && ex.marcando ? [false, true].map((toque) =>
+    ({ tag: 'span', classe: toque ? 'so-toque' : 'so-teclado', texto: t('dicaMarcar', ex.marcando, toque) })) : [] });
   const falta = aberta && curso.falta(ex);
   no('#falta-confirmar', { texto: falta ? t('falta', falta) : '' });
   const qtd = curso.leQtd(resposta.qtd);
@@ -943,9 +945,13 @@ export function descreve(e, anterior = null) {
     const foco = focoDe(e);
     if (foco) efeitos.push({ tipo: 'foco', ...foco });
     const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
-    // In line mode the lit statement is in view too, at any width.
-    const aceso = sub && acesas.modulo ? [acesas.modulo] : [];
-    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...aceso, ...transcricao] });
+    // In line mode the lit statement is in view too, at any width; before
+    // Next while the learner is asked what it writes, as Next waits then,
+    // and with its function's name and pane if they fit.
+    const simula = e.previsao.pergunta?.instrucao;
+    const aceso = (sub || simula) && acesas.modulo ? [acesas.modulo] : [];
+    const vistas = simula ? [...aceso, '#t-funcao', '[data-arquivo="src/DequeEstatico.cpp"]', ...alvos] : [...alvos, ...aceso];
+    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...vistas, ...transcricao] });
   }
   // #palco, the ring with its messages, may be held at the top of the
   // screen (on a phone): nothing else is shown under it.

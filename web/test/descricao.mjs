@@ -23,7 +23,7 @@ export const efeito = (d, tipo) => d.efeitos.filter((e) => e.tipo === tipo);
 // Words that would give away an English text left on the Portuguese page.
 const INGLES = new Set(['the', 'of', 'and', 'is', 'to', 'slot', 'slots', 'step', 'steps', 'returned', 'handle',
   'from', 'into', 'with', 'not', 'it', 'its', 'your', 'you', 'was', 'has', 'this', 'that', 'which', 'will', 'after',
-  'before', 'click', 'press', 'where', 'stand', 'stands', 'empty', 'full', 'old', 'next', 'back', 'start', 'over',
+  'before', 'click', 'tap', 'press', 'where', 'stand', 'stands', 'empty', 'full', 'old', 'next', 'back', 'start', 'over',
   'read', 'written', 'right', 'wrong', 'said', 'statement', 'line', 'exercise', 'confirm', 'returns', 'operation']);
 
 // The first English word of what a learner reads in description `d` of

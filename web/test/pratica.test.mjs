@@ -401,8 +401,10 @@ describe('an exercise', () => {
     const { e, acoes } = await abre('#exercicio=2024');
     assert.equal(await acoes.confirmar(e), e, 'nothing said: nothing runs');
     const marcados = await faz(acoes, e, ['marcar', 'inicio'], ['escolheSlot', 0], ['marcar', 'final']);
-    assert.equal(texto(descreve(marcados), '#dica-resposta'),
-      'Now the slot where final will stand: click it on the ring or press its digit.', 'a prompt once a marker is picked');
+    // For keys and a mouse, and for a touch screen: the style shows one.
+    assert.deepEqual(descreve(marcados).nos['#dica-resposta'].partes.map((p) => [p.classe, p.texto]), [
+      ['so-teclado', 'Now the slot where final will stand: click it on the ring or press its digit.'],
+      ['so-toque', 'Now the slot where final will stand: tap it on the ring.']], 'a prompt once a marker is picked');
     const mal = await faz(acoes, marcados, ['escolheSlot', 9], ['resultado', 1], ['digita', 'resposta-qtd', '11']);
     const d = descreve(mal);
     assert.equal(desligado(d, 'confirmar'), true);

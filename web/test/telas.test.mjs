@@ -300,12 +300,17 @@ for (const { largura, altura } of TELAS) {
         await confere('no memory for cria_Deque', ['[data-op="semMemoria"]']);
         await carrega('#passo=0&semmemoria&linhas=3');
         await confere('no memory: cria_Deque at return nullptr', [], { extra: aceso });
-        // Simulating: asked which slot the record goes into, answered by a
+        // Simulating: the statement asked about in view with its question,
+        // below the ring where that is held; asked the branch of a call's
+        // first test, and which slot a record goes into, answered by a
         // digit key, the misconception named.
-        await carrega('#passo=2&linhas=4');
-        await clica(aba, 'simular');
-        await clica(aba, 'passo');
-        await confere('simulating: the slot a record goes into', ['#pergunta'], { extra: largura > 400 ? aceso : [] });
+        for (const [hash, nome] of [['#passo=3&linhas', 'the branch of the next call\'s first test'],
+          ['#passo=2&linhas=4', 'the slot a record goes into']]) {
+          await carrega(hash);
+          await clica(aba, 'simular');
+          await clica(aba, 'passo');
+          await confere(`simulating: ${nome}`, ['#pergunta'], { extra: aceso });
+        }
         await tecla(aba, '0');
         assert.equal(await aba.$eval('#pergunta p', (p) => p.dataset.motivo), 'escreveLocal');
         await confere('simulating: a wrong slot and why', ['#pergunta', '[data-op="passo"]']);
@@ -395,10 +400,17 @@ test('without JavaScript the page says what it needs, in both languages, and sho
   await aba.close();
 });
 
-test('on a desktop and at 1024 x 768, Tab goes down each column before the next', async () => {
-  for (const [largura, altura] of [[1280, 900], [1024, 768]]) {
+test('on a desktop and at 1024 x 768, Tab goes down each column before the next, in an exercise and a question too', async () => {
+  const casos = [[1280, 900], [1024, 768]].flatMap(([largura, altura]) =>
+    ['#passo=3', '#exercicio=2024', '#questao=caminho-11'].map((hash) => ({ largura, altura, hash })));
+  for (const { largura, altura, hash } of casos) {
     const aba = await abreAba(chromium.navegador, 'en-US', { largura, altura });
-    await carregaPagina(aba, pagina, '#passo=3');
+    await carregaPagina(aba, pagina, hash);
+    await esquece(aba);
+    await carregaPagina(aba, pagina, hash);
+    // From the top of the page, wherever the page put the focus: a click
+    // on the heading starts Tab there.
+    await aba.click('h1');
     // Where each stop's block of the page starts, left to right.
     const colunas = [];
     for (let k = 0; k < 80; k++) {
@@ -411,7 +423,7 @@ test('on a desktop and at 1024 x 768, Tab goes down each column before the next'
       if (onde && onde.id !== colunas.at(-1)?.id) colunas.push(onde);
     }
     const voltas = colunas.filter((c, i) => i > 0 && c.x < colunas[i - 1].x);
-    assert.deepEqual(voltas, [], `${largura} x ${altura}: ${colunas.map((c) => `${c.id}@${c.x}`).join(' ')}`);
+    assert.deepEqual(voltas, [], `${largura} x ${altura}, ${hash}: ${colunas.map((c) => `${c.id}@${c.x}`).join(' ')}`);
     assert.ok(colunas.some((c) => c.id === 'saida'), 'every block is reached');
     await aba.close();
   }
@@ -463,6 +475,32 @@ test('on a touch screen every control is a finger\'s size, and the question spea
   }
   assert.deepEqual(visto.true, { pequenos: 0, como: ['Tap a slot, on the ring or on the buttons below.'] });
   assert.deepEqual(visto.false.como, ['Click a slot or press its digit.']);
+});
+
+test('in an exercise, the instructions and the prompt for a slot speak of tapping on a touch screen, of keys elsewhere', async () => {
+  // Each language's words for each way; the other way's never show.
+  const palavras = [['en-US', /\btap\b/, /digit/], ['pt-BR', /\btoque\b/, /dígito/]];
+  for (const [lingua, deToque, deTeclado] of palavras) {
+    for (const toque of [false, true]) {
+      const aba = await abreAba(chromium.navegador, lingua, { largura: 360, altura: 740 });
+      await aba.setViewport({ width: 360, height: 740, hasTouch: toque, isMobile: toque });
+      await carregaPagina(aba, pagina, '#exercicio=2024');
+      await esquece(aba);
+      await carregaPagina(aba, pagina, '#exercicio=2024');
+      await depois(aba, () => aba.$eval('[data-marcar="inicio"]', (b) => b.click()));
+      const lidos = await aba.evaluate(() => ['#instrucoes-exercicio', '#dica-resposta'].map((s) => document.querySelector(s).innerText));
+      for (const lido of lidos) {
+        assert.match(lido, toque ? deToque : deTeclado, `${lingua}${toque ? ', touch' : ''}`);
+        assert.doesNotMatch(lido, toque ? deTeclado : deToque, `${lingua}${toque ? ', touch' : ''}`);
+      }
+      if (toque) {
+        const pequenos = await aba.evaluate(() => [...document.querySelectorAll('button, input')].filter((el) => el.checkVisibility())
+          .filter((el) => { const r = el.getBoundingClientRect(); return r.width < 44 || r.height < 44; }).map((el) => el.dataset.op ?? el.id));
+        assert.deepEqual(pequenos, [], 'every control a finger\'s size');
+      }
+      await aba.close();
+    }
+  }
 });
 
 test('a back step, timed (reported, not checked)', async (t) => {

@@ -238,6 +238,9 @@ export default {
   instrucoesExercicio: 'Carry out each call yourself before the module runs it: place `inicio` and `final` where ' +
     'they will stand (pick the marker, then a slot, by click or digit key), even where they already are, set `qtd`, ' +
     'say what the call returns and, for a consultation, which slot it reads. Then confirm.',
+  instrucoesExercicioToque: 'Carry out each call yourself before the module runs it: place `inicio` and `final` where ' +
+    'they will stand (tap the marker, then a slot on the ring), even where they already are, set `qtd`, ' +
+    'say what the call returns and, for a consultation, which slot it reads. Then confirm.',
   tarefa: (k, n, funcao, c) => `Operation ${k} of ${n}: ` +
     `\`${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})\`` +
     (c ? ` with al = matricula ${c.matricula}, nome "${c.nome}".` : '.'),
@@ -340,8 +343,8 @@ export default {
   // mistake, the summary as mistakes.
   antesDaTarefa: (inicio, final, qtd) => `Before it: inicio at slot ${inicio}, final at slot ${final}, qtd ${qtd}.`,
   nenhumaLida: 'reads none (refused)',
-  dicaMarcar: (m) => `Now the slot ${m === 'slot' ? 'the call reads' : `where ${m} will stand`}: click it on the ` +
-    'ring or press its digit.',
+  dicaMarcar: (m, toque) => `Now the slot ${m === 'slot' ? 'the call reads' : `where ${m} will stand`}: ` +
+    (toque ? 'tap it on the ring.' : 'click it on the ring or press its digit.'),
   novoExercicio: 'New exercise',
   retoma: 'Back to the exercise',
   deixado: (semente, op, placar) => `You left exercise ${semente}` +

@@ -303,6 +303,9 @@ export default {
   instrucoesExercicio: 'Faça cada chamada você mesmo antes de o módulo rodá-la: ponha `inicio` e `final` onde ' +
     'vão ficar (escolha o marcador e depois a posição, com clique ou com a tecla do dígito), mesmo onde já estão, ' +
     'escreva `qtd`, diga o que a chamada devolve e, numa consulta, que posição ela lê. Depois confirme.',
+  instrucoesExercicioToque: 'Faça cada chamada você mesmo antes de o módulo rodá-la: ponha `inicio` e `final` onde ' +
+    'vão ficar (toque no marcador e depois na posição, no anel), mesmo onde já estão, ' +
+    'escreva `qtd`, diga o que a chamada devolve e, numa consulta, que posição ela lê. Depois confirme.',
   tarefa: (k, n, funcao, c) => `Operação ${k} de ${n}: ` +
     `\`${funcao}(dq${c ? ', al' : funcao.startsWith('consulta') ? ', &al' : ''})\`` +
     (c ? ` com al = matricula ${c.matricula}, nome "${c.nome}".` : '.'),
@@ -408,8 +411,8 @@ export default {
   antesDaTarefa: (inicio, final, qtd) => `Antes dela: inicio na posição ${inicio}, final na posição ${final}, ` +
     `qtd ${qtd}.`,
   nenhumaLida: 'não lê nenhuma (recusa)',
-  dicaMarcar: (m) => `Agora a posição ${m === 'slot' ? 'que a chamada lê' : `onde ${m} vai ficar`}: clique nela no ` +
-    'anel ou tecle o dígito.',
+  dicaMarcar: (m, toque) => `Agora a posição ${m === 'slot' ? 'que a chamada lê' : `onde ${m} vai ficar`}: ` +
+    (toque ? 'toque nela no anel.' : 'clique nela no anel ou tecle o dígito.'),
   novoExercicio: 'Novo exercício',
   retoma: 'Voltar ao exercício',
   deixado: (semente, op, placar) => `Você saiu do exercício ${semente}` +
