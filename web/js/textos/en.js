@@ -437,7 +437,7 @@ export default {
   'enunciado.caminho': () => 'Which calls bring the deque on the ring to the state below? Build the sequence (up to ' +
     'six calls), then confirm: the module runs your calls, and the state they leave decides.',
   'enunciado.listagem': () => 'What does `imprime_Deque(dq)` print now? Pick the records in the order it lists them ' +
-    '(a button, a slot on the ring or its digit key); pick none if it prints nothing. Then confirm: the module prints, ' +
+    '(a button or a slot on the ring, or on a keyboard its digit); pick none if it prints nothing. Then confirm: the module prints, ' +
     'and its listing decides.',
   'enunciado.origem': (al) => `The ring shows the deque before one call; below is a state after it. Is that state ` +
     `reachable by one call, and by which? \`al\` holds matricula ${al.matricula}. Each call is run on the module.`,

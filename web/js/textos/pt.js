@@ -506,7 +506,7 @@ export default {
   'enunciado.caminho': () => 'Que chamadas levam o deque do anel ao estado abaixo? Monte a sequência (até seis ' +
     'chamadas) e confirme: o módulo roda as suas chamadas, e o estado em que elas o deixam decide.',
   'enunciado.listagem': () => 'O que `imprime_Deque(dq)` imprime agora? Escolha os registros na ordem em que ela os ' +
-    'lista (um botão, uma posição no anel ou o seu dígito); não escolha nenhum se ela não imprime nada. Depois ' +
+    'lista (um botão ou uma posição no anel, ou no teclado o seu dígito); não escolha nenhum se ela não imprime nada. Depois ' +
     'confirme: o módulo imprime, e a listagem dele decide.',
   'enunciado.origem': (al) => `O anel mostra o deque antes de uma chamada; abaixo está um estado depois dela. Uma ` +
     `chamada só chega a esse estado? Qual? \`al\` guarda a matrícula ${al.matricula}. Cada chamada roda no módulo.`,
