@@ -246,7 +246,7 @@ function impedimentos(e, sub) {
   else if (e.replay) motivos.push(ops.length < e.replay.passos.length ? 'impedidoReplay' : 'impedidoFimReplay');
   else if (ops.length > 0) motivos.push('impedidoDestacado');
   if (e.replay && e.replay.primeira === null) motivos.push('impedidoSemDiferenca');
-  if (noInicio(e, sub)) motivos.push(e.linhas.ligado ? 'impedidoInicioLinhas' : 'impedidoInicio');
+  if (noInicio(e, sub)) motivos.push(e.replay ? 'impedidoInicioReplay' : e.linhas.ligado ? 'impedidoInicioLinhas' : 'impedidoInicio');
   return motivos;
 }
 
@@ -824,7 +824,8 @@ function desenhaChamada(no, e, t, sub) {
   if (!sub) return;
   const { ultima, capacidade } = e.programa;
   const linhaMain = ultima.linha && linhasDe(e.fontes.main)[ultima.linha - 1].trim();
-  const origem = ultima.linha ? t('chamadaPrograma', ultima.linha, linhaMain) : t('chamadaPropria');
+  const origem = ultima.linha ? t('chamadaPrograma', ultima.linha, linhaMain)
+    : e.replay ? t('chamadaReplay', e.ops.length) : t('chamadaPropria');
   const argumentos = [t('argDq', !ultima.dq)];
   if (FUNCOES[ultima.funcao].insere) {
     const r = registroDe(ultima, capacidade);

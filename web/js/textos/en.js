@@ -219,6 +219,7 @@ export default {
   tChamada: 'The call and its variables',
   chamadaPrograma: (linha, codigo) => `Called from src/main.cpp, line ${linha}: \`${codigo}\``,
   chamadaPropria: 'Called from this page: one of your own operations.',
+  chamadaReplay: (k) => `Called from this page: call ${k} of the replay.`,
   argDq: (nulo) => (nulo ? '`dq` = null: there is no deque.' : '`dq`: the handle of the deque\'s block.'),
   argAl: (r) => `\`al\`, a copy of the caller's record: matricula ${r.matricula}, nome "${r.nome}", ` +
     `n1 ${r.n1}, n2 ${r.n2}, n3 ${r.n3}.`,
@@ -385,6 +386,7 @@ export default {
   passoReplay: (k, n) => `Replay: ${k} of ${n} calls made.`,
   impedidoReplay: () => 'Play all, Autoplay and No memory are off in a replay; Next step makes its next call.',
   impedidoSemDiferenca: () => 'Go to the first difference: your module answered every call as the project\'s does.',
+  impedidoInicioReplay: () => 'Back: no call of the replay is made yet.',
   impedidoFimReplay: () => 'Next step: that was the replay\'s last call. Go back, or start over with the program.',
   chamadasRecusadas: (motivo, k) => 'The address names calls to replay that this page cannot read' +
     (k ? ` (at call ${k})` : '') + ': ' + ({

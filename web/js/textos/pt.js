@@ -284,6 +284,7 @@ export default {
   tChamada: 'A chamada e as suas variáveis',
   chamadaPrograma: (linha, codigo) => `Chamada de src/main.cpp, linha ${linha}: \`${codigo}\``,
   chamadaPropria: 'Chamada desta página: uma das suas operações.',
+  chamadaReplay: (k) => `Chamada desta página: a chamada ${k} da reprodução.`,
   argDq: (nulo) => (nulo ? '`dq` = null: não há deque.' : '`dq`: o ponteiro para o bloco do deque.'),
   argAl: (r) => `\`al\`, uma cópia do registro de quem chama: matricula ${r.matricula}, nome "${r.nome}", ` +
     `n1 ${r.n1}, n2 ${r.n2}, n3 ${r.n3}.`,
@@ -455,6 +456,7 @@ export default {
     'passo faz a chamada seguinte.',
   impedidoSemDiferenca: () => 'Ir para a primeira diferença: o seu módulo respondeu a todas as chamadas como o do ' +
     'projeto responde.',
+  impedidoInicioReplay: () => 'Voltar: nenhuma chamada da reprodução foi feita ainda.',
   impedidoFimReplay: () => 'Próximo passo: essa foi a última chamada da reprodução. Volte, ou recomece com o programa.',
   chamadasRecusadas: (motivo, k) => 'O endereço indica chamadas para reproduzir que esta página não sabe ler' +
     (k ? ` (na chamada ${k})` : '') + ': ' + ({
