@@ -49,9 +49,11 @@ export function criaAcoes({ retrato }) {
   const vaiPara = (e, passo, ops) => mostra(e, chaveDe({ passo, semMemoria: e.semMemoria, ops }),
     { ops: [...ops], exercicio: null, questao: null, replay: null, deixado: deixadoDe(e) });
 
-  // A replay with its first `k` calls made on a fresh deque.
+  // A replay's first `k` calls, as the learner's own operations on a fresh
+  // deque; and the replay with them made.
+  const chamadasAte = (chamadas, k) => chamadas.slice(0, k).map(({ op, campos }) => (campos ? { op, campos } : { op }));
   const noReplay = (e, k) => {
-    const ops = e.replay.passos.slice(0, k).map(({ op, campos }) => (campos ? { op, campos } : { op }));
+    const ops = chamadasAte(e.replay.passos, k);
     return mostra(e, chaveDe({ passo: 0, ops }), { ops });
   };
 
@@ -60,8 +62,7 @@ export function criaAcoes({ retrato }) {
   async function abreReplay(e, { endereco, chamadas }) {
     const reais = [];
     for (let k = 1; k <= chamadas.length; k++) {
-      const ops = chamadas.slice(0, k).map(({ op, campos }) => (campos ? { op, campos } : { op }));
-      reais.push(respostaReal(chamadas[k - 1].op, await retrato(chaveDe({ passo: 0, ops }))));
+      reais.push(respostaReal(chamadas[k - 1].op, await retrato(chaveDe({ passo: 0, ops: chamadasAte(chamadas, k) }))));
     }
     const replay = { endereco, ...compara(chamadas, reais) };
     return noReplay({ ...e, replay, semMemoria: false, exercicio: null, questao: null, deixado: deixadoDe(e),

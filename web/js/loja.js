@@ -67,7 +67,7 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
 }
 
 // The program can play on: it has not ended, and neither the learner's own
-// operations nor an exercise have set it aside.
+// operations nor an exercise, a question or a replay have set it aside.
 export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && !e.exercicio && !e.questao && !e.replay;
 
 // The sub-step on screen in line mode (1 to the number the last call ran),

@@ -45,7 +45,9 @@ function leCampos(partes) {
 }
 
 // A record the learner's module copied out: its name as the bytes it
-// printed, however long.
+// gave, however long. The other fields are read as an insertion's are, the
+// name set apart, since a record the page would refuse to insert may still
+// be what a module copied.
 function leCopia(partes) {
   const lido = leCampos(partes.length === CAMPOS.length ? [partes[0], 'x', ...partes.slice(2)] : partes);
   if (lido.recusa) return lido;
