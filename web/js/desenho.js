@@ -572,7 +572,8 @@ function desenhaReplay(no, e, t) {
   no('#resumo-replay', { texto: t('resumoReplay', r.passos.length, r.primeira === null ? null : r.primeira + 1,
     r.primeira === null ? null : chamadaReplay(r.passos[r.primeira])) });
   const linhaDaTabela = (p, i) => {
-    const marcas = p.fora.map((f) => t(`replayDifere.${f}`));
+    // A dead call's answer already says so.
+    const marcas = p.fora.filter((f) => f !== 'morreu').map((f) => t(`replayDifere.${f}`));
     const primeira = i === r.primeira;
     return { tag: 'tr', atributos: { 'data-difere': p.fora.length > 0, 'data-primeira': primeira, 'aria-current': i === k - 1 ? 'step' : null },
       filhos: [
@@ -1016,7 +1017,9 @@ export function descreve(e, anterior = null) {
     const transcricao = chamou && programa.novas > 0 ? ['#transcricao'] : [];
     // In line mode the lit statement is in view too, at any width.
     const aceso = sub && acesas.modulo ? [acesas.modulo] : [];
-    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...aceso, ...transcricao] });
+    // A replay's call beside both answers, as far as the rest leaves room.
+    const replay = e.replay ? ['#chamada-replay'] : [];
+    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...alvos, ...aceso, ...transcricao, ...replay] });
   }
   // #palco, the ring with its messages, may be held at the top of the
   // screen (on a phone): nothing else is shown under it.
