@@ -23,7 +23,8 @@ export default [
   },
   {
     // Their functions evaluated inside the page.
-    files: ['test/pagina.test.mjs', 'test/telas.test.mjs', 'test/questoes-pagina.test.mjs', 'test/navegador.mjs'],
+    files: ['test/pagina.test.mjs', 'test/telas.test.mjs', 'test/questoes-pagina.test.mjs', 'test/reproducao-pagina.test.mjs',
+      'test/navegador.mjs'],
     languageOptions: { globals: globals.browser },
   },
 ];

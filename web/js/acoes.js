@@ -15,6 +15,7 @@ import { anota, novaPrevisao, parteAtual, pedeSlot, perguntaPara, pontua, respos
 import { corrigeInstrucao, escritaDe, perguntaDaInstrucao, verdadeDe } from './simulacao.js';
 import { escolheSemente } from './inclinacao.js';
 import * as questoes from './questoes.js';
+import { compara, respostaReal } from './reproducao.js';
 import { sementeNova } from './sorteio.js';
 
 // Seeds drawn for a new exercise, of which the one that leans most toward
@@ -46,14 +47,34 @@ export function criaAcoes({ retrato }) {
   // The run held at `passo`, with the learner's `ops` made on it; an
   // exercise under way is left, and kept to go back to.
   const vaiPara = (e, passo, ops) => mostra(e, chaveDe({ passo, semMemoria: e.semMemoria, ops }),
-    { ops: [...ops], exercicio: null, questao: null, deixado: deixadoDe(e) });
+    { ops: [...ops], exercicio: null, questao: null, replay: null, deixado: deixadoDe(e) });
+
+  // A replay's first `k` calls, as the learner's own operations on a fresh
+  // deque; and the replay with them made.
+  const chamadasAte = (chamadas, k) => chamadas.slice(0, k).map(({ op, campos }) => (campos ? { op, campos } : { op }));
+  const noReplay = (e, k) => {
+    const ops = chamadasAte(e.replay.passos, k);
+    return mostra(e, chaveDe({ passo: 0, ops }), { ops });
+  };
+
+  // A replay's calls made one after another on the project's module for
+  // its answers, held beside the learner's; then the fresh deque shown.
+  async function abreReplay(e, { endereco, chamadas }) {
+    const reais = [];
+    for (let k = 1; k <= chamadas.length; k++) {
+      reais.push(respostaReal(chamadas[k - 1].op, await retrato(chaveDe({ passo: 0, ops: chamadasAte(chamadas, k) }))));
+    }
+    const replay = { endereco, ...compara(chamadas, reais) };
+    return noReplay({ ...e, replay, semMemoria: false, exercicio: null, questao: null, deixado: deixadoDe(e),
+      linhas: { ...e.linhas, linha: null } }, 0);
+  }
 
   // The exercise of seed `semente`: a fresh deque brought to its start by
   // real calls, and the answer to its first operation opened.
   async function comecaExercicio(e, semente, foco = null) {
     const novo = curso.comeca(semente, foco);
     return mostra(e, chaveDe({ passo: 0, ops: novo.exercicio.preparo }), { ops: [], linhas: { ...e.linhas, ligado: false, linha: null },
-      semMemoria: false, questao: null, exercicio: curso.abreResposta(novo), deixado: null });
+      semMemoria: false, questao: null, replay: null, exercicio: curso.abreResposta(novo), deixado: null });
   }
 
   // The slot the last call read, as its statements say (null: none).
@@ -96,7 +117,7 @@ export function criaAcoes({ retrato }) {
     const programa = await retrato(chave);
     const mostrado = await questoes.mostra(q, retrato);
     return naTela(e, chave, programa, { ops: [], linhas: { ...e.linhas, ligado: false, linha: null }, semMemoria: false, exercicio: null,
-      deixado: deixadoDe(e), tipoQuestao: tipo, questao: questoes.abre(q, mostrado, placar) });
+      replay: null, deixado: deixadoDe(e), tipoQuestao: tipo, questao: questoes.abre(q, mostrado, placar) });
   }
 
   // A question as an address left it: its answer chosen again and, if it
@@ -233,6 +254,7 @@ export function criaAcoes({ retrato }) {
       const aberto = await restauraExercicio(antes, alvo);
       return feito(aberto.exercicio && e.exercicio ? { ...aberto, deixado: deixadoDe(e) } : aberto, 'restaura');
     }
+    if (alvo?.replay) return feito(await abreReplay(antes, alvo.replay), 'restaura');
     if (alvo?.progresso) return feito(await retomaQuestao(antes, alvo.questao, alvo.progresso), 'restaura');
     if (alvo?.questao) return feito(await comecaQuestao(antes, alvo.questao.tipo, alvo.questao.semente), 'restaura');
     const valido = alvo && alvo.passo <= e.total && (alvo.passo < e.total || alvo.ops.length === 0) &&
@@ -246,7 +268,9 @@ export function criaAcoes({ retrato }) {
       }
     }
     return feito({ ...(await vaiPara({ ...antes, semMemoria: false, linhas: { ...e.linhas, ligado: false, linha: null } }, 0, [])),
-      aviso: alvo?.invalida ? [alvo.invalida.erro, alvo.invalida.texto] : 'enderecoInvalido' }, 'restaura');
+      aviso: alvo?.invalida ? [alvo.invalida.erro, alvo.invalida.texto]
+        : alvo?.chamadasRecusadas ? ['chamadasRecusadas', alvo.chamadasRecusadas.recusa, alvo.chamadasRecusadas.chamada]
+          : 'enderecoInvalido' }, 'restaura');
   }
 
   // A new exercise: of seed `semente` if one is given, else of the drawn
@@ -269,6 +293,12 @@ export function criaAcoes({ retrato }) {
 
     restaura,
 
+    // A replay's first call where the two modules differ, made.
+    async primeiraDiferenca(e) {
+      if (e.replay?.primeira == null || e.previsao.pergunta) return e;
+      return feito(await noReplay(deixa(e), e.replay.primeira + 1), 'primeiraDiferenca');
+    },
+
     // In line mode, the next statement of the call on screen, the call
     // returned, or the first statement of the next call.
     passo(e) {
@@ -280,6 +310,11 @@ export function criaAcoes({ retrato }) {
         const pergunta = seguinte !== null && simulaLinha(antes, seguinte);
         if (pergunta) return feito({ ...antes, previsao: { ...antes.previsao, pergunta } }, 'passo');
         return feito(naLinha(antes, seguinte), 'passo');
+      }
+      // A replay's next call, in line mode from its first statement.
+      if (e.replay && e.ops.length < e.replay.passos.length) {
+        return noReplay(deixa(e), e.ops.length + 1).then((depois) =>
+          feito(e.linhas.ligado && passosDaUltima(depois) > 0 ? naLinha(depois, 1) : depois, 'passo'));
       }
       if (!podeAvancar(e)) return e;
       const chave = escreveEndereco({ passo: e.programa.passo + 1, ops: [] });
@@ -294,6 +329,7 @@ export function criaAcoes({ retrato }) {
         if (antes !== 'anterior') return feito(naLinha(deixa(e), antes), 'volta');
       }
       const { passo } = e.programa;
+      if (e.replay) return e.ops.length > 0 ? feito(await noReplay(deixa(e), e.ops.length - 1), 'volta') : e;
       if (e.ops.length > 0) return feito(await vaiPara(deixa(e), passo, e.ops.slice(0, -1)), 'volta');
       if (passo > 0) return feito(await vaiPara(deixa(e), passo - 1, []), 'volta');
       return e;
@@ -365,7 +401,7 @@ export function criaAcoes({ retrato }) {
     // The program again, with no memory for its deque or with it, at the
     // same step and with the same operations of the learner's.
     async semMemoria(e) {
-      if (e.exercicio || e.questao) return e;
+      if (e.exercicio || e.questao || e.replay) return e;
       return feito(await vaiPara({ ...deixa(e), semMemoria: !e.semMemoria }, e.programa.passo, e.ops), 'semMemoria');
     },
 
@@ -528,7 +564,9 @@ export function criaAcoes({ retrato }) {
     // fields are read, or a refusal that names the field.
     async propria(e, op) {
       if (e.programa.liberado || e.previsao.pergunta || e.exercicio || e.questao) return e;
-      const antes = deixa(e);
+      // An operation of the learner's own leaves a replay: the deque on
+      // screen is then theirs.
+      const antes = { ...deixa(e), replay: null };
       const funcao = funcaoDaPropria(op);
       let pendente = { tipo: 'propria', op, entrada: { op } };
       if (FUNCOES[funcao].insere) {

@@ -16,7 +16,7 @@
 // - fixo: the element that may be held at the top of the screen.
 import { partesDoNome, nomeComoTexto } from './bloco.js';
 import { BYTES_DO_NOME, bytesDe, CAMPOS, notaCurta } from './entrada.js';
-import { efeito, FUNCOES, ganho, ocupados, PROPRIAS, recusou, vista } from './estado.js';
+import { efeito, FUNCOES, funcaoDaPropria, ganho, ocupados, PROPRIAS, recusou, vista } from './estado.js';
 import { funcoesDe, linhasDe, linhasTraduzidas } from './fontes.js';
 import * as curso from './exercicio.js';
 import { subpasso, trecho } from './instrucoes.js';
@@ -33,11 +33,12 @@ export const comCodigo = (texto) => texto.split('`').map((parte, i) => (i % 2 ? 
 // may print; and what each action brings into view besides the ring and the
 // messages beside it.
 const DE_PASSO = ['volta', 'passo', 'tudo', 'auto', 'novo'];
-const CHAMAM = new Set([...DE_PASSO, 'responde', 'irPasso', 'restaura']);
+const CHAMAM = new Set([...DE_PASSO, 'responde', 'irPasso', 'restaura', 'primeiraDiferenca']);
 const CONTROLE = {
   irPasso: ['#ir-passo'],
   recusaPasso: ['#ir-passo', '#erro-ir-passo'],
   restaura: [],
+  primeiraDiferenca: ['#chamada-replay', '[data-op="primeiraDiferenca"]'],
 };
 const controleDe = ({ acao, campo, op, origem, marcador, resultado, fim }, exercicio) => {
   if (acao === 'recusaCampo') return [`#${campo}`, `#erro-${campo}`, `[data-op="${op}"]`];
@@ -242,8 +243,10 @@ function impedimentos(e, sub) {
   if (e.exercicio) motivos.push('impedidoExercicio');
   else if (e.questao) motivos.push('impedidoQuestao');
   else if (programa.terminou) motivos.push('impedidoFim');
+  else if (e.replay) motivos.push(ops.length < e.replay.passos.length ? 'impedidoReplay' : 'impedidoFimReplay');
   else if (ops.length > 0) motivos.push('impedidoDestacado');
-  if (noInicio(e, sub)) motivos.push(e.linhas.ligado ? 'impedidoInicioLinhas' : 'impedidoInicio');
+  if (e.replay && e.replay.primeira === null) motivos.push('impedidoSemDiferenca');
+  if (noInicio(e, sub)) motivos.push(e.replay ? 'impedidoInicioReplay' : e.linhas.ligado ? 'impedidoInicioLinhas' : 'impedidoInicio');
   return motivos;
 }
 
@@ -252,13 +255,15 @@ function desenhaControles(no, e, t, sub) {
   const pergunta = Boolean(previsao.pergunta);
   const dentro = sub !== null; // in line mode, inside a call
   const desligado = {
-    passo: pergunta || (!dentro && !podeAvancar(e)),
+    passo: pergunta || (!dentro && !podeAvancar(e) && !(e.replay && ops.length < e.replay.passos.length)),
     tudo: !podeAvancar(e),
     auto: !podeAvancar(e) && !dentro && !auto.ligado,
     volta: noInicio(e, sub) || Boolean(e.exercicio) || Boolean(e.questao),
     novo: false,
     linhas: Boolean(e.exercicio || e.questao),
-    semMemoria: Boolean(e.exercicio || e.questao),
+    semMemoria: Boolean(e.exercicio || e.questao || e.replay),
+    // Shown only during a replay.
+    primeiraDiferenca: Boolean(e.replay) && (pergunta || e.replay.primeira === null),
     prever: Boolean(e.exercicio || e.questao),
     // Shown only during a question.
     questaoConfirma: Boolean(e.questao && questoes.falta(e.questao)),
@@ -285,7 +290,8 @@ function desenhaControles(no, e, t, sub) {
   no('#velocidade', { propriedades: { value: auto.velocidade } });
   no('#placar', { texto: placar(previsao) });
   const passoAtual = e.exercicio ? t('passoExercicio', e.exercicio.semente)
-    : e.questao ? t('passoQuestao', questoes.escreveQuestao(e.questao.q)) : ops.length > 0 ? t('passoProprio', programa.passo, e.total, ops.length)
+    : e.questao ? t('passoQuestao', questoes.escreveQuestao(e.questao.q))
+      : e.replay ? t('passoReplay', ops.length, e.replay.passos.length) : ops.length > 0 ? t('passoProprio', programa.passo, e.total, ops.length)
       : t('passoAtual', programa.passo, e.total, programa.doPasso.funcao, programa.doPasso.linha);
   // A statement of a helper the call made names the helper.
   no('#passo-atual', { texto: dentro ? `${passoAtual} ${t('passoLinha', sub.j, sub.n,
@@ -540,6 +546,70 @@ function desenhaExercicio(no, e, t) {
 // The learner's finished exercises, latest first, each with its score and
 // its mistakes by kind; folded under a count, so that a long history does
 // not push the task's controls down.
+// A call of a replay as C calls it, its record's fields as the address
+// gave them.
+const chamadaReplay = ({ op, campos }) =>
+  `${funcaoDaPropria(op)}(dq${campos ? `, {${campos.matricula}, "${campos.nome}", ${campos.n1}, ${campos.n2}, ${campos.n3}}` : ''})`;
+
+// What a module answered to a call, in words.
+function respostaEmTexto(r, t) {
+  if (r.morreu) return t('replayMorreu');
+  if (r.linhas) return t('replayImprimiu', r.linhas);
+  const registro = r.registro && [r.registro.matricula, `"${nomeComoTexto(r.registro.nome)}"`,
+    ...r.registro.notas.map(notaCurta)].join(', ');
+  return t('replayDevolveu', r.resultado, registro);
+}
+
+// A replay: the calls, each with both modules' answers and the first that
+// differ marked (in words too), the call last made highlighted and told
+// beside the ring.
+function desenhaReplay(no, e, t) {
+  const r = e.replay;
+  no('#replay', { propriedades: { hidden: !r } });
+  if (!r) return;
+  // It takes the place of the learner's own operations, as an exercise does.
+  no('#proprias', { propriedades: { hidden: true } });
+  const k = e.ops.length;
+  const atual = k > 0 ? r.passos[k - 1] : null;
+  no('#resumo-replay', { texto: t('resumoReplay', r.passos.length, r.primeira === null ? null : r.primeira + 1,
+    r.primeira === null ? null : chamadaReplay(r.passos[r.primeira])) });
+  const linhaDaTabela = (p, i) => {
+    // A dead call's answer already says so.
+    const marcas = p.fora.filter((f) => f !== 'morreu').map((f) => t(`replayDifere.${f}`));
+    const primeira = i === r.primeira;
+    return { tag: 'tr', atributos: { 'data-difere': p.fora.length > 0, 'data-primeira': primeira, 'aria-current': i === k - 1 ? 'step' : null },
+      filhos: [
+        { tag: 'th', atributos: { scope: 'row' }, filhos: [`${i + 1}. `, { tag: 'code', texto: chamadaReplay(p) },
+          ...(primeira ? [' ', { tag: 'strong', classe: 'selo', texto: t('replayPrimeira') }] : [])] },
+        { tag: 'td', filhos: [respostaEmTexto(p.resposta, t),
+          ...(marcas.length ? [{ tag: 'span', classe: 'difere', texto: `≠ ${marcas.join('; ')}` }] : [])] },
+        { tag: 'td', texto: respostaEmTexto(p.real, t) },
+      ] };
+  };
+  no('#tabela-replay', {
+    chave: JSON.stringify([t('lang'), r.endereco, k]),
+    filhos: [
+      { tag: 'caption', texto: t('legendaReplay') },
+      { tag: 'thead', filhos: [{ tag: 'tr', filhos: ['colChamada', 'colAluno', 'colProjeto']
+        .map((c) => ({ tag: 'th', atributos: { scope: 'col' }, texto: t(c) })) }] },
+      { tag: 'tbody', filhos: r.passos.map(linhaDaTabela) },
+    ],
+  });
+  const seguinte = r.passos[k];
+  no('#chamada-replay', {
+    atributos: { 'data-difere': Boolean(atual && atual.fora.length), 'data-primeira': Boolean(atual) && k - 1 === r.primeira },
+    chave: JSON.stringify([t('lang'), r.endereco, k]),
+    filhos: atual ? [
+      { tag: 'p', filhos: [t('replayChamada', k, r.passos.length), ' ', { tag: 'code', texto: chamadaReplay(atual) }] },
+      { tag: 'p', texto: `${t('colAluno')}: ${respostaEmTexto(atual.resposta, t)}` },
+      { tag: 'p', texto: `${t('colProjeto')}: ${respostaEmTexto(atual.real, t)}` },
+      { tag: 'p', classe: 'veredito-replay', texto: atual.fora.length
+        ? t('replayDiferente', k - 1 === r.primeira, atual.fora.map((f) => t(`replayDifere.${f}`)))
+        : t('replayMesma') },
+    ] : [{ tag: 'p', texto: t('replayInicio', seguinte ? chamadaReplay(seguinte) : null) }],
+  });
+}
+
 function desenhaHistorico(no, historico, t) {
   no('#historico', { propriedades: { hidden: historico.length === 0 } });
   no('#conta-historico', { texto: t('contaHistorico', historico.length) });
@@ -757,7 +827,8 @@ function desenhaChamada(no, e, t, sub) {
   if (!sub) return;
   const { ultima, capacidade } = e.programa;
   const linhaMain = ultima.linha && linhasDe(e.fontes.main)[ultima.linha - 1].trim();
-  const origem = ultima.linha ? t('chamadaPrograma', ultima.linha, linhaMain) : t('chamadaPropria');
+  const origem = ultima.linha ? t('chamadaPrograma', ultima.linha, linhaMain)
+    : e.replay ? t('chamadaReplay', e.ops.length) : t('chamadaPropria');
   const argumentos = [t('argDq', !ultima.dq)];
   if (FUNCOES[ultima.funcao].insere) {
     const r = registroDe(ultima, capacidade);
@@ -922,6 +993,7 @@ export function descreve(e, anterior = null) {
   }
   desenhaExercicio(no, e, t);
   desenhaQuestao(no, e, t);
+  desenhaReplay(no, e, t);
   const acesas = desenhaCodigo(no, e, vistos, t, sub);
   desenhaChamada(no, e, t, sub);
   const { ultima } = e;
@@ -951,7 +1023,9 @@ export function descreve(e, anterior = null) {
     const simula = e.previsao.pergunta?.instrucao;
     const aceso = (sub || simula) && acesas.modulo ? [acesas.modulo] : [];
     const vistas = simula ? [...aceso, '#t-funcao', '[data-arquivo="src/DequeEstatico.cpp"]', ...alvos] : [...alvos, ...aceso];
-    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...vistas, ...transcricao] });
+    // A replay's call beside both answers, as far as the rest leaves room.
+    const replay = e.replay ? ['#chamada-replay'] : [];
+    efeitos.push({ tipo: 'mostra', alvos: ['#anel', '#mensagens', ...vistas, ...transcricao, ...replay] });
   }
   // #palco, the ring with its messages, may be held at the top of the
   // screen (on a phone): nothing else is shown under it.

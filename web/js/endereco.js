@@ -10,10 +10,12 @@
 // and for a consultation the slot read (n: none), joined by commas,
 // placar= how many were right, and foco= the kind of mistake it leans
 // toward, if it does. A question is #questao=KIND-SEED and what the
-// learner has done on it (questoes.js).
+// learner has done on it (questoes.js). A replay of a learner's module's
+// calls is #chamadas=... (reproducao.js).
 import { CAMPOS } from './entrada.js';
 import { FUNCOES, funcaoDaPropria, PROPRIAS } from './estado.js';
 import { MOTIVOS } from './correcao.js';
+import { leChamadas } from './reproducao.js';
 import { escreveQuestao, leProgresso, leQuestao } from './questoes.js';
 import { leSemente, OPERACOES } from './sorteio.js';
 
@@ -91,6 +93,10 @@ export function leEndereco(hash) {
   const texto = hash.replace(/^#/, '');
   if (texto === '') return { passo: 0, ops: [], semMemoria: false, linhas: false, linha: null };
   if (texto.startsWith('exercicio=')) return leExercicio(texto);
+  if (texto.startsWith('chamadas=')) {
+    const lidas = leChamadas(texto.slice('chamadas='.length));
+    return lidas.recusa ? { chamadasRecusadas: lidas } : { replay: { endereco: `#${texto}`, chamadas: lidas.chamadas } };
+  }
   const questao = /^questao=([^&]*)(?:&(.*))?$/.exec(texto);
   if (questao) {
     const lida = leQuestao(questao[1]);

@@ -59,12 +59,16 @@ export function estadoInicial({ lingua, fonteMain, fonteModulo, instrucoes = nul
     // The last action the learner took ({ acao, n }, n counting them): what
     // the screen brings into view and where the focus goes.
     ultima: { acao: null, n: 0 },
+    // A replay of a learner's module's calls (reproducao.js), or null: its
+    // address, and each call with both modules' answers compared; the run
+    // on screen has made the first ops.length of them.
+    replay: null,
   };
 }
 
 // The program can play on: it has not ended, and neither the learner's own
-// operations nor an exercise have set it aside.
-export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && !e.exercicio && !e.questao;
+// operations nor an exercise, a question or a replay have set it aside.
+export const podeAvancar = (e) => !e.programa.terminou && e.ops.length === 0 && !e.exercicio && !e.questao && !e.replay;
 
 // The sub-step on screen in line mode (1 to the number the last call ran),
 // or null.
@@ -72,7 +76,7 @@ export const linhaDe = (e) => (e.linhas.ligado ? e.linhas.linha : null);
 
 // The address of the state on screen, without the language; and with it,
 // once the learner or an address has picked it.
-export const enderecoSemLingua = (e) => (e.exercicio
+export const enderecoSemLingua = (e) => (e.replay ? e.replay.endereco : e.exercicio
   ? escreveEndereco({ exercicio: e.exercicio.semente, progresso: progressoDe(e.exercicio) })
   : e.questao ? escreveEndereco({ questao: e.questao.q, progressoQuestao: escreveProgresso(e.questao) })
   : escreveEndereco({ passo: e.programa.passo, semMemoria: e.semMemoria, ops: e.ops, linhas: e.linhas.ligado,

@@ -7,10 +7,13 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { register } from 'node:module';
 import { join } from 'node:path';
+import { criaAcoes } from '../js/acoes.js';
 import { corrigeParte } from '../js/correcao.js';
 import { leRegistro } from '../js/entrada.js';
 import * as exercicio from '../js/exercicio.js';
+import { criaExecucoes } from '../js/execucoes.js';
 import { linhasComInstrucao, linhasDaInstrucao, registrosDaChamada, subpasso } from '../js/instrucoes.js';
+import { estadoInicial } from '../js/loja.js';
 import { geraExercicio, OPERACOES, SITUACOES } from '../js/sorteio.js';
 import { TABELAS } from '../js/textos.js';
 
@@ -273,4 +276,25 @@ test('the slot a consultation reads is the one the module read, and scores', asy
     assert.equal(corrigeParte('slot', certo, { op, antes: contadores(c.antes), real }).acertou, true);
     assert.equal(corrigeParte('slot', 2, { op, antes: contadores(c.antes), real }).acertou, false);
   }
+});
+
+test('a replay on the module: the lines imprime_Deque prints, the record a consultation copies, a dead call', async () => {
+  const escapa = (linhas) => linhas.map((l) => l.replace(/[^A-Za-z0-9_.-]/g,
+    (c) => [...new TextEncoder().encode(c)].map((b) => `%${b.toString(16).toUpperCase().padStart(2, '0')}`).join(''))).join(',');
+  const impressas = (notas) => escapa(['Matricula: -3', 'Nome: João', `Notas: ${notas}`, '-'.repeat(31)]);
+  const link = ['insereFinal,-3,Jo%C3%A3o,7.5,8,0.300000012!1', `imprime!${impressas('7.500000 8.000000 0.300000')}`,
+    'consultaFinal!1,-3,Jo%C3%A3o,7.5,8,0.300000012', `imprime!${impressas('7.5 8 0.3')}`, 'consultaInicio!1,-3,Joao,7.5,8,0.3',
+    'tamanho!*'].join('~');
+  const acoes = criaAcoes(criaExecucoes(executa));
+  const e = await acoes.inicia(estadoInicial({ lingua: 'en', fonteMain: '', fonteModulo: '', instrucoes: tabela }), `#chamadas=${link}`);
+  assert.equal(e.aviso, null);
+  const { passos, primeira } = e.replay;
+  assert.deepEqual(passos.map((p) => p.fora), [[], [], [], ['linhas'], ['registro'], ['morreu']]);
+  assert.equal(primeira, 3);
+  assert.equal(passos[1].real.linhas[2], 'Notas: 7.500000 8.000000 0.300000');
+  assert.equal(new TextDecoder().decode(passos[2].real.registro.nome), 'João');
+  assert.deepEqual(passos[5].real, { resultado: 1 });
+  const diferente = await acoes.primeiraDiferenca(e);
+  assert.deepEqual(contadores(diferente.programa.deque), { inicio: 0, final: 1, qtd: 1 });
+  assert.equal(diferente.programa.ultima.funcao, 'imprime_Deque');
 });

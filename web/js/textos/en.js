@@ -219,6 +219,7 @@ export default {
   tChamada: 'The call and its variables',
   chamadaPrograma: (linha, codigo) => `Called from src/main.cpp, line ${linha}: \`${codigo}\``,
   chamadaPropria: 'Called from this page: one of your own operations.',
+  chamadaReplay: (k) => `Called from this page: call ${k} of the replay.`,
   argDq: (nulo) => (nulo ? '`dq` = null: there is no deque.' : '`dq`: the handle of the deque\'s block.'),
   argAl: (r) => `\`al\`, a copy of the caller's record: matricula ${r.matricula}, nome "${r.nome}", ` +
     `n1 ${r.n1}, n2 ${r.n2}, n3 ${r.n3}.`,
@@ -358,6 +359,48 @@ export default {
     foco: 'it leans toward a kind of mistake this page does not know',
   }[motivo]) + '; it starts over.',
   focoExercicio: (nome) => `This exercise leans toward your most frequent mistake: ${nome}.`,
+  // A replay of the calls a learner's module was checked on.
+  tReplay: "Your module's calls, replayed on the project's deque",
+  introReplay: 'deque-check made these calls on your module. Here each runs on the project\'s module, on a fresh deque ' +
+    'from `cria_Deque`: the ring shows the project\'s deque, and beside each call stands what your module answered ' +
+    'and what the project\'s module answers. Next step and Back go through the calls; Line by line shows the ' +
+    'project\'s code making one.',
+  primeiraDiferenca: 'Go to the first difference',
+  resumoReplay: (n, k, chamada) => `${n} ${n === 1 ? 'call' : 'calls'}; ` + (k === null
+    ? 'your module answered each as the project\'s module does.'
+    : `the first your module answers differently is call ${k}, ${chamada}.`),
+  legendaReplay: 'Every call, with both answers',
+  colChamada: 'Call',
+  colAluno: 'Your module',
+  colProjeto: 'The project\'s module',
+  replayChamada: (k, n) => `Call ${k} of ${n}:`,
+  replayInicio: (proxima) => `A fresh deque, just made by cria_Deque; no call made yet. Next: ${proxima}.`,
+  replayDevolveu: (r, registro) => `returned ${r}` + (registro ? ` and copied out {${registro}}` : ''),
+  replayImprimiu: (linhas) => (linhas.length === 0 ? 'printed nothing'
+    : `printed ${linhas.length === 1 ? 'one line' : `${linhas.length} lines`}: ${linhas.map((l) => `"${l}"`).join(' / ')}`),
+  replayMorreu: 'died or hung in this call',
+  replayPrimeira: 'first difference',
+  'replayDifere.resultado': 'the result differs',
+  'replayDifere.registro': 'the record copied out differs',
+  'replayDifere.linhas': 'the lines printed differ',
+  'replayDifere.morreu': 'your module died or hung here',
+  replayDiferente: (primeira, partes) => `${primeira ? 'The first difference' : 'A difference'}: ${partes.join('; ')}.`,
+  replayMesma: 'Both modules answer the same.',
+  passoReplay: (k, n) => `Replay: ${k} of ${n} calls made.`,
+  impedidoReplay: () => 'Play all, Autoplay and No memory are off in a replay; Next step makes its next call.',
+  impedidoSemDiferenca: () => 'Go to the first difference: your module answered every call as the project\'s does.',
+  impedidoInicioReplay: () => 'Back: no call of the replay is made yet.',
+  impedidoFimReplay: () => 'Next step: that was the replay\'s last call. Go back, or start over with the program.',
+  chamadasRecusadas: (motivo, k) => 'The address names calls to replay that this page cannot read' +
+    (k ? ` (at call ${k})` : '') + ': ' + ({
+    nome: 'a function it does not know',
+    registro: 'a record that is not a matricula, a name and three notes, as a record holds them',
+    resposta: 'an answer that does not fit its call',
+    escape: 'a text with a malformed %XX escape, or with bytes that are not UTF-8',
+    muitas: 'more than 64 calls',
+    depois: 'a call after the one the module died in',
+    forma: 'a call without ! before its answer',
+  }[motivo]) + '; it starts over.',
   tHistorico: 'Your exercises',
   contaHistorico: (n) => `(${n} done)`,
   historicoEntrada: (semente, acertos, total, erros) => `Exercise ${semente}: ${acertos}/${total}. ` +

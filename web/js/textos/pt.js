@@ -284,6 +284,7 @@ export default {
   tChamada: 'A chamada e as suas variáveis',
   chamadaPrograma: (linha, codigo) => `Chamada de src/main.cpp, linha ${linha}: \`${codigo}\``,
   chamadaPropria: 'Chamada desta página: uma das suas operações.',
+  chamadaReplay: (k) => `Chamada desta página: a chamada ${k} da reprodução.`,
   argDq: (nulo) => (nulo ? '`dq` = null: não há deque.' : '`dq`: o ponteiro para o bloco do deque.'),
   argAl: (r) => `\`al\`, uma cópia do registro de quem chama: matricula ${r.matricula}, nome "${r.nome}", ` +
     `n1 ${r.n1}, n2 ${r.n2}, n3 ${r.n3}.`,
@@ -426,6 +427,50 @@ export default {
     foco: 'ele puxa para um tipo de erro que esta página não conhece',
   }[motivo]) + '; ela recomeça.',
   focoExercicio: (nome) => `Este exercício puxa para o seu erro mais frequente: ${nome}.`,
+  // A reprodução das chamadas em que o módulo de um aluno foi verificado.
+  tReplay: 'As chamadas do seu módulo, refeitas no deque do projeto',
+  introReplay: 'O deque-check fez estas chamadas no seu módulo. Aqui cada uma roda no módulo do projeto, num deque ' +
+    'novo criado por `cria_Deque`: o anel mostra o deque do projeto e, ao lado de cada chamada, está o que o seu ' +
+    'módulo respondeu e o que o módulo do projeto responde. Próximo passo e Voltar percorrem as chamadas; Linha a ' +
+    'linha mostra o código do projeto fazendo uma delas.',
+  primeiraDiferenca: 'Ir para a primeira diferença',
+  resumoReplay: (n, k, chamada) => `${n} ${n === 1 ? 'chamada' : 'chamadas'}; ` + (k === null
+    ? 'o seu módulo respondeu a todas como o módulo do projeto responde.'
+    : `a primeira a que o seu módulo responde diferente é a chamada ${k}, ${chamada}.`),
+  legendaReplay: 'Todas as chamadas, com as duas respostas',
+  colChamada: 'Chamada',
+  colAluno: 'O seu módulo',
+  colProjeto: 'O módulo do projeto',
+  replayChamada: (k, n) => `Chamada ${k} de ${n}:`,
+  replayInicio: (proxima) => `Um deque novo, recém-criado por cria_Deque; nenhuma chamada feita ainda. Próxima: ${proxima}.`,
+  replayDevolveu: (r, registro) => `devolveu ${r}` + (registro ? ` e copiou {${registro}}` : ''),
+  replayImprimiu: (linhas) => (linhas.length === 0 ? 'não imprimiu nada'
+    : `imprimiu ${linhas.length === 1 ? 'uma linha' : `${linhas.length} linhas`}: ${linhas.map((l) => `"${l}"`).join(' / ')}`),
+  replayMorreu: 'morreu ou travou nesta chamada',
+  replayPrimeira: 'primeira diferença',
+  'replayDifere.resultado': 'o resultado é outro',
+  'replayDifere.registro': 'o registro copiado é outro',
+  'replayDifere.linhas': 'as linhas impressas são outras',
+  'replayDifere.morreu': 'o seu módulo morreu ou travou aqui',
+  replayDiferente: (primeira, partes) => `${primeira ? 'A primeira diferença' : 'Uma diferença'}: ${partes.join('; ')}.`,
+  replayMesma: 'Os dois módulos respondem o mesmo.',
+  passoReplay: (k, n) => `Reprodução: ${k} de ${n} chamadas feitas.`,
+  impedidoReplay: () => 'Executar tudo, Reprodução automática e Sem memória ficam desligados numa reprodução; Próximo ' +
+    'passo faz a chamada seguinte.',
+  impedidoSemDiferenca: () => 'Ir para a primeira diferença: o seu módulo respondeu a todas as chamadas como o do ' +
+    'projeto responde.',
+  impedidoInicioReplay: () => 'Voltar: nenhuma chamada da reprodução foi feita ainda.',
+  impedidoFimReplay: () => 'Próximo passo: essa foi a última chamada da reprodução. Volte, ou recomece com o programa.',
+  chamadasRecusadas: (motivo, k) => 'O endereço indica chamadas para reproduzir que esta página não sabe ler' +
+    (k ? ` (na chamada ${k})` : '') + ': ' + ({
+    nome: 'uma função que ela não conhece',
+    registro: 'um registro que não é uma matrícula, um nome e três notas, como um registro os guarda',
+    resposta: 'uma resposta que não cabe na sua chamada',
+    escape: 'um texto com um escape %XX malformado, ou com bytes que não são UTF-8',
+    muitas: 'mais de 64 chamadas',
+    depois: 'uma chamada depois daquela em que o módulo morreu',
+    forma: 'uma chamada sem ! antes da resposta',
+  }[motivo]) + '; ela recomeça.',
   tHistorico: 'Seus exercícios',
   contaHistorico: (n) => `(${n} ${n === 1 ? 'feito' : 'feitos'})`,
   historicoEntrada: (semente, acertos, total, erros) => `Exercício ${semente}: ${acertos}/${total}. ` +
