@@ -524,6 +524,17 @@ def anel():
     no_Programa = [f for f in no_Programa if f not in ("cria", "libera")]
     if no_Programa != [n for n, _, _ in chamadas]:
         falha(f"the link's calls {[n for n, _, _ in chamadas]} are not the repro's {no_Programa}")
+    # The page's own reader takes the link as it stands, call for call.
+    if os.environ.get("DEQUE_NODE"):
+        leitor = "file://" + os.path.join(fonte, "web", "js", "reproducao.js")
+        script = (f"import {{ leChamadas }} from {json.dumps(leitor)};"
+                  "const lidas = leChamadas(process.argv[1]);"
+                  "console.log(JSON.stringify(lidas.recusa ? lidas : lidas.chamadas.length));")
+        fragmento = modelo["replay"].split("#chamadas=", 1)[1].split("&lingua=")[0]
+        r = subprocess.run([os.environ["DEQUE_NODE"], "--input-type=module", "-e", script, fragmento],
+                           capture_output=True, text=True)
+        if r.returncode != 0 or r.stdout.strip() != str(len(chamadas)):
+            falha(f"the page reads the link as {r.stdout.strip() or r.stderr.strip()}, not {len(chamadas)} calls")
     # Calls that release the deque midway are no link: why, in one line.
     ordem = verificacoes["order"]
     if ordem["verdict"] != "fail" or ordem["replay"] is not None or "libera_Deque" not in (ordem["replay_reason"] or ""):
