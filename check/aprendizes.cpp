@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -481,10 +482,63 @@ std::string visivel(const std::string& nome) {
     return r;
 }
 
+// A letter's small form, where the Latin, Greek and Cyrillic alphabets
+// have one, as a file system that ignores case takes it: by table, so that
+// every machine folds alike, whatever its locales.
+uint32_t pequena(uint32_t c) {
+    const bool par = c % 2 == 0;
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9) ||
+        (c >= 0x410 && c <= 0x42F)) {
+        return c + 0x20;
+    }
+    if (c >= 0x400 && c <= 0x40F) {
+        return c + 0x50;
+    }
+    if (c == 0x178) {
+        return 0xFF;
+    }
+    const bool de_Par = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177) ||
+                        (c >= 0x1E00 && c <= 0x1E95) || (c >= 0x1EA0 && c <= 0x1EFF);
+    const bool de_Impar = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    return (de_Par && par) || (de_Impar && !par) ? c + 1 : c;
+}
+
+// The name with each letter in its small form; bytes that are no UTF-8
+// as they are.
+std::string dobrada(const std::string& nome) {
+    std::string r;
+    for (size_t i = 0; i < nome.size();) {
+        const auto c = static_cast<unsigned char>(nome[i]);
+        const size_t n = c < 0x80U ? 1 : (c & 0xE0U) == 0xC0U ? 2 : (c & 0xF0U) == 0xE0U ? 3 : 1;
+        uint32_t codigo = n == 1 ? c : n == 2 ? c & 0x1FU : c & 0x0FU;
+        bool valido = i + n <= nome.size();
+        for (size_t k = 1; valido && k < n; ++k) {
+            const auto b = static_cast<unsigned char>(nome[i + k]);
+            valido = (b & 0xC0U) == 0x80U;
+            codigo = (codigo << 6U) | (b & 0x3FU);
+        }
+        const uint32_t p = valido ? pequena(codigo) : codigo;
+        if (!valido || p == codigo) {
+            r.append(nome, i, valido ? n : 1);
+        } else if (p < 0x80) {
+            r += static_cast<char>(p);
+        } else if (p < 0x800) {
+            r += static_cast<char>(0xC0U | (p >> 6U));
+            r += static_cast<char>(0x80U | (p & 0x3FU));
+        } else {
+            r += static_cast<char>(0xE0U | (p >> 12U));
+            r += static_cast<char>(0x80U | ((p >> 6U) & 0x3FU));
+            r += static_cast<char>(0x80U | (p & 0x3FU));
+        }
+        i += valido ? n : 1;
+    }
+    return r;
+}
+
 // The names a name is taken for: as a reader sees it, and as its file is
 // named, either in any case.
 std::vector<std::string> chaves(const std::string& nome) {
-    return {minusculas(nome_De_Arquivo(visivel(nome))), minusculas(nome_De_Arquivo(nome))};
+    return {dobrada(nome_De_Arquivo(visivel(nome))), dobrada(nome_De_Arquivo(nome))};
 }
 
 // At most 90 bytes, cut where a character begins, so that "-2" after it

@@ -548,10 +548,10 @@ def caminhos():
     """A class laid out by hostile learners: links to a teacher's 0600 file
     and to a folder outside, a learner's folder that is a link (reached by
     a folder given whole and by a shell's glob), names that collide (bia,
-    BIA and bia-2; zoe and zoe with a zero-width space), and folders named
+    BIA and bia-2; JOÃO and joão; zoe and zoe with a zero-width space), and folders named
     with a dot, empty or unreadable. No link is followed, nothing of the
     secret reaches a report, every path that yields no learner has a row,
-    and every learner a name and a file of their own."""
+    and every learner a name and a file of their own, in any case."""
     token = secrets.token_hex(6)
     segredo = "SECRET-" + token
     base_ = os.path.join(trabalho, "paths-" + token)
@@ -568,7 +568,8 @@ def caminhos():
     zoe = "zoe\u200b"
     escreve(turma, {"ana/DequeEstatico.cpp": m, "BIA/DequeEstatico.cpp": m, "bia/DequeEstatico.cpp": m,
                     "bia-2/DequeEstatico.cpp": f"#error own-{token}\n", "zoe/DequeEstatico.cpp": m,
-                    zoe + "/DequeEstatico.cpp": m, ".eve/DequeEstatico.cpp": m, "README.txt": "the class\n"})
+                    zoe + "/DequeEstatico.cpp": m, "JOÃO/DequeEstatico.cpp": m, "joão/DequeEstatico.cpp": m,
+                    ".eve/DequeEstatico.cpp": m, "README.txt": "the class\n"})
     # carl's only files are links out; dan's folder is one.
     os.makedirs(os.path.join(turma, "carl"))
     os.symlink(planilha, os.path.join(turma, "carl", "DequeEstatico.c"))
@@ -581,7 +582,7 @@ def caminhos():
     # Unreadable to a user; root reads it, and finds it empty.
     os.chmod(os.path.join(turma, "gil"), 0)
     atexit.register(os.chmod, os.path.join(turma, "gil"), 0o755)
-    nomes = {"ana", "BIA", "bia-3", "bia-2", "zoe", "zoe\\u200B-2", "carl"}
+    nomes = {"ana", "BIA", "bia-3", "bia-2", "zoe", "zoe\\u200B-2", "JOÃO", "joão-2", "carl"}
     recusados = {"dan", ".eve", "fred", "gil"}
 
     def confere_Saidas(onde, r, saidas):
@@ -630,14 +631,17 @@ def caminhos():
                 not all("link" in porque for _, porque in vistos):
             falha(f"{nome}, whose files are links out: {s_.get('score')}, {vistos}")
     # Renamed and said in both rows; each feedback file is its learner's.
-    for a, b in (("BIA", "bia-3"), ("zoe", "zoe\\u200B-2")):
+    for a, b in (("BIA", "bia-3"), ("zoe", "zoe\\u200B-2"), ("JOÃO", "joão-2")):
         if not aprendizes.get(a, {}).get("notes") or not any(b in n for n in aprendizes.get(b, {}).get("notes", [])):
             falha(f"{a} and {b}: the renaming is not said in both rows")
     if aprendizes.get("bia-2", {}).get("notes"):
         falha("bia-2, whose name no one else has, has a note")
     retornos = os.path.join(saidas, "fb")
-    for n in sorted(os.listdir(retornos)):
-        if not re.fullmatch(r"[\w.-]+", n, re.ASCII):
+    arquivos = sorted(os.listdir(retornos))
+    if len({n.casefold() for n in arquivos}) != len(arquivos):
+        falha(f"feedback files that a file system ignoring case takes for one: {arquivos}")
+    for n in arquivos:
+        if n.startswith(".") or not re.fullmatch(r"[^\x00-\x1f\x7f/\\<>:\"|?*\u200b-\u200f\u2060\ufeff]+", n):
             falha(f"an unsafe feedback file name: {n!r}")
         if n.endswith(".txt") and (f"own-{token}" in open(os.path.join(retornos, n), encoding="utf-8").read()) != \
                 (n == "bia-2.txt"):
