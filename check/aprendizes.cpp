@@ -122,6 +122,13 @@ private:
                    ? link_Nao_Seguido()
                    : std::strerror(e);
     }
+    // The folder a path given names, or a file given is in: it, and the
+    // one above it where it is a project folder (src/, ...), may be a
+    // learner's, and each is opened from the one above without following a
+    // link, so that a glob through a learner's linked folder reads nothing
+    // outside it; what lies above is the teacher's. -1, with why, where it
+    // does not open, and the folder that did not.
+    int abre_Do_Aprendiz(const std::string& caminho, std::string& porque, std::string& onde) const;
     Lida le_Pasta(int fd, const std::string& nome, std::string& erro, bool fontes = true);
     Achado do_Aprendiz(int fd, const std::string& nome, std::string& erro);
     // The learner nome's files: those at the top of pasta, read as l, and
@@ -266,10 +273,14 @@ void Procura::junta_Arvore(int fd, const std::string& pasta, const std::string& 
 std::vector<Achado> Procura::na_Pasta(const std::string& pasta, bool& repetida) {
     std::vector<Achado> achados;
     repetida = false;
-    const int fd = abre_Pasta(AT_FDCWD, sem_Barras(pasta).c_str());
+    std::string porque;
+    std::string onde;
+    const int fd = abre_Do_Aprendiz(sem_Barras(pasta), porque, onde);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0) {
-        recusa(pasta, por_Que(AT_FDCWD, sem_Barras(pasta).c_str()));
+        recusa(pasta, fd >= 0                     ? std::string(std::strerror(errno))
+                      : onde == sem_Barras(pasta) ? porque
+                                                  : trf("its folder {1}: {2}", {onde, porque}));
         if (fd >= 0) {
             close(fd);
         }
@@ -294,8 +305,8 @@ std::vector<Achado> Procura::na_Pasta(const std::string& pasta, bool& repetida) 
         for (const std::string& n : l.ocultas) {
             recusa(dentro(pasta, n), tr("a folder whose name begins with '.', which is not checked"));
         }
-        for (auto& [n, porque] : l.deixados) {
-            recusa(dentro(pasta, n), porque);
+        for (auto& [n, motivo] : l.deixados) {
+            recusa(dentro(pasta, n), motivo);
         }
         if (l.pastas.empty() && erro.empty()) {
             recusa(pasta, tr("no C or C++ source file in it"));
@@ -319,14 +330,9 @@ std::vector<Achado> Procura::na_Pasta(const std::string& pasta, bool& repetida) 
     return achados;
 }
 
-std::optional<Achado> Procura::do_Arquivo(const std::string& arquivo) {
-    // The file's folder is the learner's, and so is the one above it where
-    // that is a project's (src/, ...): each is opened from the one above
-    // without following a link, so that a glob through a learner's linked
-    // folder reads nothing outside it. What lies above is the teacher's.
-    const std::string caminho = sem_Barras(arquivo);
+int Procura::abre_Do_Aprendiz(const std::string& caminho, std::string& porque, std::string& onde) const {
     std::vector<std::string> partes;
-    std::string topo = pasta_De(caminho);
+    std::string topo = caminho;
     for (int n = 0; n < 2 && topo != "." && topo != "/" && base(topo) != "." && base(topo) != ".."; ++n) {
         partes.insert(partes.begin(), base(topo));
         const bool projeto = de_Projeto(base(topo));
@@ -336,23 +342,33 @@ std::optional<Achado> Procura::do_Arquivo(const std::string& arquivo) {
         }
     }
     int fd = open(topo.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int falha = errno;
+    if (fd < 0) {
+        porque = std::strerror(errno);
+        onde = topo;
+        return -1;
+    }
     std::string pasta = topo == "." ? "" : topo;
     for (const std::string& p : partes) {
         pasta = pasta.empty() ? p : dentro(pasta, p);
-        const int s = fd >= 0 ? abre_Pasta(fd, p.c_str()) : -1;
-        const std::string porque = s < 0 && fd >= 0 ? por_Que(fd, p.c_str()) : "";
-        if (fd >= 0) {
-            close(fd);
-        }
+        const int s = abre_Pasta(fd, p.c_str());
+        porque = s < 0 ? por_Que(fd, p.c_str()) : "";
+        close(fd);
         fd = s;
-        if (!porque.empty()) {
-            recusa(arquivo, trf("its folder {1}: {2}", {pasta, porque}));
-            return std::nullopt;
+        if (fd < 0) {
+            onde = pasta;
+            return -1;
         }
     }
+    return fd;
+}
+
+std::optional<Achado> Procura::do_Arquivo(const std::string& arquivo) {
+    const std::string caminho = sem_Barras(arquivo);
+    std::string porque;
+    std::string onde;
+    const int fd = abre_Do_Aprendiz(pasta_De(caminho), porque, onde);
     if (fd < 0) {
-        recusa(arquivo, std::strerror(falha));
+        recusa(arquivo, trf("its folder {1}: {2}", {onde, porque}));
         return std::nullopt;
     }
     Achado a;

@@ -651,8 +651,9 @@ def caminhos():
     import glob
     saidas = os.path.join(base_, "glob")
     os.makedirs(saidas)
-    dados = sorted(glob.glob(os.path.join(turma, "*", "*.c*")) + glob.glob(os.path.join(turma, "*", "src", "*.c")))
-    if not any("/dan/" in d for d in dados):
+    dados = sorted(glob.glob(os.path.join(turma, "*", "*.c*")) + glob.glob(os.path.join(turma, "*", "src", "*.c")) +
+                   glob.glob(os.path.join(turma, "*", "src")))
+    if os.path.join(turma, "dan", "src") not in dados:
         falha("the glob did not reach dan's link: the test would not see it followed")
     rel, _ = confere_Saidas("a glob", roda(["--json", "--only", "fresh", "--no-similarity", "--feedback", saidas,
                                             *dados]), saidas)
