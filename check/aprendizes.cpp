@@ -297,28 +297,31 @@ std::vector<Achado> Procura::na_Pasta(const std::string& pasta, bool& repetida) 
     // with its sources at the top; else its folders are the learners.
     if (!l.fontes.empty() || std::any_of(l.pastas.begin(), l.pastas.end(), de_Projeto)) {
         achados.push_back(do_Projeto(pasta, pasta, std::move(l), erro));
-    } else {
-        // What a class's folder holds that is no learner's, each said.
-        for (const std::string& n : l.links) {
-            recusa(dentro(pasta, n), link_Nao_Seguido());
+        if (!erro.empty()) {
+            recusa(pasta, erro);
         }
-        for (const std::string& n : l.ocultas) {
-            recusa(dentro(pasta, n), tr("a folder whose name begins with '.', which is not checked"));
-        }
-        for (auto& [n, motivo] : l.deixados) {
-            recusa(dentro(pasta, n), motivo);
-        }
-        if (l.pastas.empty() && erro.empty()) {
-            recusa(pasta, tr("no C or C++ source file in it"));
-        }
-        for (size_t i = 0; i < l.pastas.size() && erro.empty(); ++i) {
-            const std::string nome = dentro(pasta, l.pastas[i]);
-            const int s = abre_Pasta(l.fd, l.pastas[i].c_str());
-            if (s >= 0) {
-                achados.push_back(do_Aprendiz(s, nome, erro));
-            } else {
-                recusa(nome, por_Que(l.fd, l.pastas[i].c_str()));
-            }
+        return achados;
+    }
+    // What a class's folder holds that is no learner's, each said.
+    for (const std::string& n : l.links) {
+        recusa(dentro(pasta, n), link_Nao_Seguido());
+    }
+    for (const std::string& n : l.ocultas) {
+        recusa(dentro(pasta, n), tr("a folder whose name begins with '.', which is not checked"));
+    }
+    for (auto& [n, motivo] : l.deixados) {
+        recusa(dentro(pasta, n), motivo);
+    }
+    if (l.pastas.empty() && erro.empty()) {
+        recusa(pasta, tr("no C or C++ source file in it"));
+    }
+    for (size_t i = 0; i < l.pastas.size() && erro.empty(); ++i) {
+        const std::string nome = dentro(pasta, l.pastas[i]);
+        const int s = abre_Pasta(l.fd, l.pastas[i].c_str());
+        if (s >= 0) {
+            achados.push_back(do_Aprendiz(s, nome, erro));
+        } else {
+            recusa(nome, por_Que(l.fd, l.pastas[i].c_str()));
         }
     }
     if (!erro.empty()) {
@@ -588,13 +591,13 @@ void nomes_Unicos(std::vector<Relatorio_Submissao>& todas) {
     std::set<std::string> novas;
     for (size_t i = 0; i < todas.size(); ++i) {
         const std::string nome = original(i);
-        long outro = static_cast<long>(i);
-        for (const std::string& k : chaves(nome)) {
-            outro = dono[k] != static_cast<long>(i) ? dono[k] : outro;
-        }
-        if (outro == static_cast<long>(i)) {
+        const std::vector<std::string> suas = chaves(nome);
+        const auto tomada = std::find_if(
+            suas.begin(), suas.end(), [&](const std::string& k) { return dono[k] != static_cast<long>(i); });
+        if (tomada == suas.end()) {
             continue;
         }
+        const long outro = dono[*tomada];
         std::string novo;
         for (int n = 2;; ++n) {
             novo = encurtado(nome) + "-" + std::to_string(n);

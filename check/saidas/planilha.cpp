@@ -121,7 +121,8 @@ std::string em_Csv(const Relatorio& r, const Dialeto_Csv& d) {
         if (r.comparadas) {
             t += sep + campo_Csv("");
         }
-        t += sep + campo_Csv(limpo(trf("not checked: {1}", {x.motivo}), false, 1000)) + fim;
+        t += sep + campo_Csv(limpo(trf("not checked: {1}", {x.motivo}), false, 1000));
+        t += fim;
     }
     return t;
 }

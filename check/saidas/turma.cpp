@@ -136,8 +136,8 @@ std::string secao_Aprendizes(const Relatorio& r, const std::vector<std::string>&
             notas += "<br>" + texto_Xml(n);
         }
         h += "<tr><th scope=\"row\">" +
-             (pagina.empty() ? nome : "<a href=\"" + endereco(pagina) + "\">" + nome + "</a>") + notas +
-             "</th><td>" + em_Numero(s.nota) + "</td><td>" + texto_Xml(falhadas(s)) + "</td></tr>\n";
+             (pagina.empty() ? nome : "<a href=\"" + endereco(pagina) + "\">" + nome + "</a>");
+        h += notas + "</th><td>" + em_Numero(s.nota) + "</td><td>" + texto_Xml(falhadas(s)) + "</td></tr>\n";
     }
     // The paths that gave no learner, each with why.
     for (const Sem_Aprendiz& x : r.sem_Aprendiz) {
