@@ -92,11 +92,15 @@ bool existe(const std::string& caminho) {
 }
 
 Fonte le_Fonte(const std::string& caminho, bool segue_Link) {
+    return le_Fonte_Em(AT_FDCWD, caminho, segue_Link);
+}
+
+Fonte le_Fonte_Em(int pasta, const std::string& nome, bool segue_Link) {
     Fonte f;
     // Non-blocking, so that a FIFO does not wait for a writer; no
     // controlling terminal taken from a device.
-    const int fd =
-        open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (segue_Link ? 0 : O_NOFOLLOW));
+    const int fd = openat(pasta, nome.c_str(),
+                          O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (segue_Link ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         f.existe = errno != ENOENT;
         f.erro = errno == ELOOP ? tr("a symbolic link, which is not followed") : std::strerror(errno);

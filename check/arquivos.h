@@ -25,6 +25,9 @@ struct Fonte {
 // command line may be a link, which its user chose; nothing found inside a
 // submission may.
 Fonte le_Fonte(const std::string& caminho, bool segue_Link);
+// The same, for a file named inside the folder open as pasta: what a walk
+// found there is what is read, however the path above it changes.
+Fonte le_Fonte_Em(int pasta, const std::string& nome, bool segue_Link);
 
 // Whether a path names a directory or a file, following a link: for the
 // paths given on the command line.

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     c.parametros.rol = ao_Acaso();
     Ambiente& a = c.ambiente;
     acha_Os_Dados(a);
-    std::vector<std::unique_ptr<Submissao>> todas = submissoes(c.opcoes);
+    std::vector<Sem_Aprendiz> sem_Aprendiz;
+    std::vector<std::unique_ptr<Submissao>> todas = submissoes(c.opcoes, sem_Aprendiz);
     const std::string inicial = inicial_Da_Turma(c.opcoes);
     const bool precisa_C =
         std::any_of(todas.begin(), todas.end(), [](const auto& s) { return s->ling == "C"; });
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
         pontua(rel, c.opcoes.pesos);
         relatorio.submissoes.push_back(std::move(rel));
     }
+    nomes_Unicos(relatorio.submissoes);
+    relatorio.sem_Aprendiz = std::move(sem_Aprendiz);
     escreve_Relatorio(c.opcoes, relatorio);
     // The learners' files name no directory of this host.
     escreve_Para_A_Turma(c.opcoes, relatorio, pastas_Do_Host(a));

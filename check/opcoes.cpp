@@ -22,7 +22,7 @@ const char* uso() {
         "usage: deque-check [--json] [--junit FILE] [--only ID[,ID...]] [--timeout S] [--seed N] [--steps N]\n"
         "                   [-j N] [--no-sandbox] [--any-library] [--weights ID=N[,ID=N...]] [--csv FILE [--csv-for pt|en]]\n"
         "                   [--feedback DIR [--page FILE]] [--repro DIR] [--class-report FILE] [--gradescope FILE] [--hidden ID[,ID...]]\n"
-        "                   [--no-similarity] [--starter PATH] [--lang pt|en] FILE|DIRECTORY...\n"
+        "                   [--no-similarity] [--starter PATH] [--follow-links] [--lang pt|en] FILE|DIRECTORY...\n"
         "       deque-check --list | --list-policy [--json] | --help | --version\n");
     // clang-format on
 }
@@ -173,6 +173,8 @@ Opcoes le_Opcoes(int argc, char** argv) {
             o.qualquer_Biblioteca = true;
         } else if (a == "--no-similarity") {
             o.sem_Semelhanca = true;
+        } else if (a == "--follow-links") {
+            o.segue_Links = true;
         } else if (a.size() > 1 && a[0] == '-') {
             erro_Fatal(trf("unknown option {1}", {a}) + "\n" + uso());
         } else {

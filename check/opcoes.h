@@ -31,6 +31,9 @@ struct Opcoes {
     bool sem_Semelhanca = false;
     bool lista_Politica = false; // --list-policy: print the sandbox's policy (in JSON with --json) and exit
     bool qualquer_Biblioteca = false; // the module may call and define any name
+    // --follow-links: a symbolic link given or inside a submission is
+    // followed, wherever it leads; else none is.
+    bool segue_Links = false;
 };
 
 // The options, or exit: 0 after --help, --version or --list, 2 with one

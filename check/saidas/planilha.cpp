@@ -62,6 +62,14 @@ std::string em_Csv(const Relatorio& r, const Dialeto_Csv& d) {
     if (r.comparadas) {
         t += sep + campo_Csv(tr("reads like"));
     }
+    // Notes, only where there is one: of a learner's name, or why a path
+    // gave no learner.
+    const bool com_Notas =
+        !r.sem_Aprendiz.empty() ||
+        std::any_of(r.submissoes.begin(), r.submissoes.end(), [](const auto& s) { return !s.notas.empty(); });
+    if (com_Notas) {
+        t += sep + campo_Csv(tr("notes"));
+    }
     t += fim;
     for (size_t i = 0; i < r.submissoes.size(); ++i) {
         const Relatorio_Submissao& s = r.submissoes[i];
@@ -93,6 +101,27 @@ std::string em_Csv(const Relatorio& r, const Dialeto_Csv& d) {
             }
             t += sep + campo_Csv(parecidos);
         }
+        if (com_Notas) {
+            std::string notas;
+            for (const std::string& n : s.notas) {
+                notas += (notas.empty() ? "" : "; ") + n;
+            }
+            t += sep + campo_Csv(limpo(notas, false, 1000));
+        }
+        t += fim;
+    }
+    // A row for each path that gave no learner: its score and verdicts
+    // empty, so that no sum counts it.
+    for (const Sem_Aprendiz& x : r.sem_Aprendiz) {
+        t += campo_Csv(nome_Sem_Aprendiz(x)) + sep;
+        for (size_t k = 0; k < colunas.size(); ++k) {
+            t += sep + campo_Csv("");
+        }
+        t += sep + campo_Csv("");
+        if (r.comparadas) {
+            t += sep + campo_Csv("");
+        }
+        t += sep + campo_Csv(limpo(trf("not checked: {1}", {x.motivo}), false, 1000));
         t += fim;
     }
     return t;

@@ -53,11 +53,16 @@ size_t sequencia(const std::string& s, size_t i, uint32_t& codigo) {
 }
 
 // Code points that would not show as themselves: controls, those that
-// turn the direction of the text, line and paragraph separators, and
-// non-characters.
+// turn the direction of the text, line and paragraph separators,
+// non-characters, and those that print as nothing (zero-width spaces and
+// joiners, the soft hyphen, fillers, variation selectors, tags), by which
+// two names would look alike.
 bool escondido(uint32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || (c >= 0xFDD0 && c <= 0xFDEF) ||
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x00AD || c == 0x034F || c == 0x061C || c == 0x115F ||
+           c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+           c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xFDD0 && c <= 0xFDEF) || (c >= 0xE0000 && c <= 0xE0FFF) ||
            (c & 0xFFFEU) == 0xFFFEU;
 }
 
@@ -179,6 +184,8 @@ std::string dica(const Avaliacao& v) {
 }
 
 std::string nome_Do_Arquivo(const Relatorio_Submissao& s) { return limpo(s.arquivo, false, 400); }
+
+std::string nome_Sem_Aprendiz(const Sem_Aprendiz& x) { return limpo(x.caminho, false, 400); }
 
 std::string nome_Do_Aprendiz(const Relatorio_Submissao& s) {
     return limpo(s.aprendiz.empty() ? s.arquivo : s.aprendiz, false, 400);
@@ -356,6 +363,9 @@ std::string texto_Da_Submissao(const Relatorio_Submissao& s, bool varias, const 
     for (const Ignorado& i : s.ignorados) {
         t += "  " + trf("skipped {1}: {2}", {limpo(i.arquivo, false, 400), limpo(i.motivo, false)}) + "\n";
     }
+    for (const std::string& n : s.notas) {
+        t += "  " + trf("note: {1}", {limpo(n, false)}) + "\n";
+    }
     for (const Avaliacao& v : s.avaliacoes) {
         if (!varias || v.veredito == Veredito::Falhou) {
             t += texto_Da_Verificacao(v, r);
@@ -428,12 +438,16 @@ std::string json_Da_Submissao(const Relatorio_Submissao& s) {
         ignorados += (ignorados.empty() ? "" : ", ") + std::string("{\"file\": ") +
                      texto_Json(limpo(g.arquivo, false, 400)) + ", \"reason\": " + texto_Json(g.motivo) + "}";
     }
+    std::string notas;
+    for (const std::string& n : s.notas) {
+        notas += (notas.empty() ? "" : ", ") + texto_Json(n);
+    }
     std::string j = "\n    {\n      \"learner\": " + texto_Json(nome_Do_Aprendiz(s)) +
                     ",\n      \"file\": " + texto_Json(nome_Do_Arquivo(s)) +
                     ",\n      \"language\": " + texto_Json(s.linguagem) +
                     ",\n      \"header\": " + texto_Json(s.cabecalho) + ",\n      \"sources\": [" + fontes +
-                    "],\n      \"skipped_files\": [" + ignorados + "]" + ",\n      \"verdict\": \"" +
-                    palavra(passou(s) ? Veredito::Passou : Veredito::Falhou) +
+                    "],\n      \"skipped_files\": [" + ignorados + "],\n      \"notes\": [" + notas +
+                    "],\n      \"verdict\": \"" + palavra(passou(s) ? Veredito::Passou : Veredito::Falhou) +
                     "\",\n      \"passed\": " + std::to_string(conta(s, Veredito::Passou)) +
                     ",\n      \"failed\": " + std::to_string(conta(s, Veredito::Falhou)) +
                     ",\n      \"skipped\": " + std::to_string(conta(s, Veredito::Pulou)) +
@@ -462,6 +476,16 @@ std::string json_Referencia(const Relatorio& r) {
 }
 
 // The learners left out of the comparison, with why.
+std::string json_Sem_Aprendiz(const Relatorio& r) {
+    std::string j = "[";
+    for (size_t i = 0; i < r.sem_Aprendiz.size(); ++i) {
+        j += std::string(i == 0 ? "" : ", ") +
+             "{\"path\": " + texto_Json(nome_Sem_Aprendiz(r.sem_Aprendiz[i])) +
+             ", \"why\": " + texto_Json(r.sem_Aprendiz[i].motivo) + "}";
+    }
+    return j + "]";
+}
+
 std::string json_Deixados(const Relatorio& r) {
     std::string j = "[";
     for (size_t i = 0; i < r.fora_Da_Comparacao.size(); ++i) {
@@ -503,6 +527,12 @@ std::string em_Texto(const Relatorio& r) {
     if (varias) {
         t += resumo_Da_Turma(r);
     }
+    if (!r.sem_Aprendiz.empty()) {
+        t += std::string("\n") + tr("Not checked, as no learner's module:") + "\n";
+        for (const Sem_Aprendiz& x : r.sem_Aprendiz) {
+            t += "  " + trf("{1}: {2}", {nome_Sem_Aprendiz(x), limpo(x.motivo, false)}) + "\n";
+        }
+    }
     return t + semelhantes(r);
 }
 
@@ -518,7 +548,8 @@ std::string em_Json(const Relatorio& r) {
         j += std::string(i == 0 ? "" : ",") + json_Da_Submissao(r.submissoes[i]);
     }
     return j + "\n  ],\n  \"similar\": " + json_Semelhantes(r) + ",\n  \"reference\": " + json_Referencia(r) +
-           ",\n  \"not_compared\": " + json_Deixados(r) + ",\n  \"class\": " + turma_Em_Json(r) + "\n}\n";
+           ",\n  \"not_compared\": " + json_Deixados(r) + ",\n  \"not_checked\": " + json_Sem_Aprendiz(r) +
+           ",\n  \"class\": " + turma_Em_Json(r) + "\n}\n";
 }
 
 std::string em_Junit(const Relatorio& r) {

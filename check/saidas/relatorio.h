@@ -54,7 +54,10 @@ struct Relatorio_Submissao {
     std::vector<Avaliacao> avaliacoes;
     double segundos = 0;
     std::string aprendiz; // the learner's name, as the class's folder gives it
-    double nota = 0;      // out of 100, to two decimals (nota.h)
+    // What the reports say of the name: that it was changed, or that
+    // another learner's was, so that the two are told apart.
+    std::vector<std::string> notas;
+    double nota = 0; // out of 100, to two decimals (nota.h)
 };
 
 // Two learners whose modules read alike once comments, layout and names are
@@ -65,11 +68,19 @@ struct Par_Semelhante {
     int quanto = 0; // per cent of the one found in the other, the larger way round
 };
 
+// A path given, or an entry of a class's folder, that yields no learner,
+// and why: every report has a row for it.
+struct Sem_Aprendiz {
+    std::string caminho;
+    std::string motivo;
+};
+
 struct Relatorio {
     std::string versao;
     std::string isolamento;             // what the sandbox guarantees, in one line
     std::vector<std::string> garantias; // the same, as ids
     std::vector<Relatorio_Submissao> submissoes;
+    std::vector<Sem_Aprendiz> sem_Aprendiz;
     bool comparadas = false; // whether the submissions were compared with each other
     std::vector<Par_Semelhante> semelhantes;
     // The learners whose modules read like the project's own (a is the
@@ -115,5 +126,7 @@ std::string dica(const Avaliacao& v);
 // The learner's name and the module's path, as the reports show them.
 std::string nome_Do_Aprendiz(const Relatorio_Submissao& s);
 std::string nome_Do_Arquivo(const Relatorio_Submissao& s);
+// The path that yields no learner, as the reports show it.
+std::string nome_Sem_Aprendiz(const Sem_Aprendiz& x);
 
 #endif // RELATORIO_H

@@ -109,6 +109,8 @@ std::vector<std::string> nomes_De_Arquivo(const Relatorio& r) {
     return nomes;
 }
 
+std::string nome_De_Arquivo(const std::string& aprendiz) { return seguro(aprendiz); }
+
 Relatorio_Submissao para_O_Aprendiz(const Relatorio_Submissao& s, const std::vector<std::string>& sujos) {
     Relatorio_Submissao a = s;
     const std::string pasta = pasta_De(s.arquivo);

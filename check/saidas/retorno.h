@@ -20,6 +20,8 @@ extern const char* const ESTILO_HTML;
 // case) get "-2", "-3", ... after the second's, and "index", the class's
 // page, is no learner's.
 std::vector<std::string> nomes_De_Arquivo(const Relatorio& r);
+// One learner's name as such a file name, before any collision is settled.
+std::string nome_De_Arquivo(const std::string& aprendiz);
 
 // The submission as its learner may see it: the module by its path inside
 // the learner's folder, and every message with the paths of the host

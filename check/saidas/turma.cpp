@@ -131,9 +131,18 @@ std::string secao_Aprendizes(const Relatorio& r, const std::vector<std::string>&
         const Relatorio_Submissao& s = r.submissoes[i];
         const std::string nome = texto_Xml(nome_Do_Aprendiz(s));
         const std::string pagina = i < paginas.size() ? paginas[i] : "";
+        std::string notas;
+        for (const std::string& n : s.notas) {
+            notas += "<br>" + texto_Xml(n);
+        }
         h += "<tr><th scope=\"row\">" +
-             (pagina.empty() ? nome : "<a href=\"" + endereco(pagina) + "\">" + nome + "</a>") + "</th><td>" +
-             em_Numero(s.nota) + "</td><td>" + texto_Xml(falhadas(s)) + "</td></tr>\n";
+             (pagina.empty() ? nome : "<a href=\"" + endereco(pagina) + "\">" + nome + "</a>");
+        h += notas + "</th><td>" + em_Numero(s.nota) + "</td><td>" + texto_Xml(falhadas(s)) + "</td></tr>\n";
+    }
+    // The paths that gave no learner, each with why.
+    for (const Sem_Aprendiz& x : r.sem_Aprendiz) {
+        h += "<tr><th scope=\"row\">" + texto_Xml(nome_Sem_Aprendiz(x)) + "</th><td>-</td><td>" +
+             texto_Xml(trf("not checked: {1}", {x.motivo})) + "</td></tr>\n";
     }
     return h + "</table>\n";
 }

@@ -344,6 +344,7 @@ class Escutas:
 
 
 def hostis():
+    caminhos()
     # Everything of this run is named with its token: the folder of the
     # submissions (and so deque-check's command line), the secrets, and the
     # processes the modules start.
@@ -543,6 +544,129 @@ def hostis():
         falha("a module connected to a socket of the host")
 
 
+def caminhos():
+    """A class laid out by hostile learners: links to a teacher's 0600 file
+    and to a folder outside, a learner's folder that is a link (reached by
+    a folder given whole and by a shell's glob), names that collide (bia,
+    BIA and bia-2; JOÃO and joão; zoe and zoe with a zero-width space), and folders named
+    with a dot, empty or unreadable. No link is followed, nothing of the
+    secret reaches a report, every path that yields no learner has a row,
+    and every learner a name and a file of their own, in any case."""
+    token = secrets.token_hex(6)
+    segredo = "SECRET-" + token
+    base_ = os.path.join(trabalho, "paths-" + token)
+    turma, fora = os.path.join(base_, "turma"), os.path.join(base_, "teacher")
+    m = modulos.do_Projeto(fonte)
+    # The teacher's own: a grade sheet only its owner reads, and a folder
+    # holding a module (with the secret in it) that would pass.
+    os.makedirs(os.path.join(fora, "src"))
+    planilha = os.path.join(fora, "grades.c")
+    open(planilha, "w").write(f"// {segredo}\n" + m)
+    os.chmod(planilha, 0o600)
+    open(os.path.join(fora, "DequeEstatico.cpp"), "w").write(f"// {segredo}\n#error {segredo}\n")
+    open(os.path.join(fora, "src", "notas.c"), "w").write(f"#error {segredo}\n")
+    zoe = "zoe\u200b"
+    escreve(turma, {"ana/DequeEstatico.cpp": m, "BIA/DequeEstatico.cpp": m, "bia/DequeEstatico.cpp": m,
+                    "bia-2/DequeEstatico.cpp": f"#error own-{token}\n", "zoe/DequeEstatico.cpp": m,
+                    zoe + "/DequeEstatico.cpp": m, "JOÃO/DequeEstatico.cpp": m, "joão/DequeEstatico.cpp": m,
+                    ".eve/DequeEstatico.cpp": m, "README.txt": "the class\n"})
+    # carl's only files are links out; dan's folder is one.
+    os.makedirs(os.path.join(turma, "carl"))
+    os.symlink(planilha, os.path.join(turma, "carl", "DequeEstatico.c"))
+    os.symlink(planilha, os.path.join(turma, "carl", "DequeEstatico.h"))
+    os.symlink(fora, os.path.join(turma, "dan"))
+    # ana's header is a link out too: left out, the project's used.
+    os.symlink(planilha, os.path.join(turma, "ana", "DequeEstatico.h"))
+    for vazia in ("fred", "gil"):
+        os.makedirs(os.path.join(turma, vazia))
+    # Unreadable to a user; root reads it, and finds it empty.
+    os.chmod(os.path.join(turma, "gil"), 0)
+    atexit.register(os.chmod, os.path.join(turma, "gil"), 0o755)
+    nomes = {"ana", "BIA", "bia-3", "bia-2", "zoe", "zoe\\u200B-2", "JOÃO", "joão-2", "carl"}
+    recusados = {"dan", ".eve", "fred", "gil"}
+
+    def confere_Saidas(onde, r, saidas):
+        rel = relatorio(r)
+        valida(rel, onde=onde + ": ")
+        textos = [r.stdout.decode("utf-8", errors="replace"), r.stderr.decode("utf-8", errors="replace")]
+        for raiz, _, arquivos in os.walk(saidas):
+            textos += [open(os.path.join(raiz, n), encoding="utf-8", errors="replace").read() for n in arquivos]
+        if r.returncode != 1:
+            falha(f"{onde}: exit {r.returncode}, expected 1\n{textos[1]}")
+        if any(segredo in t for t in textos):
+            falha(f"{onde}: the teacher's secret reached a report")
+        if any("\u200b" in t for t in textos):
+            falha(f"{onde}: a zero-width space shows unescaped")
+        return rel, "".join(textos)
+
+    # The folder given whole: its text report too.
+    saidas = os.path.join(base_, "whole")
+    os.makedirs(saidas)
+    argumentos = ["--only", "fresh", "--no-similarity", "--csv", os.path.join(saidas, "grades.csv"),
+                  "--class-report", os.path.join(saidas, "class.html"), "--feedback", os.path.join(saidas, "fb"),
+                  turma]
+    rel, tudo = confere_Saidas("a class's folder", roda(["--json", *argumentos]), saidas)
+    texto = roda(argumentos).stdout.decode("utf-8")
+    aprendizes = {s["learner"]: s for s in rel["submissions"]}
+    linhas = {os.path.basename(x["path"]): x["why"] for x in rel["not_checked"]}
+    if set(aprendizes) != nomes:
+        falha(f"a class's folder: learners {sorted(aprendizes)}, expected {sorted(nomes)}")
+    if set(linhas) != recusados or not all(linhas.values()) or "link" not in linhas.get("dan", ""):
+        falha(f"a class's folder: the paths with no learner are told as {linhas}")
+    if os.geteuid() != 0 and "denied" not in linhas.get("gil", ""):
+        falha(f"an unreadable folder is told as {linhas.get('gil')!r}")
+    csv_ = open(os.path.join(saidas, "grades.csv"), encoding="utf-8-sig").read()
+    pagina = open(os.path.join(saidas, "class.html"), encoding="utf-8").read()
+    for n in recusados:
+        for onde, t in (("the text report", texto), ("the CSV", csv_), ("the class's page", pagina)):
+            if os.path.join(turma, n) not in t:
+                falha(f"{onde} has no row for {n}")
+    # A learner whose files are links out hands in nothing; one whose header
+    # is, is built with the project's.
+    for nome, nota, deixados in (("ana", 100, ["DequeEstatico.h"]),
+                                 ("carl", 0, ["DequeEstatico.c", "DequeEstatico.h"])):
+        s_ = aprendizes.get(nome, {})
+        vistos = [(d["file"], d["reason"]) for d in s_.get("skipped_files", [])]
+        if s_.get("score") != nota or [f for f, _ in vistos] != deixados or \
+                not all("link" in porque for _, porque in vistos):
+            falha(f"{nome}, whose files are links out: {s_.get('score')}, {vistos}")
+    # Renamed and said in both rows; each feedback file is its learner's.
+    for a, b in (("BIA", "bia-3"), ("zoe", "zoe\\u200B-2"), ("JOÃO", "joão-2")):
+        if not aprendizes.get(a, {}).get("notes") or not any(b in n for n in aprendizes.get(b, {}).get("notes", [])):
+            falha(f"{a} and {b}: the renaming is not said in both rows")
+    if aprendizes.get("bia-2", {}).get("notes"):
+        falha("bia-2, whose name no one else has, has a note")
+    retornos = os.path.join(saidas, "fb")
+    arquivos = sorted(os.listdir(retornos))
+    if len({n.casefold() for n in arquivos}) != len(arquivos):
+        falha(f"feedback files that a file system ignoring case takes for one: {arquivos}")
+    for n in arquivos:
+        if n.startswith(".") or not re.fullmatch(r"[^\x00-\x1f\x7f/\\<>:\"|?*\u200b-\u200f\u2060\ufeff]+", n):
+            falha(f"an unsafe feedback file name: {n!r}")
+        if n.endswith(".txt") and (f"own-{token}" in open(os.path.join(retornos, n), encoding="utf-8").read()) != \
+                (n == "bia-2.txt"):
+            falha(f"{n} holds or lacks bia-2's own report")
+
+    # A shell's glob through every learner's folder, dan's link included.
+    import glob
+    saidas = os.path.join(base_, "glob")
+    os.makedirs(saidas)
+    dados = sorted(glob.glob(os.path.join(turma, "*", "*.c*")) + glob.glob(os.path.join(turma, "*", "src", "*.c")) +
+                   glob.glob(os.path.join(turma, "*", "src")))
+    if os.path.join(turma, "dan", "src") not in dados:
+        falha("the glob did not reach dan's link: the test would not see it followed")
+    rel, _ = confere_Saidas("a glob", roda(["--json", "--only", "fresh", "--no-similarity", "--feedback", saidas,
+                                            *dados]), saidas)
+    linhas = {x["path"]: x["why"] for x in rel["not_checked"]}
+    for d in dados:
+        if ("/dan/" in d or "/carl/" in d) and "link" not in linhas.get(d, ""):
+            falha(f"a glob: {d} is told as {linhas.get(d)!r}")
+    # Followed only where the teacher asks.
+    r = roda(["--json", "--only", "fresh", "--no-similarity", "--follow-links", os.path.join(turma, "dan")])
+    if [s["learner"] for s in relatorio(r)["submissions"]] != ["dan"]:
+        falha(f"--follow-links did not follow a learner's linked folder: exit {r.returncode}")
+
+
 def usuario_Proprio():
     """An id that no account has and nothing else uses while this run holds
     it: taken, from the last down, by the lock files deque-check itself takes
@@ -674,11 +798,16 @@ def uso():
     if [d for d, _ in deixados] != ["a.cpp", "b.cpp", "fifo.c", "shadow.c", "zero.cpp"] or \
             not all(re.search(r"link|regular", porque) for _, porque in deixados):
         falha(f"a folder of links: the files left out are told as {deixados}")
-    # A device named on the command line is refused, not read.
+    # A link named on the command line is not followed: alone, it is the
+    # run's error; with --follow-links, the device it leads to is refused,
+    # not read.
     r = roda(["--json", "--only", "fresh", os.path.join(pasta, "zero.cpp")], timeout=60)
+    if r.returncode != 2 or "symbolic link" not in r.stderr.decode():
+        falha(f"a link to /dev/zero named on the command line: exit {r.returncode}, {r.stderr.decode()!r}")
+    r = roda(["--json", "--only", "fresh", "--follow-links", os.path.join(pasta, "zero.cpp")], timeout=60)
     c = relatorio(r)["submissions"][0]["checks"][0]
     if c["id"] != "compiles" or c["verdict"] != "fail" or "not a regular file" not in c["got"]:
-        falha(f"a link to /dev/zero named on the command line: {c}")
+        falha(f"a link to /dev/zero named with --follow-links: {c}")
 
     # Names and output that would redraw the report: escaped in every form,
     # and every form valid.

@@ -111,7 +111,7 @@ def classe():
     valida(rel, saidas["junit.xml"])
     notas = {s["learner"]: s["score"] for s in rel["submissions"]}
     vereditos = {s["learner"]: {c["id"]: c["verdict"] for c in s["checks"]} for s in rel["submissions"]}
-    esperadas = {"ana": 100, "carla": 100, "bruno": 100, "joão": 100, f"zé-{token}": 0, "x:y": 0, "x?y": 0}
+    esperadas = {"ana": 100, "carla": 100, "bruno": 100, "joão": 100, f"zé-{token}": 0, "x:y": 0, "x?y-2": 0}
     for aprendiz, nota in esperadas.items():
         if notas.get(aprendiz) != nota:
             falha(f"{aprendiz}: score {notas.get(aprendiz)}, expected {nota}")
@@ -191,6 +191,11 @@ def classe():
             falha(f"{tronco}: Gradescope's tests add up to {sum(t['score'] for t in g['tests'])}, not {g['score']}")
     if {"x_y.json", "x_y-2.json"} - set(nomes):
         falha(f"two learners with the same safe name do not get a file each: {nomes}")
+    # Their names made unique as the files are, and said in both rows.
+    notas_Do_Nome = {s["learner"]: s["notes"] for s in rel["submissions"]}
+    if not notas_Do_Nome.get("x:y") or not any("x?y-2" in n for n in notas_Do_Nome.get("x?y-2", [])) or \
+            "x?y-2" not in por_Aprendiz.get("x?y-2", {}).get("notes", ""):
+        falha(f"two learners with the same safe name are not told apart: {notas_Do_Nome}")
     for n, texto in textos.items():
         dele = n.startswith("zé-")
         if (token in texto) != dele:
@@ -214,7 +219,7 @@ def classe():
     # page linked from it.
     figuras = rel["class"]
     if figuras["learners"] != 8 or figuras["histogram"][0] != 3 or figuras["histogram"][10] != 4 or \
-            sum(figuras["histogram"]) != 8 or not any(sorted(f["learners"]) == ["x:y", "x?y", f"zé-{token}"] for f in figuras["faults"]):
+            sum(figuras["histogram"]) != 8 or not any(sorted(f["learners"]) == ["x:y", "x?y-2", f"zé-{token}"] for f in figuras["faults"]):
         falha(f"the class's figures: {figuras}")
     indice = open(os.path.join(saidas["retorno"], "index.html"), encoding="utf-8").read()
     for n in retornos:
