@@ -6,6 +6,7 @@
 #include "traducao.h"
 #include "verificacoes.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <sstream>
@@ -19,6 +20,10 @@ Servidor servidor_De(const Submissao& s, bool sanitizado, int segundos) {
     servidor.segundos = segundos;
     servidor.modulo_C = s.ling == "C";
     return servidor;
+}
+
+int segundos_De(const Contexto& c, const Submissao& s) {
+    return s.travou ? std::min(c.opcoes.segundos, SEGUNDOS_DEPOIS_DE_TRAVAR) : c.opcoes.segundos;
 }
 
 bool sanitizavel(const Submissao& s) {
@@ -46,9 +51,10 @@ namespace {
 // too, whose finding there is kept for the sanitizers' check. A failure's
 // calls come back as a program in reproducao.
 Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v, std::string& reproducao) {
-    Modulo_Remoto m(servidor_De(s, false, c.opcoes.segundos));
+    const int segundos = segundos_De(c, s);
+    Modulo_Remoto m(servidor_De(s, false, segundos));
     if (c.escolhida(ids::SANITIZADORES) && sanitizavel(s)) {
-        m.com_Sanitizado(servidor_De(s, true, c.opcoes.segundos));
+        m.com_Sanitizado(servidor_De(s, true, segundos));
     }
     bool expirou = false;
     // The calls are kept only where a failure's program is asked for.
@@ -67,6 +73,9 @@ Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v, std::string& 
         sanitizado == nullptr
             ? std::string()
             : achado_Dos_Sanitizadores(sanitizado->diagnostico(), s.obra.fontes, s.relatorio.fontes);
+    if (expirou) {
+        s.travou = true;
+    }
     std::lock_guard<std::mutex> trava(s.m);
     s.expiradas[&v] = expirou;
     if (!achado.empty()) {
@@ -97,14 +106,17 @@ std::vector<Falha> compara_Transcricao(const std::string& obtida, const std::str
 }
 
 // main.cpp with the module, against the golden transcript.
-Falhas transcricao(const Contexto& c, const Submissao& s) {
+Falhas transcricao(const Contexto& c, Submissao& s) {
     Corrida corrida;
     corrida.uso = Uso::Programa;
     corrida.comando = {std::string(PROGRAMAS) + "/programa"};
     corrida.pasta = s.obra.pasta;
     corrida.usuario = s.usuario.get();
-    corrida.segundos = c.opcoes.segundos;
+    corrida.segundos = segundos_De(c, s);
     const Execucao r = executa(corrida);
+    if (r.expirou || r.sinal == SIGXCPU) {
+        s.travou = true;
+    }
     const Perfil& p = perfil(Uso::Programa);
     // The program's death names no call: the checks that meet the same
     // fault name it, so the hint points there.
@@ -116,7 +128,7 @@ Falhas transcricao(const Contexto& c, const Submissao& s) {
     if (!r.iniciou) {
         morte = trf("could not start: {1}", {r.erros});
     } else if (r.expirou) {
-        morte = fim_Por_Tempo_Real(segundos_Reais(c.opcoes.segundos), "");
+        morte = fim_Por_Tempo_Real(segundos_Reais(corrida.segundos), "");
         dica = laco;
     } else if (r.transbordou) {
         morte = trf("printed more than {1} MiB; killed", {std::to_string(p.saida >> 20U)});
@@ -126,7 +138,7 @@ Falhas transcricao(const Contexto& c, const Submissao& s) {
         morte = fim_Por_Memoria(p, "");
         dica = tr("The program used up the memory: an allocation in a loop; the other checks name the call.");
     } else if (r.sinal == SIGXCPU) {
-        morte = fim_Por_Processador(c.opcoes.segundos, "");
+        morte = fim_Por_Processador(corrida.segundos, "");
         dica = laco;
     } else if (r.sinal != 0) {
         morte = descreve_Sinal(r.sinal);
