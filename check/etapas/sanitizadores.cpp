@@ -68,7 +68,7 @@ Avaliacao sob_Sanitizadores(const Contexto& c, Submissao& s) {
     }
     Parametros curta = c.parametros;
     curta.passos = std::max(1, curta.passos / 4);
-    Modulo_Remoto m(servidor_De(s, true, segundos_De(c, s) * static_cast<int>(todas.size() + 1)));
+    Modulo_Remoto m(servidor_De(s, true, c.opcoes.segundos * static_cast<int>(todas.size() + 1)));
     for (const Verificacao* v : todas) {
         const auto feita = rodadas.find(v);
         const bool falhou = feita != rodadas.end() && !feita->second;
@@ -77,7 +77,7 @@ Avaliacao sob_Sanitizadores(const Contexto& c, Submissao& s) {
         if (const auto e = s.expiradas.find(v); falhou && e != s.expiradas.end() && e->second) {
             continue;
         }
-        m.novo_Prazo(segundos_Reais(segundos_De(c, s)));
+        m.novo_Prazo(segundos_Reais(c.opcoes.segundos));
         const size_t antes = m.diagnostico().size();
         if (falhou) {
             m.recomeca();

@@ -22,6 +22,9 @@ Servidor servidor_De(const Submissao& s, bool sanitizado, int segundos) {
     return servidor;
 }
 
+static_assert(SEGUNDOS_DEPOIS_DE_TRAVAR >= verificacao::SEGUNDOS_DO_REPLAY,
+              "a replay that hangs ends by its real time, as before the module first hung");
+
 int segundos_De(const Contexto& c, const Submissao& s) {
     return s.travou ? std::min(c.opcoes.segundos, SEGUNDOS_DEPOIS_DE_TRAVAR) : c.opcoes.segundos;
 }
@@ -51,10 +54,9 @@ namespace {
 // too, whose finding there is kept for the sanitizers' check. A failure's
 // calls come back as a program in reproducao.
 Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v, std::string& reproducao) {
-    const int segundos = segundos_De(c, s);
-    Modulo_Remoto m(servidor_De(s, false, segundos));
+    Modulo_Remoto m(servidor_De(s, false, segundos_De(c, s)));
     if (c.escolhida(ids::SANITIZADORES) && sanitizavel(s)) {
-        m.com_Sanitizado(servidor_De(s, true, segundos));
+        m.com_Sanitizado(servidor_De(s, true, c.opcoes.segundos));
     }
     bool expirou = false;
     // The calls are kept only where a failure's program is asked for.
