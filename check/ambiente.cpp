@@ -221,7 +221,9 @@ void prepara_Ambiente(Ambiente& a, const Opcoes& o, size_t submissoes, bool prec
             a.programas.push_back(a.semelhanca);
         }
     }
-    a.simultaneas = o.tarefas != 0 ? o.tarefas : processadores();
+    // Twice the processors: a check's task mostly waits on its module's
+    // process, whose time is bounded by its box, not by the queue.
+    a.simultaneas = o.tarefas != 0 ? o.tarefas : 2 * processadores();
     configura_Caixas(a.programas, o.sem_Caixa, a.simultaneas);
     const Isolamento& isolado = isolamento();
     // Several submissions in one run could read or change each other's
