@@ -27,6 +27,9 @@
 #ifndef DEQUE_CHECK_DADOS
 #define DEQUE_CHECK_DADOS "../share/deque-check"
 #endif
+#ifndef DEQUE_CHECK_OBJETOS
+#define DEQUE_CHECK_OBJETOS "../lib/deque-check/objects"
+#endif
 
 namespace {
 
@@ -124,6 +127,10 @@ void acha_Compiladores(Ambiente& a, bool precisa_C) {
                        ? tr("no C++ compiler (CXX is empty): install g++ or set CXX")
                        : trf("no C++ compiler ({1} not found): install g++ or set CXX", {cc.cxx[0]}));
     }
+    char resolvido[PATH_MAX];
+    if (realpath(procura_No_Path(cc.cxx[0]).c_str(), resolvido) != nullptr) {
+        a.cxx_No_Host = resolvido;
+    }
     cc.cxx[0] = na_Caixa(procura_No_Path(cc.cxx[0]));
     if (cc.cc.empty() || procura_No_Path(cc.cc[0]).empty()) {
         if (precisa_C) {
@@ -194,6 +201,7 @@ void prepara_O_Processo() {
 
 void acha_Os_Dados(Ambiente& a) {
     a.dados = pasta_Dos_Dados();
+    a.objetos = pasta_De(programa_Proprio()) + "/" DEQUE_CHECK_OBJETOS;
     const std::optional<std::string> transcricao = le(a.dados + "/program/transcript");
     if (!transcricao) {
         erro_Fatal(trf("cannot read the transcript {1}", {a.dados + "/program/transcript"}));
@@ -213,7 +221,9 @@ void prepara_Ambiente(Ambiente& a, const Opcoes& o, size_t submissoes, bool prec
             a.programas.push_back(a.semelhanca);
         }
     }
-    a.simultaneas = o.tarefas != 0 ? o.tarefas : processadores();
+    // Twice the processors: a check's task mostly waits on its module's
+    // process, whose time is bounded by its box, not by the queue.
+    a.simultaneas = o.tarefas != 0 ? o.tarefas : 2 * processadores();
     configura_Caixas(a.programas, o.sem_Caixa, a.simultaneas);
     const Isolamento& isolado = isolamento();
     // Several submissions in one run could read or change each other's

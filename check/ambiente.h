@@ -13,8 +13,10 @@
 
 struct Ambiente {
     std::string dados;                  // deque-check's files, as installed
+    std::string objetos;                // its own objects, built with it, a folder for each compiler
     std::string transcricao;            // the program's golden transcript
     Compiladores compiladores;          // by the paths the boxes see them at
+    std::string cxx_No_Host;            // the C++ compiler's own file on the host, its links followed
     std::vector<std::string> programas; // what the boxes run: the compilers, nm and sim_c
     std::string semelhanca;             // sim_c, where the submissions are compared
     unsigned simultaneas = 1;           // the queue's workers

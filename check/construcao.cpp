@@ -71,6 +71,8 @@ std::string motivo_Do_Resto(const std::string& erro, const std::string& porque) 
                : porque;
 }
 
+// check/CMakeLists.txt builds the same objects with the same options for
+// the compilers it finds, which harness.cpp takes instead where they match.
 std::vector<std::vector<std::string>> comandos_Do_Harness(const Compiladores& c) {
     const std::vector<std::string> cxx =
         mais(c.cxx, {"-std=c++17", "-g", "-O1", "-fdiagnostics-color=never", "-c"});

@@ -4,14 +4,15 @@
 # line of its own here.
 # - Every manual page under share/man/man1 to man9 and every changelog
 #   under share/doc/*/ is compressed with gzip -9n (no name, no time stamp).
-# - Static archives keep their machine code only: no debugging information,
-#   compiler notes or link-time-optimisation sections.
+# - Static archives, and the objects deque-check links (*.o), keep their
+#   machine code and symbols only: no debugging information, compiler notes
+#   or link-time-optimisation sections.
 # - Programs and shared libraries lose every symbol (strip given no option
 #   of what to keep strips them all) and their compiler notes.
 file(GLOB_RECURSE arquivos LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")
 
 foreach(arquivo IN LISTS arquivos)
-    if(IS_SYMLINK ${arquivo})
+    if(IS_SYMLINK ${arquivo} OR arquivo MATCHES "\\.o$")
         continue()
     endif()
     file(READ ${arquivo} magico LIMIT 4 HEX)
@@ -29,7 +30,7 @@ foreach(pagina IN LISTS paginas)
 endforeach()
 
 set(bibliotecas ${arquivos})
-list(FILTER bibliotecas INCLUDE REGEX "\\.a$")
+list(FILTER bibliotecas INCLUDE REGEX "\\.[ao]$")
 foreach(biblioteca IN LISTS bibliotecas)
     execute_process(COMMAND ${CPACK_DEQUE_STRIP} --strip-debug --enable-deterministic-archives
             --remove-section=.comment --remove-section=.note --remove-section=.gnu.lto_*

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,9 +33,50 @@ std::string toma_Os_Objetos(const std::string& pasta) {
     return erro;
 }
 
+// The objects built with deque-check for this compiler, copied to pasta
+// when their stamp still names its file as it is (path, size, time of
+// change) and it is given no option: whether they were.
+bool objetos_Prontos(const Ambiente& a, const std::string& pasta) {
+    struct stat st {};
+    if (a.compiladores.cxx.size() != 1 || a.cxx_No_Host.empty() || stat(a.cxx_No_Host.c_str(), &st) != 0) {
+        return false;
+    }
+    const std::string prontos = a.objetos + "/" + base(a.cxx_No_Host);
+    const std::string marca = a.cxx_No_Host + "\n" + std::to_string(st.st_size) + "\n" +
+                              std::to_string(static_cast<long long>(st.st_mtime)) + "\n";
+    if (le(prontos + "/compiler") != marca) {
+        return false;
+    }
+    for (const std::vector<std::string>& comando : comandos_Do_Harness(a.compiladores)) {
+        const std::optional<std::string> objeto = le(prontos + "/" + comando.back());
+        if (!objeto || !grava(pasta + "/" + comando.back(), *objeto, 0644)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void pronto(Contexto& c) {
+    std::vector<std::function<void()>> esperando;
+    {
+        std::lock_guard<std::mutex> trava(c.m_Harness);
+        c.harness_Pronto = true;
+        esperando.swap(c.esperando_Harness);
+    }
+    for (const std::function<void()>& f : esperando) {
+        f();
+    }
+}
+
 } // namespace
 
 void constroi_Harness(Contexto& c) {
+    const std::string prontos = c.ambiente.copia + "/objects";
+    if (mkdir(prontos.c_str(), 0755) == 0 && objetos_Prontos(c.ambiente, prontos)) {
+        pronto(c);
+        return;
+    }
+    apaga_Tudo(prontos);
     auto usuario = std::make_shared<Usuario>();
     const std::string pasta = c.ambiente.copia + "/objects";
     auto obra = std::make_shared<Obra>();
@@ -66,17 +108,12 @@ void constroi_Harness(Contexto& c) {
             }
         }
         usuario.reset();
-        std::vector<std::function<void()>> esperando;
         {
             std::lock_guard<std::mutex> trava(c.m_Harness);
             if (!erros->empty()) {
                 c.erro_Harness = erros->front();
             }
-            c.harness_Pronto = true;
-            esperando.swap(c.esperando_Harness);
         }
-        for (const std::function<void()>& f : esperando) {
-            f();
-        }
+        pronto(c);
     });
 }

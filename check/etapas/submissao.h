@@ -101,6 +101,10 @@ struct Submissao {
     // they ran out of their time.
     std::map<const Verificacao*, std::string> achados;
     std::map<const Verificacao*, bool> expiradas;
+    // A run of the module ran out of its time: its plain runs from then on
+    // get less, as a module that hangs once mostly hangs again, and a check
+    // whose calls return needs a few milliseconds.
+    std::atomic<bool> travou{false};
 };
 
 // A check's verdict, by its id, or from what its calls found.
@@ -130,6 +134,14 @@ bool compara_Modulos(const std::vector<std::unique_ptr<Submissao>>& todas, const
 // The box of a check's server, with the module built with the sanitizers
 // or without.
 Servidor servidor_De(const Submissao& s, bool sanitizado, int segundos);
+// The processor seconds of each of the module's next runs without the
+// sanitizers: the run's own, or SEGUNDOS_DEPOIS_DE_TRAVAR once one of them
+// ran out of its time. No fewer than a replay's real time
+// (SEGUNDOS_DO_REPLAY), which then still ends a replay that hangs first,
+// as it did before; the runs under the sanitizers, slow to start, keep
+// theirs.
+constexpr int SEGUNDOS_DEPOIS_DE_TRAVAR = 2;
+int segundos_De(const Contexto& c, const Submissao& s);
 // Whether the module's build with the sanitizers can serve its checks.
 bool sanitizavel(const Submissao& s);
 

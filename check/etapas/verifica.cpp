@@ -7,6 +7,7 @@
 #include "traducao.h"
 #include "verificacoes.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <sstream>
@@ -20,6 +21,13 @@ Servidor servidor_De(const Submissao& s, bool sanitizado, int segundos) {
     servidor.segundos = segundos;
     servidor.modulo_C = s.ling == "C";
     return servidor;
+}
+
+static_assert(SEGUNDOS_DEPOIS_DE_TRAVAR >= verificacao::SEGUNDOS_DO_REPLAY,
+              "a replay that hangs ends by its real time, as before the module first hung");
+
+int segundos_De(const Contexto& c, const Submissao& s) {
+    return s.travou ? std::min(c.opcoes.segundos, SEGUNDOS_DEPOIS_DE_TRAVAR) : c.opcoes.segundos;
 }
 
 bool sanitizavel(const Submissao& s) {
@@ -47,7 +55,7 @@ namespace {
 // too, whose finding there is kept for the sanitizers' check. A failure's
 // calls come back as a program and as a link into the web page, in a.
 Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v, Avaliacao& a) {
-    Modulo_Remoto m(servidor_De(s, false, c.opcoes.segundos));
+    Modulo_Remoto m(servidor_De(s, false, segundos_De(c, s)));
     if (c.escolhida(ids::SANITIZADORES) && sanitizavel(s)) {
         m.com_Sanitizado(servidor_De(s, true, c.opcoes.segundos));
     }
@@ -72,6 +80,9 @@ Falhas roda(const Contexto& c, Submissao& s, const Verificacao& v, Avaliacao& a)
         sanitizado == nullptr
             ? std::string()
             : achado_Dos_Sanitizadores(sanitizado->diagnostico(), s.obra.fontes, s.relatorio.fontes);
+    if (expirou) {
+        s.travou = true;
+    }
     std::lock_guard<std::mutex> trava(s.m);
     s.expiradas[&v] = expirou;
     if (!achado.empty()) {
@@ -102,14 +113,17 @@ std::vector<Falha> compara_Transcricao(const std::string& obtida, const std::str
 }
 
 // main.cpp with the module, against the golden transcript.
-Falhas transcricao(const Contexto& c, const Submissao& s) {
+Falhas transcricao(const Contexto& c, Submissao& s) {
     Corrida corrida;
     corrida.uso = Uso::Programa;
     corrida.comando = {std::string(PROGRAMAS) + "/programa"};
     corrida.pasta = s.obra.pasta;
     corrida.usuario = s.usuario.get();
-    corrida.segundos = c.opcoes.segundos;
+    corrida.segundos = segundos_De(c, s);
     const Execucao r = executa(corrida);
+    if (r.expirou || r.sinal == SIGXCPU) {
+        s.travou = true;
+    }
     const Perfil& p = perfil(Uso::Programa);
     // The program's death names no call: the checks that meet the same
     // fault name it, so the hint points there.
@@ -121,7 +135,7 @@ Falhas transcricao(const Contexto& c, const Submissao& s) {
     if (!r.iniciou) {
         morte = trf("could not start: {1}", {r.erros});
     } else if (r.expirou) {
-        morte = fim_Por_Tempo_Real(segundos_Reais(c.opcoes.segundos), "");
+        morte = fim_Por_Tempo_Real(segundos_Reais(corrida.segundos), "");
         dica = laco;
     } else if (r.transbordou) {
         morte = trf("printed more than {1} MiB; killed", {std::to_string(p.saida >> 20U)});
@@ -131,7 +145,7 @@ Falhas transcricao(const Contexto& c, const Submissao& s) {
         morte = fim_Por_Memoria(p, "");
         dica = tr("The program used up the memory: an allocation in a loop; the other checks name the call.");
     } else if (r.sinal == SIGXCPU) {
-        morte = fim_Por_Processador(c.opcoes.segundos, "");
+        morte = fim_Por_Processador(corrida.segundos, "");
         dica = laco;
     } else if (r.sinal != 0) {
         morte = descreve_Sinal(r.sinal);
