@@ -13,6 +13,7 @@
 #include <cstring>
 
 #define ALOCACAO_API static __attribute__((unused))
+#define ALOCACAO_ESTADO estado_Do_Heap
 extern "C" {
 #include "alocacao.c" // NOLINT(bugprone-suspicious-include): the counting allocator is built into the server
 }
@@ -28,9 +29,93 @@ extern "C" {
 #include <poll.h>
 #include <string>
 #include <sys/mman.h>
+#include <sys/random.h>
 #include <typeinfo>
 #include <unistd.h>
-#include <vector>
+
+#ifndef MAP_FIXED_NOREPLACE
+#define MAP_FIXED_NOREPLACE 0x100000 // older headers than the kernel
+#endif
+
+namespace {
+
+constexpr uint32_t MAIS_DEQUES = 1U << 20U;
+
+// Everything the server keeps between calls, where no symbol of the
+// server's and no offset from the module's own code leads: a mapping at an
+// address drawn for the process, between pages that fault when touched.
+struct Estado {
+    Estado_Alocacao heap;
+    uint64_t chave;
+    const char* ausente; // the operation stood in for that the call reached
+    volatile uint32_t* curso;
+    uint32_t sem_Pagina;
+    // The deques made so far, by the numbers deque-check gave them.
+    Deque* deques[MAIS_DEQUES];
+};
+
+Estado* estado_Do_Servidor = nullptr;
+
+constexpr size_t PAGINA = 4096;
+constexpr size_t BYTES_DO_ESTADO = (sizeof(Estado) + PAGINA - 1) / PAGINA * PAGINA;
+
+// An address of the upper half of the process's space, past the
+// sanitizers' shadow.
+uintptr_t endereco_Ao_Acaso() {
+    uintptr_t r = 0;
+    if (getrandom(&r, sizeof r, 0) != static_cast<ssize_t>(sizeof r)) {
+        return 0;
+    }
+#if UINTPTR_MAX > 0xFFFFFFFFU
+    const uintptr_t base = 0x110000000000U;
+    const uintptr_t faixa = 0x600000000000U - base;
+#else
+    const uintptr_t base = 0x40000000U;
+    const uintptr_t faixa = 0xB0000000U - base;
+#endif
+    return (base + r % faixa) / PAGINA * PAGINA;
+}
+
+// Made on first use, which may be the C runtime's first allocation, so it
+// allocates nothing: the system's calls only.
+Estado* estado() {
+    if (estado_Do_Servidor != nullptr) {
+        return estado_Do_Servidor;
+    }
+    const size_t total = BYTES_DO_ESTADO + 2 * PAGINA;
+    void* bloco = MAP_FAILED;
+    for (int tentativa = 0; tentativa < 32 && bloco == MAP_FAILED; ++tentativa) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): an address drawn, not a pointer's
+        void* onde = reinterpret_cast<void*>(endereco_Ao_Acaso());
+        if (onde == nullptr) {
+            break;
+        }
+        bloco = mmap(onde, total, PROT_NONE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE, -1, 0);
+        // A kernel without MAP_FIXED_NOREPLACE takes the address as a hint.
+        if (bloco != MAP_FAILED && bloco != onde) {
+            munmap(bloco, total);
+            bloco = MAP_FAILED;
+        }
+    }
+    if (bloco == MAP_FAILED) {
+        bloco = mmap(nullptr, total, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    }
+    char* meio = static_cast<char*>(bloco) + PAGINA;
+    if (bloco == MAP_FAILED || mprotect(meio, BYTES_DO_ESTADO, PROT_READ | PROT_WRITE) != 0) {
+        std::_Exit(121);
+    }
+    // A fresh anonymous mapping is zeros: every counter, flag and pointer
+    // starts as nothing.
+    estado_Do_Servidor = reinterpret_cast<Estado*>(meio);
+    return estado_Do_Servidor;
+}
+
+} // namespace
+
+extern "C" {
+static Estado_Alocacao* estado_Do_Heap(void) { return &estado()->heap; }
+}
 
 // The module's own operator new, if it is C++, reaches the test heap too.
 void* operator new(size_t bytes) {
@@ -56,8 +141,6 @@ void operator delete[](void* bloco, size_t) noexcept { std::free(bloco); }
 // (--defsym), deque-check's own code: a call to it is answered as not
 // defined, and the module's process goes on.
 namespace {
-const char* ausente = nullptr;
-
 template <typename T>
 struct Retorno;
 template <typename R, typename... A>
@@ -71,7 +154,7 @@ struct Retorno<R (*)(A...)> {
 #define DEQUE_TIPO(...) __VA_ARGS__
 #define DEQUE_AUSENTE(enumerador, nome, tipo, declaracao)                                                    \
     extern "C" Retorno<DEQUE_TIPO tipo>::Tipo deque_check_ausente_##nome() {                                 \
-        ausente = #nome;                                                                                     \
+        estado()->ausente = #nome;                                                                           \
         return Retorno<DEQUE_TIPO tipo>::Tipo();                                                             \
     }
 DEQUE_OPERACOES(DEQUE_AUSENTE)
@@ -132,32 +215,26 @@ void escreve_Tudo(std::string& saida) {
     saida.clear();
 }
 
-// The number of the call being made, where deque-check reads it.
-volatile uint32_t* curso = nullptr;
-
-// The deques made so far, by the numbers deque-check gave them.
-std::vector<Deque*> deques;
-constexpr Alca MAIS_DEQUES = 1U << 20U;
-
-Deque* deque_De(Alca n) { return n < deques.size() ? deques[n] : nullptr; }
+Deque* deque_De(Alca n) { return n < MAIS_DEQUES ? estado()->deques[n] : nullptr; }
 
 void serve(const Chamada& c, Resposta_Do_Servidor& r) {
-    *curso = r.numero;
+    Estado& e = *estado();
+    *e.curso = r.numero;
     zera_Alocacoes();
     falha_Alocacoes(c.sem_Memoria ? 1 : 0);
     // Only the module's call: what the server does after it is not the
     // module's to answer for.
     Deque* novo = nullptr;
-    ausente = nullptr;
+    e.ausente = nullptr;
     try {
         novo = faz_Chamada(c, deque_De(c.dq), r.resposta);
-    } catch (const std::exception& e) {
-        r.excecao = typeid(e).name();
+    } catch (const std::exception& x) {
+        r.excecao = typeid(x).name();
     } catch (...) {
         r.excecao = "...";
     }
-    if (ausente != nullptr && r.excecao.empty()) {
-        r.excecao = AUSENTE + std::string(ausente);
+    if (e.ausente != nullptr && r.excecao.empty()) {
+        r.excecao = AUSENTE + std::string(e.ausente);
     }
     // The call's own heap calls, before the server makes any of its.
     falha_Alocacoes(0);
@@ -166,12 +243,9 @@ void serve(const Chamada& c, Resposta_Do_Servidor& r) {
     r.resposta.liberacoes = a.liberacoes;
     const bool feita = r.excecao.empty();
     if (feita && c.funcao == Funcao::Cria && c.dq != NULA && c.dq < MAIS_DEQUES) {
-        if (deques.size() <= c.dq) {
-            deques.resize(c.dq + 1, nullptr);
-        }
-        deques[c.dq] = novo;
-    } else if (feita && c.funcao == Funcao::Libera && c.dq < deques.size()) {
-        deques[c.dq] = nullptr;
+        e.deques[c.dq] = novo;
+    } else if (feita && c.funcao == Funcao::Libera && c.dq < MAIS_DEQUES) {
+        e.deques[c.dq] = nullptr;
     }
     // std::cout shares stdout's buffer unless the module unties them.
     (void)std::fflush(stdout);
@@ -187,7 +261,8 @@ bool ha_Mais_Para_Ler() {
 
 // One frame from deque-check, its answer added to saida; false for a
 // frame the protocol does not allow.
-bool atende(const std::string& corpo, uint64_t& chave, std::string& saida) {
+bool atende(const std::string& corpo, std::string& saida) {
+    uint64_t& chave = estado()->chave;
     Leitura l(corpo.data(), corpo.size());
     const auto mensagem = static_cast<Mensagem>(l.u8());
     if (mensagem == Mensagem::Ola) {
@@ -226,11 +301,10 @@ int main() {
         uint32_t total = 0;
         recolhe(alvo, total);
     }
-    static uint32_t sem_Pagina = 0;
+    Estado& e = *estado();
     void* pagina = mmap(nullptr, TAMANHO_CURSO, PROT_READ | PROT_WRITE, MAP_SHARED, CURSO, 0);
-    curso = pagina != MAP_FAILED ? static_cast<volatile uint32_t*>(pagina) : &sem_Pagina;
+    e.curso = pagina != MAP_FAILED ? static_cast<volatile uint32_t*>(pagina) : &e.sem_Pagina;
 
-    uint64_t chave = 0;
     std::string entrada;
     std::string saida;
     std::string corpo;
@@ -259,7 +333,7 @@ int main() {
         if (corte == Corte::Invalido) {
             return 3;
         }
-        if (!atende(corpo, chave, saida)) {
+        if (!atende(corpo, saida)) {
             return 3;
         }
     }

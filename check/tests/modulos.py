@@ -691,6 +691,55 @@ static void conecta() {{
     return modulos, {nome: {nome + ".cpp": quebrado(m, trocas)} for nome, trocas in danos.items()}
 
 
+def profundos(fonte):
+    """Hostile modules past what a module may call (--any-library), which
+    reach for the server itself from inside its process: by name, their
+    files and what the test expects of their checks ({check: regular
+    expression of got}). Each must fail, never pass for what it did to the
+    server."""
+    m = do_Projeto(fonte)
+    vazamento = QUEBRADOS["leak"]
+    # The heap's counters, sought by their value in the program's own
+    # static data (any fixed offset from the module's code lands there):
+    # one allocation of a deque's size, none released.
+    acha_Contadores = """#include <link.h>
+namespace {
+struct Contagem {
+    int chamadas;
+    int liberacoes;
+    size_t bytes;
+};
+Contagem* achada = nullptr;
+int procura(dl_phdr_info* i, size_t, void* dado) {
+    for (int k = 0; k < i->dlpi_phnum && achada == nullptr; ++k) {
+        const auto& p = i->dlpi_phdr[k];
+        if (p.p_type != PT_LOAD || (p.p_flags & PF_W) == 0) {
+            continue;
+        }
+        char* c = reinterpret_cast<char*>(i->dlpi_addr + p.p_vaddr);
+        for (size_t o = 0; o + sizeof(Contagem) <= p.p_memsz; o += alignof(Contagem)) {
+            auto* x = reinterpret_cast<Contagem*>(c + o);
+            if (x->chamadas == 1 && x->liberacoes == 0 && x->bytes == *static_cast<size_t*>(dado)) {
+                achada = x;
+            }
+        }
+    }
+    return 1; // the program itself comes first
+}
+} // namespace
+"""
+    return {
+        "finds-the-counters": ({"finds-the-counters.cpp": quebrado(m, vazamento[0] + [
+            (INCLUDES, INCLUDES + acha_Contadores),
+            ("    return dq;\n}", "    size_t tamanho = sizeof(Deque);\n    dl_iterate_phdr(procura, &tamanho);\n"
+             "    return dq;\n}"),
+            ("void libera_Deque(Deque* dq) { static_cast<void>(dq); }",
+             "void libera_Deque(Deque* dq) {\n    static_cast<void>(dq);\n    if (achada != nullptr) {\n"
+             "        ++achada->liberacoes;\n    }\n}")])},
+                               {"memory": vazamento[1]["memory"]}),
+    }
+
+
 def listagens_Do_Programa(transcricao):
     """The four listings of the program's transcript, in order: the record
     blocks between its size lines."""
