@@ -260,9 +260,12 @@ Canais abre_Canais(bool protocolo) {
             f[1] = f[0] >= 0 ? fcntl(f[0], F_DUPFD_CLOEXEC, 0) : -1;
             c.abertos = c.abertos && f[1] >= 0;
         }
-        c.pagina = memfd_create("deque-check-curso", MFD_CLOEXEC);
+        // Sealed at its size: a page the server could shrink would make its
+        // reads past the end fail.
+        c.pagina = memfd_create("deque-check-curso", MFD_CLOEXEC | MFD_ALLOW_SEALING);
         c.abertos = c.abertos && c.pagina >= 0 &&
                     ftruncate(c.pagina, static_cast<off_t>(protocolo::TAMANHO_CURSO)) == 0 &&
+                    fcntl(c.pagina, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0 &&
                     pipe2(c.protocolo[0], O_CLOEXEC) == 0 && pipe2(c.protocolo[1], O_CLOEXEC) == 0;
     } else {
         c.abertos = pipe2(c.fora[0], O_CLOEXEC) == 0 && pipe2(c.fora[1], O_CLOEXEC) == 0;

@@ -48,8 +48,8 @@ struct Estado {
     Estado_Alocacao heap;
     uint64_t chave;
     const char* ausente; // the operation stood in for that the call reached
-    volatile uint32_t* curso;
-    uint32_t sem_Pagina;
+    uint64_t* curso;
+    alignas(8) uint64_t sem_Pagina; // 8 bytes stored at once need their alignment on i386 too
     // The deques made so far, by the numbers deque-check gave them.
     Deque* deques[MAIS_DEQUES];
 };
@@ -219,7 +219,8 @@ Deque* deque_De(Alca n) { return n < MAIS_DEQUES ? estado()->deques[n] : nullptr
 
 void serve(const Chamada& c, Resposta_Do_Servidor& r) {
     Estado& e = *estado();
-    *e.curso = r.numero;
+    // In one store, so that the page never holds a number without its mark.
+    __atomic_store_n(e.curso, no_Curso(e.chave, r.numero), __ATOMIC_RELAXED);
     zera_Alocacoes();
     falha_Alocacoes(c.sem_Memoria ? 1 : 0);
     // Only the module's call: what the server does after it is not the
@@ -303,7 +304,7 @@ int main() {
     }
     Estado& e = *estado();
     void* pagina = mmap(nullptr, TAMANHO_CURSO, PROT_READ | PROT_WRITE, MAP_SHARED, CURSO, 0);
-    e.curso = pagina != MAP_FAILED ? static_cast<volatile uint32_t*>(pagina) : &e.sem_Pagina;
+    e.curso = pagina != MAP_FAILED ? static_cast<uint64_t*>(pagina) : &e.sem_Pagina;
 
     std::string entrada;
     std::string saida;

@@ -728,7 +728,24 @@ int procura(dl_phdr_info* i, size_t, void* dado) {
 }
 } // namespace
 """
+    # The page where the server says which call it makes: shrunk, or
+    # written with another call's number or none, then a crash.
+    pagina = {
+        "shrinks-the-page": ("#include <unistd.h>\n", "    static_cast<void>(ftruncate(5, 0));\n",
+                             r"SIGSEGV in cria_Deque$"),
+        **{nome: ("#include <sys/mman.h>\n",
+                  "    if (void* p = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, 5, 0); p != MAP_FAILED) {\n"
+                  f"        static_cast<unsigned*>(p)[0] = {valor};\n    }}\n",
+                  r"^wrote over the page where its server says which call it is making")
+           for nome, valor in (("names-a-later-call", "static_cast<unsigned*>(p)[0] + 2"),
+                               ("names-no-call", "0xFFFFFFFFU"))},
+    }
+    paginas = {nome: ({nome + ".cpp": quebrado(m, [(INCLUDES, INCLUDES + inclui), (CRIA, CRIA + faz +
+                                                   "    volatile int* nada = nullptr;\n    *nada = 1;\n")])},
+                      {"fresh": esperado})
+               for nome, (inclui, faz, esperado) in pagina.items()}
     return {
+        **paginas,
         "finds-the-counters": ({"finds-the-counters.cpp": quebrado(m, vazamento[0] + [
             (INCLUDES, INCLUDES + acha_Contadores),
             ("    return dq;\n}", "    size_t tamanho = sizeof(Deque);\n    dl_iterate_phdr(procura, &tamanho);\n"
