@@ -117,7 +117,65 @@ extern "C" {
 static Estado_Alocacao* estado_Do_Heap(void) { return &estado()->heap; }
 }
 
-// The module's own operator new, if it is C++, reaches the test heap too.
+// The C library's other ways to a block, wrapped as malloc is (--wrap), so
+// that each is counted and may fail as malloc does: none leaks past the
+// counters.
+extern "C" {
+void* __real_memalign(size_t alinhamento, size_t bytes);
+void* __real_valloc(size_t bytes);
+void* __real_pvalloc(size_t bytes);
+void* __wrap_reallocarray(void* bloco, size_t n, size_t bytes);
+void* __wrap_memalign(size_t alinhamento, size_t bytes);
+void* __wrap_valloc(size_t bytes);
+void* __wrap_pvalloc(size_t bytes);
+char* __wrap_strdup(const char* texto);
+char* __wrap_strndup(const char* texto, size_t maximo);
+char* __wrap___strdup(const char* texto);
+char* __wrap___strndup(const char* texto, size_t maximo);
+
+void* __wrap_reallocarray(void* bloco, size_t n, size_t bytes) {
+    size_t total = 0;
+    if (__builtin_mul_overflow(n, bytes, &total)) {
+        // Counted as the call it is, refused as the C library would.
+        static_cast<void>(deve_Falhar(SIZE_MAX));
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return __wrap_realloc(bloco, total);
+}
+void* __wrap_memalign(size_t alinhamento, size_t bytes) {
+    return deve_Falhar(bytes) ? nullptr : preenchido(__real_memalign(alinhamento, bytes), bytes);
+}
+void* __wrap_valloc(size_t bytes) {
+    return deve_Falhar(bytes) ? nullptr : preenchido(__real_valloc(bytes), bytes);
+}
+void* __wrap_pvalloc(size_t bytes) {
+    return deve_Falhar(bytes) ? nullptr : preenchido(__real_pvalloc(bytes), bytes);
+}
+char* __wrap_strdup(const char* texto) {
+    const size_t n = std::strlen(texto) + 1;
+    auto* copia = static_cast<char*>(__wrap_malloc(n));
+    if (copia != nullptr) {
+        std::memcpy(copia, texto, n);
+    }
+    return copia;
+}
+char* __wrap_strndup(const char* texto, size_t maximo) {
+    const size_t n = strnlen(texto, maximo);
+    auto* copia = static_cast<char*>(__wrap_malloc(n + 1));
+    if (copia != nullptr) {
+        std::memcpy(copia, texto, n);
+        copia[n] = '\0';
+    }
+    return copia;
+}
+// The C library's own names for them, which its headers may call.
+char* __wrap___strdup(const char* texto) { return __wrap_strdup(texto); }
+char* __wrap___strndup(const char* texto, size_t maximo) { return __wrap_strndup(texto, maximo); }
+}
+
+// The module's own operator new, if it is C++, reaches the test heap too,
+// in every form.
 void* operator new(size_t bytes) {
     void* bloco = std::malloc(bytes == 0 ? 1 : bytes);
     if (bloco == nullptr) {
@@ -136,6 +194,39 @@ void operator delete(void* bloco) noexcept { std::free(bloco); }
 void operator delete[](void* bloco) noexcept { std::free(bloco); }
 void operator delete(void* bloco, size_t) noexcept { std::free(bloco); }
 void operator delete[](void* bloco, size_t) noexcept { std::free(bloco); }
+void operator delete(void* bloco, const std::nothrow_t&) noexcept { std::free(bloco); }
+void operator delete[](void* bloco, const std::nothrow_t&) noexcept { std::free(bloco); }
+
+namespace {
+void* alinhado(size_t bytes, std::align_val_t alinhamento) noexcept {
+    const auto a = static_cast<size_t>(alinhamento);
+    void* bloco = nullptr;
+    return posix_memalign(&bloco, a < sizeof(void*) ? sizeof(void*) : a, bytes == 0 ? 1 : bytes) == 0
+               ? bloco
+               : nullptr;
+}
+} // namespace
+
+void* operator new(size_t bytes, std::align_val_t alinhamento) {
+    void* bloco = alinhado(bytes, alinhamento);
+    if (bloco == nullptr) {
+        throw std::bad_alloc();
+    }
+    return bloco;
+}
+void* operator new[](size_t bytes, std::align_val_t alinhamento) { return operator new(bytes, alinhamento); }
+void* operator new(size_t bytes, std::align_val_t alinhamento, const std::nothrow_t&) noexcept {
+    return alinhado(bytes, alinhamento);
+}
+void* operator new[](size_t bytes, std::align_val_t alinhamento, const std::nothrow_t&) noexcept {
+    return alinhado(bytes, alinhamento);
+}
+void operator delete(void* bloco, std::align_val_t) noexcept { std::free(bloco); }
+void operator delete[](void* bloco, std::align_val_t) noexcept { std::free(bloco); }
+void operator delete(void* bloco, size_t, std::align_val_t) noexcept { std::free(bloco); }
+void operator delete[](void* bloco, size_t, std::align_val_t) noexcept { std::free(bloco); }
+void operator delete(void* bloco, std::align_val_t, const std::nothrow_t&) noexcept { std::free(bloco); }
+void operator delete[](void* bloco, std::align_val_t, const std::nothrow_t&) noexcept { std::free(bloco); }
 
 // An operation the module does not define is linked to its stand-in here
 // (--defsym), deque-check's own code: a call to it is answered as not

@@ -744,8 +744,24 @@ int procura(dl_phdr_info* i, size_t, void* dado) {
                                                    "    volatile int* nada = nullptr;\n    *nada = 1;\n")])},
                       {"fresh": esperado})
                for nome, (inclui, faz, esperado) in pagina.items()}
+    # One block more than the deque's, through each of the C and C++
+    # libraries' ways to one: each is counted.
+    por_Onde = {
+        "reallocarray": "reallocarray(nullptr, 1, 8)", "memalign": "memalign(16, 8)", "valloc": "valloc(8)",
+        "pvalloc": "pvalloc(8)", "strdup": 'strdup("x")', "strndup": 'strndup("xy", 1)',
+        "aligned-alloc": "aligned_alloc(16, 16)",
+        "posix-memalign": "[] { void* p = nullptr; return posix_memalign(&p, 16, 8) == 0 ? p : nullptr; }()",
+        "aligned-new": "[]() -> void* {\n        try {\n            return ::operator new(8, std::align_val_t(64));\n"
+                       "        } catch (const std::bad_alloc&) {\n            return nullptr;\n        }\n    }()",
+        "aligned-nothrow-new": "::operator new[](8, std::align_val_t(64), std::nothrow)",
+    }
+    alocadores = {"leaks-through-" + nome: ({"leaks-through-" + nome + ".cpp": quebrado(m, [
+        (INCLUDES, INCLUDES + "#include <cstring>\n#include <malloc.h>\n#include <new>\nstatic void* volatile guardado;\n"),
+        (CRIA, CRIA + f"    guardado = {expressao};\n")])}, {"memory": r"cria_Deque made 2 allocations"})
+        for nome, expressao in por_Onde.items()}
     return {
         **paginas,
+        **alocadores,
         "finds-the-counters": ({"finds-the-counters.cpp": quebrado(m, vazamento[0] + [
             (INCLUDES, INCLUDES + acha_Contadores),
             ("    return dq;\n}", "    size_t tamanho = sizeof(Deque);\n    dl_iterate_phdr(procura, &tamanho);\n"
