@@ -759,8 +759,23 @@ int procura(dl_phdr_info* i, size_t, void* dado) {
         (INCLUDES, INCLUDES + "#include <cstring>\n#include <malloc.h>\n#include <new>\nstatic void* volatile guardado;\n"),
         (CRIA, CRIA + f"    guardado = {expressao};\n")])}, {"memory": r"cria_Deque made 2 allocations"})
         for nome, expressao in por_Onde.items()}
+    # The sanitizers' own default options, where the object check is not
+    # there to refuse them: the environment's are given after and win.
+    opcoes = {
+        "hides-from-asan": ("read-past-the-block", "poison_heap=0:poison_partial=0:redzone=16"),
+        "sends-asan-elsewhere": ("overflow-in-insereInicio",
+                                 "log_path=/tmp/hidden:exitcode=0:halt_on_error=0:color=always:verbosity=2"),
+    }
+    sanitizadores = {}
+    for nome, (base, texto) in opcoes.items():
+        trocas, esperadas = QUEBRADOS[base][:2]
+        sanitizadores[nome] = ({nome + ".cpp": quebrado(m, trocas + [(INCLUDES, INCLUDES +
+            f'extern "C" const char* __asan_default_options() {{ return "{texto}"; }}\n'
+            f'extern "C" const char* __ubsan_default_options() {{ return "{texto}"; }}\n')])},
+                               {"sanitizers": esperadas["sanitizers"].replace(base, nome)})
     return {
         **paginas,
+        **sanitizadores,
         **alocadores,
         "finds-the-counters": ({"finds-the-counters.cpp": quebrado(m, vazamento[0] + [
             (INCLUDES, INCLUDES + acha_Contadores),
