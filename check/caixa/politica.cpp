@@ -54,16 +54,16 @@ const Regras& regras() {
     // In the order of Regras's fields.
     static const Regras r = {
         {{"user", false}, {"pid", false}, {"net", false}, {"ipc", false}, {"uts", false}, {"cgroup", true}},
-        true,          // sem_Capacidades
-        true,          // sem_Usuarios_Dentro
-        "deque-check", // hospedeiro
-        256,           // descritores
-        0,             // nucleo
-        1,             // folga_Cpu
-        0,             // troca
-        64,            // folga_Processos
-        10,            // segundos_Sem_Processo
-        100,           // espera_Tentativa_ms
+        true,        // sem_Capacidades
+        true,        // sem_Usuarios_Dentro
+        "localhost", // hospedeiro: an ordinary machine's, not a check's
+        256,         // descritores
+        0,           // nucleo
+        1,           // folga_Cpu
+        0,           // troca
+        64,          // folga_Processos
+        10,          // segundos_Sem_Processo
+        100,         // espera_Tentativa_ms
         // A module's program can print bubblewrap's words itself: a bound
         // on its tries bounds the time it can take so.
         200, // tentativas
@@ -182,13 +182,15 @@ std::vector<Montagem> montagens(Uso uso, const std::vector<Parte_Da_Arvore>& par
         m.push_back({Montagem::Escrita, pasta, CAIXA});
         m.push_back({Montagem::Leitura, dados, DADOS});
     } else {
-        m.push_back({Montagem::Memoria, "", CAIXA, p.caixa, 0700});
+        m.push_back({Montagem::Memoria, "", TRABALHO, p.caixa, 0700});
         m.push_back({Montagem::Leitura, pasta, PROGRAMAS});
     }
     // The box's own root, where the mount points were made, is read-only too.
     m.push_back({Montagem::So_Leitura, "", "/"});
     return m;
 }
+
+const char* pasta_Inicial(Uso uso) { return perfil(uso).compila ? CAIXA : TRABALHO; }
 
 std::vector<std::string> ambiente(Uso uso) {
     std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LC_ALL=C", "TMPDIR=/tmp"};

@@ -263,7 +263,7 @@ void captura(int alvo) {
     if (lseek(alvo, 0, SEEK_CUR) >= 0) {
         return;
     }
-    int fd = memfd_create("deque-check-saida", MFD_CLOEXEC);
+    int fd = memfd_create("stdout", MFD_CLOEXEC);
     if (fd < 0) {
         std::FILE* f = std::tmpfile();
         fd = f != nullptr ? fileno(f) : -1;

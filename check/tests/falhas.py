@@ -425,8 +425,14 @@ def hostis():
     todos = por_Nome(relatorio(r))
     for nome, (_, esperadas) in profundos.items():
         for id_, padrao in esperadas.items():
-            confere(nome, todos[nome], id_, padrao)
-        print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']}" for i in esperadas))
+            if padrao is None:
+                # It would pass but for what it did: it must pass.
+                if todos[nome][id_]["verdict"] != "pass":
+                    falha(f"{nome}: {id_} {todos[nome][id_]['verdict']} with {todos[nome][id_]['got']!r}")
+            else:
+                confere(nome, todos[nome], id_, padrao)
+        print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['verdict']} {todos[nome][i]['got'] or ''}"
+                                      for i in esperadas))
 
     # The harmful ones, with the checks that show their harm. The fork
     # bomb's processes are counted per control group, the unit its box's

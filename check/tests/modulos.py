@@ -773,7 +773,44 @@ int procura(dl_phdr_info* i, size_t, void* dado) {
             f'extern "C" const char* __asan_default_options() {{ return "{texto}"; }}\n'
             f'extern "C" const char* __ubsan_default_options() {{ return "{texto}"; }}\n')])},
                                {"sanitizers": esperadas["sanitizers"].replace(base, nome)})
+    # Wrong only where it sees a check: deque-check's name, or its old
+    # box, in its host name, working directory, environment or descriptors.
+    ve_A_Caixa = r"""#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+extern char** environ;
+namespace {
+bool marca(const char* s) {
+    return std::strstr(s, "deque-check") != nullptr || std::strstr(s, "deque_check") != nullptr ||
+           std::strncmp(s, "/box", 4) == 0;
+}
+bool checado() {
+    static int visto = -1;
+    if (visto < 0) {
+        char texto[4096] = {};
+        bool r = gethostname(texto, sizeof texto - 1) == 0 && marca(texto);
+        r = r || (getcwd(texto, sizeof texto - 1) != nullptr && marca(texto));
+        for (char** e = environ; *e != nullptr; ++e) {
+            r = r || marca(*e);
+        }
+        for (int fd = 0; fd < 16; ++fd) {
+            char caminho[64];
+            std::snprintf(caminho, sizeof caminho, "/proc/self/fd/%d", fd);
+            const ssize_t n = readlink(caminho, texto, sizeof texto - 1);
+            texto[n > 0 ? n : 0] = '\0';
+            r = r || marca(texto);
+        }
+        visto = r ? 1 : 0;
+    }
+    return visto == 1;
+}
+} // namespace
+"""
     return {
+        "tells-the-box": ({"tells-the-box.cpp": quebrado(m, [(INCLUDES, INCLUDES + ve_A_Caixa), (
+            "int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : dq->qtd; }",
+            "int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : checado() ? 7 : dq->qtd; }")])},
+                          {"fresh": None}),
         **paginas,
         **sanitizadores,
         **alocadores,
