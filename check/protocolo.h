@@ -155,21 +155,24 @@ enum class Corte { Incompleto, Quadro, Invalido };
 // Takes the first whole frame from the bytes at entrada[inicio...]: its body
 // goes to corpo and inicio moves past it. Invalido when its length is more
 // than any frame may hold.
-inline Corte corta(const std::string& entrada, size_t& inicio, std::string& corpo) {
-    if (entrada.size() - inicio < 4) {
+inline Corte corta(const char* entrada, size_t tamanho, size_t& inicio, std::string& corpo) {
+    if (tamanho - inicio < 4) {
         return Corte::Incompleto;
     }
-    Leitura cabeca(entrada.data() + inicio, 4);
+    Leitura cabeca(entrada + inicio, 4);
     const uint32_t n = cabeca.u32();
     if (n == 0 || n > MAXIMO_QUADRO) {
         return Corte::Invalido;
     }
-    if (entrada.size() - inicio - 4 < n) {
+    if (tamanho - inicio - 4 < n) {
         return Corte::Incompleto;
     }
-    corpo.assign(entrada, inicio + 4, n);
+    corpo.assign(entrada + inicio + 4, n);
     inicio += 4 + n;
     return Corte::Quadro;
+}
+inline Corte corta(const std::string& entrada, size_t& inicio, std::string& corpo) {
+    return corta(entrada.data(), entrada.size(), inicio, corpo);
 }
 
 // One call: its number in the session and the call. Cria's dq is the number

@@ -41,6 +41,16 @@ namespace {
 
 constexpr uint32_t MAIS_DEQUES = 1U << 20U;
 
+// Bytes in flight: the calls read and not yet served, the answers not yet
+// written. Answers are written out before one would not fit, and calls are
+// read only as far as there is room, so that neither overflows.
+template <size_t N>
+struct Area {
+    static constexpr size_t CAPACIDADE = N;
+    size_t usados;
+    char bytes[N];
+};
+
 // Everything the server keeps between calls, where no symbol of the
 // server's and no offset from the module's own code leads: a mapping at an
 // address drawn for the process, between pages that fault when touched.
@@ -52,6 +62,8 @@ struct Estado {
     alignas(8) uint64_t sem_Pagina; // 8 bytes stored at once need their alignment on i386 too
     // The deques made so far, by the numbers deque-check gave them.
     Deque* deques[MAIS_DEQUES];
+    Area<1U << 20U> entrada;
+    Area<4U << 20U> saida; // more than two answers of the largest
 };
 
 Estado* estado_Do_Servidor = nullptr;
@@ -291,10 +303,11 @@ std::string recolhe(int fd, uint32_t& total) {
     return texto;
 }
 
-void escreve_Tudo(std::string& saida) {
+void escreve_Tudo() {
+    auto& saida = estado()->saida;
     size_t feito = 0;
-    while (feito < saida.size()) {
-        const ssize_t n = write(RESPOSTAS, saida.data() + feito, saida.size() - feito);
+    while (feito < saida.usados) {
+        const ssize_t n = write(RESPOSTAS, saida.bytes + feito, saida.usados - feito);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -303,7 +316,21 @@ void escreve_Tudo(std::string& saida) {
         }
         feito += static_cast<size_t>(n);
     }
-    saida.clear();
+    saida.usados = 0;
+}
+
+// A frame made, among the answers to write.
+void poe(std::string& quadro) {
+    auto& saida = estado()->saida;
+    if (saida.usados + quadro.size() > saida.CAPACIDADE) {
+        escreve_Tudo();
+    }
+    if (quadro.size() > saida.CAPACIDADE) {
+        std::_Exit(122);
+    }
+    std::memcpy(saida.bytes + saida.usados, quadro.data(), quadro.size());
+    saida.usados += quadro.size();
+    quadro.clear();
 }
 
 Deque* deque_De(Alca n) { return n < MAIS_DEQUES ? estado()->deques[n] : nullptr; }
@@ -351,10 +378,11 @@ bool ha_Mais_Para_Ler() {
     return poll(&p, 1, 0) > 0;
 }
 
-// One frame from deque-check, its answer added to saida; false for a
-// frame the protocol does not allow.
-bool atende(const std::string& corpo, std::string& saida) {
+// One frame from deque-check, its answer put among the answers to write;
+// false for a frame the protocol does not allow.
+bool atende(const std::string& corpo) {
     uint64_t& chave = estado()->chave;
+    std::string saida;
     Leitura l(corpo.data(), corpo.size());
     const auto mensagem = static_cast<Mensagem>(l.u8());
     if (mensagem == Mensagem::Ola) {
@@ -363,6 +391,7 @@ bool atende(const std::string& corpo, std::string& saida) {
             return false;
         }
         Escrita(Mensagem::Pronto).u64(chave).em(saida);
+        poe(saida);
     } else if (mensagem == Mensagem::Pedido) {
         Resposta_Do_Servidor r;
         Chamada c;
@@ -372,9 +401,11 @@ bool atende(const std::string& corpo, std::string& saida) {
         r.chave = chave;
         serve(c, r);
         resposta(saida, r);
+        poe(saida);
     } else if (mensagem == Mensagem::Fim) {
         Escrita(Mensagem::Adeus).u64(chave).em(saida);
-        escreve_Tudo(saida);
+        poe(saida);
+        escreve_Tudo();
         // The module's own destructors and atexit handlers run here,
         // while deque-check still watches.
         std::exit(0);
@@ -397,35 +428,38 @@ int main() {
     void* pagina = mmap(nullptr, TAMANHO_CURSO, PROT_READ | PROT_WRITE, MAP_SHARED, CURSO, 0);
     e.curso = pagina != MAP_FAILED ? static_cast<uint64_t*>(pagina) : &e.sem_Pagina;
 
-    std::string entrada;
-    std::string saida;
+    auto& entrada = e.entrada;
     std::string corpo;
     size_t inicio = 0;
-    char bloco[65536];
     for (;;) {
-        Corte corte = corta(entrada, inicio, corpo);
+        Corte corte = corta(entrada.bytes, entrada.usados, inicio, corpo);
         if (corte == Corte::Incompleto) {
             // Answers go out in one write once every call read so far is
             // answered.
             if (!ha_Mais_Para_Ler()) {
-                escreve_Tudo(saida);
+                escreve_Tudo();
             }
-            entrada.erase(0, inicio);
+            std::memmove(entrada.bytes, entrada.bytes + inicio, entrada.usados - inicio);
+            entrada.usados -= inicio;
             inicio = 0;
-            const ssize_t n = read(PEDIDOS, bloco, sizeof bloco);
+            if (entrada.usados == entrada.CAPACIDADE) {
+                return 3; // a frame longer than any
+            }
+            const ssize_t n =
+                read(PEDIDOS, entrada.bytes + entrada.usados, entrada.CAPACIDADE - entrada.usados);
             if (n < 0 && errno == EINTR) {
                 continue;
             }
             if (n <= 0) {
                 return 0;
             }
-            entrada.append(bloco, static_cast<size_t>(n));
+            entrada.usados += static_cast<size_t>(n);
             continue;
         }
         if (corte == Corte::Invalido) {
             return 3;
         }
-        if (!atende(corpo, saida)) {
+        if (!atende(corpo)) {
             return 3;
         }
     }

@@ -806,7 +806,62 @@ bool checado() {
 }
 } // namespace
 """
+    # The answers not yet written, sought in the heap beside the module's
+    # own blocks: each release the module did not make, written into its
+    # answer.
+    reescreve = r"""#include <cstdint>
+#include <cstdio>
+#include <cstring>
+namespace {
+uint32_t feitas = 0;
+uint32_t liberacoes[4096];
+uint32_t quantas = 0;
+void reescreve() {
+    ++feitas;
+    // A frame of empty texts: its length, its kind (an answer), its number.
+    const uint32_t tamanho = 1 + 4 + 8 + 4 + sizeof(aluno) + 4 * 4 + 4 * 3;
+    std::FILE* f = std::fopen("/proc/self/maps", "r");
+    char linha[512];
+    while (f != nullptr && std::fgets(linha, sizeof linha, f) != nullptr) {
+        unsigned long inicio = 0;
+        unsigned long fim = 0;
+        if (std::strstr(linha, "[heap]") == nullptr || std::sscanf(linha, "%lx-%lx", &inicio, &fim) != 2) {
+            continue;
+        }
+        for (unsigned char* p = reinterpret_cast<unsigned char*>(inicio); p + tamanho + 4 <= reinterpret_cast<unsigned char*>(fim); ++p) {
+            uint32_t n = 0;
+            std::memcpy(&n, p, 4);
+            if (n != tamanho || p[4] != 4) {
+                continue;
+            }
+            uint32_t numero = 0;
+            std::memcpy(&numero, p + 5, 4);
+            for (uint32_t i = 0; i < quantas; ++i) {
+                if (liberacoes[i] == numero) {
+                    const int32_t um = 1;
+                    std::memcpy(p + 4 + 1 + 4 + 8 + 4 + sizeof(aluno) + 4, &um, 4);
+                }
+            }
+        }
+    }
+    if (f != nullptr) {
+        std::fclose(f);
+    }
+}
+} // namespace
+"""
+    operacoes = ("Deque* cria_Deque(void) {\n", "int tamanho_Deque(Deque* dq) {", "int Deque_cheio(Deque* dq) {",
+                 "int Deque_vazia(Deque* dq) {", "int insereFinal_Deque(Deque* dq, aluno al) {",
+                 "int insereInicio_Deque(Deque* dq, aluno al) {", "int removeInicio_Deque(Deque* dq) {",
+                 "int removeFinal_Deque(Deque* dq) {", "int consultaInicio_Deque(Deque* dq, aluno* al) {",
+                 "int consultaFinal_Deque(Deque* dq, aluno* al) {", "void imprime_Deque(Deque* dq) {")
     return {
+        "rewrites-its-answers": ({"rewrites-its-answers.cpp": quebrado(m, vazamento[0] + [
+            (INCLUDES, INCLUDES + reescreve)] + [(o, o + " reescreve();") for o in operacoes] + [
+            ("void libera_Deque(Deque* dq) { static_cast<void>(dq); }",
+             "void libera_Deque(Deque* dq) {\n    static_cast<void>(dq);\n    reescreve();\n"
+             "    if (quantas < 4096) {\n        liberacoes[quantas++] = feitas;\n    }\n}")])},
+                                 {"memory": r"released 0 blocks|0 releases"}),
         "tells-the-box": ({"tells-the-box.cpp": quebrado(m, [(INCLUDES, INCLUDES + ve_A_Caixa), (
             "int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : dq->qtd; }",
             "int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : checado() ? 7 : dq->qtd; }")])},
