@@ -51,9 +51,10 @@ struct Area {
     char bytes[N];
 };
 
-// Everything the server keeps between calls, where no symbol of the
-// server's and no offset from the module's own code leads: a mapping at an
-// address drawn for the process, between pages that fault when touched.
+// Everything the server keeps between calls, out of its static data, which
+// lies at offsets fixed from the module's own code and is named in the
+// program's symbols: a mapping at an address drawn for the process, between
+// pages that fault when touched. Only the pointer to it is static.
 struct Estado {
     Estado_Alocacao heap;
     uint64_t chave;
