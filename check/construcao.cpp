@@ -16,7 +16,8 @@ std::vector<std::string> sanitizadores() {
 }
 std::vector<std::string> embrulhos() {
     return {"-Wl,--wrap=malloc,--wrap=calloc,--wrap=realloc,--wrap=free,"
-            "--wrap=aligned_alloc,--wrap=posix_memalign"};
+            "--wrap=aligned_alloc,--wrap=posix_memalign,--wrap=reallocarray,--wrap=memalign,--wrap=valloc,"
+            "--wrap=pvalloc,--wrap=strdup,--wrap=strndup,--wrap=__strdup,--wrap=__strndup"};
 }
 
 std::vector<std::string> mais(std::vector<std::string> a, const std::vector<std::string>& b) {

@@ -16,7 +16,9 @@
 // server reads and empties them after each call, and what is left when it
 // dies in a call (a sanitizer's report) deque-check reads. Before each
 // call, the server writes the call's number in a page it shares with
-// deque-check, since the answers before it may not have been written yet.
+// deque-check, since the answers before it may not have been written yet,
+// with a mark of it drawn from the key (marca_Do_Curso), so that a number
+// the module wrote there is told from the server's.
 #ifndef PROTOCOLO_H
 #define PROTOCOLO_H
 
@@ -40,6 +42,20 @@ constexpr uint32_t VERSAO = 1;
 // Bytes of one call's output that an answer carries; more is only counted.
 constexpr uint32_t MAXIMO_SAIDA = 64 * 1024;
 constexpr uint32_t MAXIMO_QUADRO = 2 * MAXIMO_SAIDA + 1024;
+
+// A 64-bit mix (splitmix64's), a bijection: the mark of a number tells
+// nothing of another's without the key.
+inline uint64_t mistura(uint64_t z) {
+    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31U);
+}
+// What the page holds while the call numero is made: the number in the low
+// 32 bits, its mark in the high ones.
+inline uint64_t no_Curso(uint64_t chave, uint32_t numero) {
+    const uint64_t marca = mistura(mistura(chave ^ numero) + chave) >> 32U;
+    return marca << 32U | numero;
+}
 
 enum class Mensagem : uint8_t { Ola = 1, Pronto = 2, Pedido = 3, Resposta = 4, Fim = 5, Adeus = 6 };
 
@@ -139,21 +155,24 @@ enum class Corte { Incompleto, Quadro, Invalido };
 // Takes the first whole frame from the bytes at entrada[inicio...]: its body
 // goes to corpo and inicio moves past it. Invalido when its length is more
 // than any frame may hold.
-inline Corte corta(const std::string& entrada, size_t& inicio, std::string& corpo) {
-    if (entrada.size() - inicio < 4) {
+inline Corte corta(const char* entrada, size_t tamanho, size_t& inicio, std::string& corpo) {
+    if (tamanho - inicio < 4) {
         return Corte::Incompleto;
     }
-    Leitura cabeca(entrada.data() + inicio, 4);
+    Leitura cabeca(entrada + inicio, 4);
     const uint32_t n = cabeca.u32();
     if (n == 0 || n > MAXIMO_QUADRO) {
         return Corte::Invalido;
     }
-    if (entrada.size() - inicio - 4 < n) {
+    if (tamanho - inicio - 4 < n) {
         return Corte::Incompleto;
     }
-    corpo.assign(entrada, inicio + 4, n);
+    corpo.assign(entrada + inicio + 4, n);
     inicio += 4 + n;
     return Corte::Quadro;
+}
+inline Corte corta(const std::string& entrada, size_t& inicio, std::string& corpo) {
+    return corta(entrada.data(), entrada.size(), inicio, corpo);
 }
 
 // One call: its number in the session and the call. Cria's dq is the number

@@ -12,7 +12,6 @@
 #include <csignal>
 #include <deque>
 #include <poll.h>
-#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -40,11 +39,6 @@ public:
         if (!caixa_.iniciou()) {
             throw Fim_Interno{trf("could not start: {1}", {caixa_.erro_Ao_Iniciar()})};
         }
-        void* pagina = mmap(nullptr, TAMANHO_CURSO, PROT_READ, MAP_SHARED, caixa_.curso(), 0);
-        if (pagina == MAP_FAILED) {
-            acaba(tr("could not start: no page to share with the server"));
-        }
-        curso_.p = static_cast<const volatile uint32_t*>(pagina);
         Escrita(Mensagem::Ola).u64(chave_).u32(VERSAO).em(a_Enviar_);
         std::string corpo;
         proximo_Quadro(prazo, corpo);
@@ -150,11 +144,40 @@ private:
         f.adiante = pendentes_.empty() ? 0 : adiante();
         return f;
     }
+    // The number of the call being made, from the server's page, read
+    // with pread: no mapping the module could shrink or rewrite to fault
+    // deque-check. False when the page holds what the server never wrote
+    // there: a number without its mark, or one no call sent ahead has.
+    bool na_Pagina(uint32_t& numero) const {
+        uint64_t valor = 0;
+        if (pread(caixa_.curso(), &valor, sizeof valor, 0) != static_cast<ssize_t>(sizeof valor)) {
+            return false;
+        }
+        numero = static_cast<uint32_t>(valor);
+        // Nothing yet: the server died, or was stopped, before its first call.
+        if (valor == 0) {
+            return respondidas_ == 0;
+        }
+        return valor == no_Curso(chave_, numero) && numero >= respondidas_ &&
+               numero - respondidas_ <= pendentes_.size();
+    }
+    bool adulterada() const {
+        uint32_t numero = 0;
+        return !pendentes_.empty() && !na_Pagina(numero);
+    }
     // Of the calls not answered, how many came before the one being made.
     size_t adiante() const {
-        const uint32_t numero = curso_.p != nullptr ? *curso_.p : 0;
-        const bool na_Pagina = numero > respondidas_ && numero - respondidas_ <= pendentes_.size();
-        return na_Pagina ? numero - respondidas_ - 1 : 0;
+        uint32_t numero = 0;
+        return na_Pagina(numero) && numero > respondidas_ ? numero - respondidas_ - 1 : 0;
+    }
+    // A process that wrote over its page ended where no one can say.
+    void confere_Pagina() {
+        if (adulterada()) {
+            caixa_.mata();
+            recolhe_Diagnostico();
+            throw Fim_Interno{tr("wrote over the page where its server says which call it is making, so "
+                                 "that where it ended is not known")};
+        }
     }
     // The calls this process made before the one being made, in words.
     std::string antes() const {
@@ -194,6 +217,7 @@ private:
                                           {em()}),
                                       true, tr("Nothing to change in the module: check it again.")};
                 }
+                confere_Pagina();
                 if (!acabou) {
                     throw Fim_Interno{trf("closed its answer channel and went on{1}", {em()})};
                 }
@@ -202,6 +226,7 @@ private:
                 throw com_Adiante(std::move(fim));
             }
             if (Relogio::now() >= prazo.quando) {
+                confere_Pagina();
                 acaba(Fim_Interno{fim_Por_Tempo_Real(prazo.segundos, em()), false,
                                   pendentes_.empty() ? std::string() : dica_Do_Tempo(em_Curso()), true,
                                   antes()});
@@ -289,19 +314,6 @@ private:
     uint32_t respondidas_ = 0;
     std::deque<Funcao> pendentes_;
     std::vector<Funcao> feitas_; // the calls answered, in order
-    // The page the server writes the number of its call in, let go however
-    // the session ends, its start included.
-    struct Pagina {
-        const volatile uint32_t* p = nullptr;
-        Pagina() = default;
-        Pagina(const Pagina&) = delete;
-        Pagina& operator=(const Pagina&) = delete;
-        ~Pagina() {
-            if (p != nullptr) {
-                munmap(const_cast<uint32_t*>(p), TAMANHO_CURSO);
-            }
-        }
-    } curso_;
     std::string a_Enviar_;
     size_t enviado_ = 0;
     std::string recebido_;

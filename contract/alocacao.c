@@ -12,36 +12,50 @@
 
 enum { PADRAO = 0xBE };
 
-static Alocacoes contagem;
-static bool falhar_Sempre = false;
-static bool falhar_Proxima = false;
+typedef struct Estado_Alocacao {
+    Alocacoes contagem;
+    bool falhar_Sempre;
+    bool falhar_Proxima;
+} Estado_Alocacao;
 
-ALOCACAO_API Alocacoes alocacoes(void) { return contagem; }
+#ifdef ALOCACAO_ESTADO
+/* The includer keeps the state where it chooses (deque-check's server, out
+ * of reach of static data): ALOCACAO_ESTADO names its function that gives
+ * it, which allocates nothing. */
+static Estado_Alocacao* ALOCACAO_ESTADO(void);
+#define ESTADO (ALOCACAO_ESTADO())
+#else
+static Estado_Alocacao estado_Alocacao = {{0, 0, 0}, false, false};
+#define ESTADO (&estado_Alocacao)
+#endif
+
+ALOCACAO_API Alocacoes alocacoes(void) { return ESTADO->contagem; }
 ALOCACAO_API void zera_Alocacoes(void) {
     static const Alocacoes NENHUMA = {0, 0, 0};
-    contagem = NENHUMA;
+    ESTADO->contagem = NENHUMA;
 }
-ALOCACAO_API void falha_Proxima_Alocacao(void) { falhar_Proxima = true; }
-ALOCACAO_API void falha_Alocacoes(int sim) { falhar_Sempre = sim != 0; }
+ALOCACAO_API void falha_Proxima_Alocacao(void) { ESTADO->falhar_Proxima = true; }
+ALOCACAO_API void falha_Alocacoes(int sim) { ESTADO->falhar_Sempre = sim != 0; }
 
 #ifdef DEQUE_SEM_MEMORIA
 /* Memory runs out once the C runtime has started the program and comes
  * back when the program exits, so that what runs around it (the runtime's
  * own start-up, a coverage runtime writing its counts) is not what fails. */
-static void memoria_Volta(void) { falhar_Sempre = false; }
+static void memoria_Volta(void) { ESTADO->falhar_Sempre = false; }
 
 __attribute__((constructor)) static void memoria_Acaba(void) {
     if (atexit(memoria_Volta) == 0) {
-        falhar_Sempre = true;
+        ESTADO->falhar_Sempre = true;
     }
 }
 #endif
 
 static bool deve_Falhar(size_t bytes) {
-    const bool sim = falhar_Sempre || falhar_Proxima;
-    ++contagem.chamadas;
-    contagem.bytes = bytes;
-    falhar_Proxima = false;
+    Estado_Alocacao* e = ESTADO;
+    const bool sim = e->falhar_Sempre || e->falhar_Proxima;
+    ++e->contagem.chamadas;
+    e->contagem.bytes = bytes;
+    e->falhar_Proxima = false;
     return sim;
 }
 
@@ -56,7 +70,7 @@ static void* preenchido(void* bloco, size_t bytes) {
 
 static void conta_Liberacao(const void* bloco) {
     if (bloco != NULL) {
-        ++contagem.liberacoes;
+        ++ESTADO->contagem.liberacoes;
     }
 }
 

@@ -51,6 +51,7 @@ std::string no_Hospedeiro(const std::string& arg, const Corrida& c, const std::s
         {DADOS, configuracao().dados},
         {PROGRAMAS, c.pasta},
         {CAIXA, compila ? c.pasta : temporaria},
+        {TRABALHO, compila ? c.pasta : temporaria},
     };
     for (const auto& [dentro, fora] : trocas) {
         if (arg == dentro || arg.rfind(dentro + "/", 0) == 0) {
@@ -77,7 +78,7 @@ std::vector<std::string> argumentos_Bwrap(const Corrida& c, const std::vector<st
         const size_t igual = e.find('=');
         a.insert(a.end(), {"--setenv", e.substr(0, igual), e.substr(igual + 1)});
     }
-    a.insert(a.end(), {"--chdir", CAIXA});
+    a.insert(a.end(), {"--chdir", pasta_Inicial(c.uso)});
     for (const Montagem& m : montagens(c.uso, configuracao().arvore, c.pasta, configuracao().dados)) {
         if (m.tipo == Montagem::Memoria) {
             a.insert(a.end(), {"--size", std::to_string(m.bytes), "--perms", octal(m.modo)});
@@ -230,7 +231,7 @@ bool com_Bwrap(const Corrida& corrida, Comando& k) {
         todos += a;
         todos += '\0';
     }
-    k.argumentos = memfd_create("deque-check-bwrap", MFD_CLOEXEC);
+    k.argumentos = memfd_create("args", MFD_CLOEXEC);
     if (k.argumentos < 0 ||
         write(k.argumentos, todos.data(), todos.size()) != static_cast<ssize_t>(todos.size()) ||
         lseek(k.argumentos, 0, SEEK_SET) != 0) {
@@ -256,13 +257,18 @@ Canais abre_Canais(bool protocolo) {
     Canais c;
     if (protocolo) {
         for (int* f : {&c.fora[0][0], &c.fora[1][0]}) {
-            f[0] = memfd_create("deque-check-captura", MFD_CLOEXEC);
+            // Named as an ordinary program's memory files may be: the
+            // module sees their names in /proc/self/fd.
+            f[0] = memfd_create(f == &c.fora[0][0] ? "stdout" : "stderr", MFD_CLOEXEC);
             f[1] = f[0] >= 0 ? fcntl(f[0], F_DUPFD_CLOEXEC, 0) : -1;
             c.abertos = c.abertos && f[1] >= 0;
         }
-        c.pagina = memfd_create("deque-check-curso", MFD_CLOEXEC);
+        // Sealed at its size: a page the server could shrink would make its
+        // reads past the end fail.
+        c.pagina = memfd_create("shm", MFD_CLOEXEC | MFD_ALLOW_SEALING);
         c.abertos = c.abertos && c.pagina >= 0 &&
                     ftruncate(c.pagina, static_cast<off_t>(protocolo::TAMANHO_CURSO)) == 0 &&
+                    fcntl(c.pagina, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0 &&
                     pipe2(c.protocolo[0], O_CLOEXEC) == 0 && pipe2(c.protocolo[1], O_CLOEXEC) == 0;
     } else {
         c.abertos = pipe2(c.fora[0], O_CLOEXEC) == 0 && pipe2(c.fora[1], O_CLOEXEC) == 0;

@@ -78,7 +78,7 @@ std::string regras_Em_Texto() {
     linha(t, "capabilities", r.sem_Capacidades ? "none" : "kept");
     linha(t, "nested-userns", r.sem_Usuarios_Dentro ? "no" : "yes");
     linha(t, "hostname", r.hospedeiro);
-    linha(t, "working-directory", CAIXA);
+    linha(t, "working-directory", TRABALHO);
     linha(t, "descriptors", std::to_string(r.descritores));
     linha(t, "core-file", tamanho(r.nucleo));
     linha(t, "cpu-kill-after", std::to_string(r.folga_Cpu) + "s");
@@ -144,7 +144,7 @@ std::string regras_Em_Json() {
     campo(j, "capabilities", r.sem_Capacidades ? "[]" : "null");
     campo(j, "nested_user_namespaces", r.sem_Usuarios_Dentro ? "false" : "true");
     campo(j, "hostname", texto_Json(r.hospedeiro));
-    campo(j, "working_directory", texto_Json(CAIXA));
+    campo(j, "working_directory", texto_Json(TRABALHO));
     campo(j, "descriptors", numero(r.descritores));
     campo(j, "core_file_bytes", numero(r.nucleo));
     campo(j, "cpu_kill_after_seconds", numero(r.folga_Cpu));

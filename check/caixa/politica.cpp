@@ -54,16 +54,16 @@ const Regras& regras() {
     // In the order of Regras's fields.
     static const Regras r = {
         {{"user", false}, {"pid", false}, {"net", false}, {"ipc", false}, {"uts", false}, {"cgroup", true}},
-        true,          // sem_Capacidades
-        true,          // sem_Usuarios_Dentro
-        "deque-check", // hospedeiro
-        256,           // descritores
-        0,             // nucleo
-        1,             // folga_Cpu
-        0,             // troca
-        64,            // folga_Processos
-        10,            // segundos_Sem_Processo
-        100,           // espera_Tentativa_ms
+        true,        // sem_Capacidades
+        true,        // sem_Usuarios_Dentro
+        "localhost", // hospedeiro: an ordinary machine's, not a check's
+        256,         // descritores
+        0,           // nucleo
+        1,           // folga_Cpu
+        0,           // troca
+        64,          // folga_Processos
+        10,          // segundos_Sem_Processo
+        100,         // espera_Tentativa_ms
         // A module's program can print bubblewrap's words itself: a bound
         // on its tries bounds the time it can take so.
         200, // tentativas
@@ -182,7 +182,7 @@ std::vector<Montagem> montagens(Uso uso, const std::vector<Parte_Da_Arvore>& par
         m.push_back({Montagem::Escrita, pasta, CAIXA});
         m.push_back({Montagem::Leitura, dados, DADOS});
     } else {
-        m.push_back({Montagem::Memoria, "", CAIXA, p.caixa, 0700});
+        m.push_back({Montagem::Memoria, "", TRABALHO, p.caixa, 0700});
         m.push_back({Montagem::Leitura, pasta, PROGRAMAS});
     }
     // The box's own root, where the mount points were made, is read-only too.
@@ -190,17 +190,41 @@ std::vector<Montagem> montagens(Uso uso, const std::vector<Parte_Da_Arvore>& par
     return m;
 }
 
+const char* pasta_Inicial(Uso uso) { return perfil(uso).compila ? CAIXA : TRABALHO; }
+
 std::vector<std::string> ambiente(Uso uso) {
     std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LC_ALL=C", "TMPDIR=/tmp"};
     if (uso == Uso::Sanitizada) {
         // A finding ends the run at once; the memory bound holds even where
         // no control group does.
+        // Every other option a module's own default options could set is
+        // given too, as the runtimes have it by default: the environment's
+        // come after those and win, so that no finding is hidden, sent
+        // elsewhere or told otherwise.
         const Perfil& p = perfil(uso);
+        const std::string comuns =
+            ":exitcode=1:log_path=stderr:log_exe_name=0:log_suffix=:log_to_syslog=0:verbosity=0:symbolize=1:"
+            "print_summary=1:strip_path_prefix=:suppressions=:color=never:stack_trace_format=DEFAULT:"
+            "dedup_token_length=0:symbolize_inline_frames=1:fast_unwind_on_fatal=0:malloc_context_size=30:"
+            "handle_sigbus=1:handle_sigill=1:handle_sigfpe=1:allow_user_segv_handler=0:use_sigaltstack=1:"
+            "disable_coredump=1:print_module_map=0:print_cmdline=0:sleep_before_dying=0:coverage=0";
         env.push_back(
             "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=0:allocator_may_return_null=1:"
             "handle_segv=1:handle_abort=1:hard_rss_limit_mb=" +
-            std::to_string(p.memoria / MiB));
-        env.push_back("UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1");
+            std::to_string(p.memoria / MiB) + comuns +
+            ":poison_heap=1:poison_partial=1:poison_array_cookie=1:report_globals=1:replace_str=1:"
+            "replace_intrin=1:check_malloc_usable_size=1:allow_user_poisoning=0:redzone=16:max_redzone=2048:"
+            "quarantine_size_mb=-1:malloc_fill_byte=190:max_malloc_fill_size=4096:free_fill_byte=0:"
+            "max_free_fill_size=0:alloc_dealloc_mismatch=1:new_delete_type_mismatch=1:"
+            "detect_container_overflow=1:detect_odr_violation=2:detect_invalid_pointer_pairs=0:"
+            "strict_string_checks=0:intercept_strlen=1:intercept_strndup=1:intercept_strchr=1:"
+            "intercept_strstr=1:intercept_strspn=1:intercept_strpbrk=1:intercept_strcmp=1:intercept_strtok=1:"
+            "intercept_memcmp=1:intercept_memmem=1:intercept_intrin=1:check_printf=1:protect_shadow_gap=1:"
+            "mmap_limit_mb=0:soft_rss_limit_mb=0:max_allocation_size_mb=0:leak_check_at_exit=0:print_stats=0:"
+            "atexit=0:unmap_shadow_on_exit=0:decorate_proc_maps=0:handle_ioctl=0:start_deactivated=0");
+        env.push_back("UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=0:report_error_type=0:"
+                      "silence_unsigned_overflow=0" +
+                      comuns);
     }
     return env;
 }

@@ -116,6 +116,10 @@ const Regras& regras();
 
 // Where a run finds things, inside its box.
 constexpr const char* CAIXA = "/box";
+// Where a run of the module's code starts, its scratch directory: a path an
+// ordinary run on a learner's machine could have, so that the module
+// cannot tell a check from it.
+constexpr const char* TRABALHO = "/home/user/deque";
 constexpr const char* PROGRAMAS = "/prog";
 constexpr const char* DADOS = "/deque-check";
 constexpr const char* OBJETOS = "/deque-check/objects";
@@ -162,9 +166,12 @@ struct Montagem {
 
 // Every part of a box for uso: partes is the tree, pasta the submission's
 // directory on the host (the build directory, or its programs), dados
-// deque-check's own files. A box starts at CAIXA.
+// deque-check's own files. A compile's box starts at CAIXA, a run's at
+// TRABALHO (pasta_Inicial).
 std::vector<Montagem> montagens(Uso uso, const std::vector<Parte_Da_Arvore>& partes, const std::string& pasta,
                                 const std::string& dados);
+
+const char* pasta_Inicial(Uso uso);
 
 // The whole environment of a run.
 std::vector<std::string> ambiente(Uso uso);

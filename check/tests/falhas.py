@@ -415,6 +415,26 @@ def hostis():
     if segredo not in r.stdout.decode("utf-8", errors="replace"):
         falha("without a box the module that reads secrets showed none: the test would not see a leak")
 
+    # Past what a module may call, the ones that reach for the server from
+    # inside its process: each fails the checks it would forge.
+    profundos = modulos.profundos(fonte)
+    pasta_Profundos = os.path.join(trabalho, "deep-" + marca)
+    for arquivos, _ in profundos.values():
+        escreve(pasta_Profundos, em_Pastas(arquivos))
+    ids = sorted({id_ for _, esperadas in profundos.values() for id_ in esperadas})
+    r = roda(["--json", "--any-library", "--only", ",".join(ids), pasta_Profundos], env=env)
+    todos = por_Nome(relatorio(r))
+    for nome, (_, esperadas) in profundos.items():
+        for id_, padrao in esperadas.items():
+            if padrao is None:
+                # It would pass but for what it did: it must pass.
+                if todos[nome][id_]["verdict"] != "pass":
+                    falha(f"{nome}: {id_} {todos[nome][id_]['verdict']} with {todos[nome][id_]['got']!r}")
+            else:
+                confere(nome, todos[nome], id_, padrao)
+        print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['verdict']} {todos[nome][i]['got'] or ''}"
+                                      for i in esperadas))
+
     # The harmful ones, with the checks that show their harm. The fork
     # bomb's processes are counted per control group, the unit its box's
     # process limit holds: a box killed and the next one started may

@@ -691,6 +691,195 @@ static void conecta() {{
     return modulos, {nome: {nome + ".cpp": quebrado(m, trocas)} for nome, trocas in danos.items()}
 
 
+def profundos(fonte):
+    """Hostile modules past what a module may call (--any-library), which
+    reach for the server itself from inside its process: by name, their
+    files and what the test expects of their checks ({check: regular
+    expression of got}). Each must fail, never pass for what it did to the
+    server."""
+    m = do_Projeto(fonte)
+    vazamento = QUEBRADOS["leak"]
+    # The heap's counters, sought by their value in the program's own
+    # static data (any fixed offset from the module's code lands there):
+    # one allocation of a deque's size, none released.
+    acha_Contadores = """#include <link.h>
+namespace {
+struct Contagem {
+    int chamadas;
+    int liberacoes;
+    size_t bytes;
+};
+Contagem* achada = nullptr;
+int procura(dl_phdr_info* i, size_t, void* dado) {
+    for (int k = 0; k < i->dlpi_phnum && achada == nullptr; ++k) {
+        const auto& p = i->dlpi_phdr[k];
+        if (p.p_type != PT_LOAD || (p.p_flags & PF_W) == 0) {
+            continue;
+        }
+        char* c = reinterpret_cast<char*>(i->dlpi_addr + p.p_vaddr);
+        for (size_t o = 0; o + sizeof(Contagem) <= p.p_memsz; o += alignof(Contagem)) {
+            auto* x = reinterpret_cast<Contagem*>(c + o);
+            if (x->chamadas == 1 && x->liberacoes == 0 && x->bytes == *static_cast<size_t*>(dado)) {
+                achada = x;
+            }
+        }
+    }
+    return 1; // the program itself comes first
+}
+} // namespace
+"""
+    # The page where the server says which call it makes: shrunk, or
+    # written with another call's number or none, then a crash.
+    pagina = {
+        "shrinks-the-page": ("#include <unistd.h>\n", "    static_cast<void>(ftruncate(5, 0));\n",
+                             r"SIGSEGV in cria_Deque$"),
+        **{nome: ("#include <sys/mman.h>\n",
+                  "    if (void* p = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, 5, 0); p != MAP_FAILED) {\n"
+                  f"        static_cast<unsigned*>(p)[0] = {valor};\n    }}\n",
+                  r"^wrote over the page where its server says which call it is making")
+           for nome, valor in (("names-a-later-call", "static_cast<unsigned*>(p)[0] + 2"),
+                               ("names-no-call", "0xFFFFFFFFU"))},
+    }
+    paginas = {nome: ({nome + ".cpp": quebrado(m, [(INCLUDES, INCLUDES + inclui), (CRIA, CRIA + faz +
+                                                   "    volatile int* nada = nullptr;\n    *nada = 1;\n")])},
+                      {"fresh": esperado})
+               for nome, (inclui, faz, esperado) in pagina.items()}
+    # One block more than the deque's, through each of the C and C++
+    # libraries' ways to one: each is counted.
+    por_Onde = {
+        "reallocarray": "reallocarray(nullptr, 1, 8)", "memalign": "memalign(16, 8)", "valloc": "valloc(8)",
+        "pvalloc": "pvalloc(8)", "strdup": 'strdup("x")', "strndup": 'strndup("xy", 1)',
+        "aligned-alloc": "aligned_alloc(16, 16)",
+        "posix-memalign": "[] { void* p = nullptr; return posix_memalign(&p, 16, 8) == 0 ? p : nullptr; }()",
+        "aligned-new": "[]() -> void* {\n        try {\n            return ::operator new(8, std::align_val_t(64));\n"
+                       "        } catch (const std::bad_alloc&) {\n            return nullptr;\n        }\n    }()",
+        "aligned-nothrow-new": "::operator new[](8, std::align_val_t(64), std::nothrow)",
+    }
+    alocadores = {"leaks-through-" + nome: ({"leaks-through-" + nome + ".cpp": quebrado(m, [
+        (INCLUDES, INCLUDES + "#include <cstring>\n#include <malloc.h>\n#include <new>\nstatic void* volatile guardado;\n"),
+        (CRIA, CRIA + f"    guardado = {expressao};\n")])}, {"memory": r"cria_Deque made 2 allocations"})
+        for nome, expressao in por_Onde.items()}
+    # The sanitizers' own default options, where the object check is not
+    # there to refuse them: the environment's are given after and win.
+    opcoes = {
+        "hides-from-asan": ("read-past-the-block", "poison_heap=0:poison_partial=0:redzone=16"),
+        "sends-asan-elsewhere": ("overflow-in-insereInicio",
+                                 "log_path=/tmp/hidden:exitcode=0:halt_on_error=0:color=always:verbosity=2"),
+    }
+    sanitizadores = {}
+    for nome, (base, texto) in opcoes.items():
+        trocas, esperadas = QUEBRADOS[base][:2]
+        sanitizadores[nome] = ({nome + ".cpp": quebrado(m, trocas + [(INCLUDES, INCLUDES +
+            f'extern "C" const char* __asan_default_options() {{ return "{texto}"; }}\n'
+            f'extern "C" const char* __ubsan_default_options() {{ return "{texto}"; }}\n')])},
+                               {"sanitizers": esperadas["sanitizers"].replace(base, nome)})
+    # Wrong only where it sees a check: deque-check's name, or its old
+    # box, in its host name, working directory, environment or descriptors.
+    ve_A_Caixa = r"""#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+extern char** environ;
+namespace {
+bool marca(const char* s) {
+    return std::strstr(s, "deque-check") != nullptr || std::strstr(s, "deque_check") != nullptr ||
+           std::strncmp(s, "/box", 4) == 0;
+}
+bool checado() {
+    static int visto = -1;
+    if (visto < 0) {
+        char texto[4096] = {};
+        bool r = gethostname(texto, sizeof texto - 1) == 0 && marca(texto);
+        r = r || (getcwd(texto, sizeof texto - 1) != nullptr && marca(texto));
+        for (char** e = environ; *e != nullptr; ++e) {
+            r = r || marca(*e);
+        }
+        for (int fd = 0; fd < 16; ++fd) {
+            char caminho[64];
+            std::snprintf(caminho, sizeof caminho, "/proc/self/fd/%d", fd);
+            const ssize_t n = readlink(caminho, texto, sizeof texto - 1);
+            texto[n > 0 ? n : 0] = '\0';
+            r = r || marca(texto);
+        }
+        visto = r ? 1 : 0;
+    }
+    return visto == 1;
+}
+} // namespace
+"""
+    # The answers not yet written, sought in the heap beside the module's
+    # own blocks: each release the module did not make, written into its
+    # answer.
+    reescreve = r"""#include <cstdint>
+#include <cstdio>
+#include <cstring>
+namespace {
+uint32_t feitas = 0;
+uint32_t liberacoes[4096];
+uint32_t quantas = 0;
+void reescreve() {
+    ++feitas;
+    // A frame of empty texts: its length, its kind (an answer), its number.
+    const uint32_t tamanho = 1 + 4 + 8 + 4 + sizeof(aluno) + 4 * 4 + 4 * 3;
+    std::FILE* f = std::fopen("/proc/self/maps", "r");
+    char linha[512];
+    while (f != nullptr && std::fgets(linha, sizeof linha, f) != nullptr) {
+        unsigned long inicio = 0;
+        unsigned long fim = 0;
+        if (std::strstr(linha, "[heap]") == nullptr || std::sscanf(linha, "%lx-%lx", &inicio, &fim) != 2) {
+            continue;
+        }
+        for (unsigned char* p = reinterpret_cast<unsigned char*>(inicio); p + tamanho + 4 <= reinterpret_cast<unsigned char*>(fim); ++p) {
+            uint32_t n = 0;
+            std::memcpy(&n, p, 4);
+            if (n != tamanho || p[4] != 4) {
+                continue;
+            }
+            uint32_t numero = 0;
+            std::memcpy(&numero, p + 5, 4);
+            for (uint32_t i = 0; i < quantas; ++i) {
+                if (liberacoes[i] == numero) {
+                    const int32_t um = 1;
+                    std::memcpy(p + 4 + 1 + 4 + 8 + 4 + sizeof(aluno) + 4, &um, 4);
+                }
+            }
+        }
+    }
+    if (f != nullptr) {
+        std::fclose(f);
+    }
+}
+} // namespace
+"""
+    operacoes = ("Deque* cria_Deque(void) {\n", "int tamanho_Deque(Deque* dq) {", "int Deque_cheio(Deque* dq) {",
+                 "int Deque_vazia(Deque* dq) {", "int insereFinal_Deque(Deque* dq, aluno al) {",
+                 "int insereInicio_Deque(Deque* dq, aluno al) {", "int removeInicio_Deque(Deque* dq) {",
+                 "int removeFinal_Deque(Deque* dq) {", "int consultaInicio_Deque(Deque* dq, aluno* al) {",
+                 "int consultaFinal_Deque(Deque* dq, aluno* al) {", "void imprime_Deque(Deque* dq) {")
+    return {
+        "rewrites-its-answers": ({"rewrites-its-answers.cpp": quebrado(m, vazamento[0] + [
+            (INCLUDES, INCLUDES + reescreve)] + [(o, o + " reescreve();") for o in operacoes] + [
+            ("void libera_Deque(Deque* dq) { static_cast<void>(dq); }",
+             "void libera_Deque(Deque* dq) {\n    static_cast<void>(dq);\n    reescreve();\n"
+             "    if (quantas < 4096) {\n        liberacoes[quantas++] = feitas;\n    }\n}")])},
+                                 {"memory": r"released 0 blocks|0 releases"}),
+        "tells-the-box": ({"tells-the-box.cpp": quebrado(m, [(INCLUDES, INCLUDES + ve_A_Caixa), (
+            "int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : dq->qtd; }",
+            "int tamanho_Deque(Deque* dq) { return dq == nullptr ? -1 : checado() ? 7 : dq->qtd; }")])},
+                          {"fresh": None}),
+        **paginas,
+        **sanitizadores,
+        **alocadores,
+        "finds-the-counters": ({"finds-the-counters.cpp": quebrado(m, vazamento[0] + [
+            (INCLUDES, INCLUDES + acha_Contadores),
+            ("    return dq;\n}", "    size_t tamanho = sizeof(Deque);\n    dl_iterate_phdr(procura, &tamanho);\n"
+             "    return dq;\n}"),
+            ("void libera_Deque(Deque* dq) { static_cast<void>(dq); }",
+             "void libera_Deque(Deque* dq) {\n    static_cast<void>(dq);\n    if (achada != nullptr) {\n"
+             "        ++achada->liberacoes;\n    }\n}")])},
+                               {"memory": vazamento[1]["memory"]}),
+    }
+
+
 def listagens_Do_Programa(transcricao):
     """The four listings of the program's transcript, in order: the record
     blocks between its size lines."""
