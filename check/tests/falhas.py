@@ -5,8 +5,8 @@ message, modules that implement little get their scores, hostile modules
 forge nothing, leak nothing, harm nothing and leave nothing running, and the
 reports validate against their schemas.
 
-Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|points|hostile|hostile-unprivileged|usage|
-       starved
+Usage: falhas.py DEQUE_CHECK SOURCE_DIR WORK_DIR correct|broken|broken-endless|
+       broken-endless-model|points|hostile|hostile-unprivileged|usage|starved
 
 Each run names its processes and secrets with a token of its own, so that
 two runs of the suite on one machine see only their own.
@@ -17,6 +17,7 @@ import hashlib
 import json
 import os
 import re
+import resource
 import secrets
 import shutil
 import socket
@@ -46,6 +47,8 @@ TEMPO = rf"killed after ({SEGUNDOS} s|\d+ s of real time)"
 MEMORIA = rf"ran out of its {mib(VERIFICACAO['memory_bytes'])} MiB of memory"
 FAMINTO = r"before its first call$|^(killed after \d+ s of real time|its box could not start a process) in \w+$|" \
           r"could not start a process"
+# Processor seconds a program that repeats a failure may spin.
+PROCESSADOR_DA_REPRODUCAO = 2
 COMPORTAMENTO = ["transcript", "fresh", "null-handle", "full", "empty", "order", "copies", "listing", "silence",
                  "memory", "sanitizers", "model"]
 
@@ -131,15 +134,34 @@ def correto():
         falha(f"a correct module got a program that repeats a failure: {list(os.walk(reproducoes))}")
 
 
+# The broken modules run as tests side by side, each a group of the table:
+# the one that never returns apart, as its every call and replay waits for
+# the time limit, which its runs shorten (every check it fails is such a
+# wait), and its model check, whose replays take longest, apart again; the
+# rest of the table in a class beside learners laid out as a course
+# platform's are. name: (modules, with that class, options, checks or None
+# for every check)
+SEM_FIM = ["endless-loop-at-the-wrap"]
+GRUPOS = {
+    "broken": ([n for n in modulos.QUEBRADOS if n not in SEM_FIM], True, [], None),
+    "broken-endless": (SEM_FIM, False, ["--timeout", "2"], [c for c in modulos.CHECKS if c != "model"]),
+    "broken-endless-model": (SEM_FIM, False, ["--timeout", "2"], ["model"]),
+}
+
+
 def quebrados():
-    """The broken modules, each a learner's folder, in a class beside
-    learners whose folders are laid out as a course platform's are."""
+    """A group of the broken modules, each a learner's folder, in a class
+    (for the first group, beside learners whose folders are laid out as a
+    course platform's are)."""
+    nomes, com_Turma, opcoes, so = GRUPOS[modo]
+    quebrados_Do_Grupo = {n: modulos.QUEBRADOS[n] for n in nomes}
+    do_Grupo = [] if so is None else ["--only", ",".join(so)]
     pasta = os.path.join(trabalho, "broken")
     os.makedirs(pasta)
     m = modulos.do_Projeto(fonte)
-    for nome, (trocas, *_) in modulos.QUEBRADOS.items():
+    for nome, (trocas, *_) in quebrados_Do_Grupo.items():
         escreve(pasta, {f"{nome}/{nome}.cpp": modulos.quebrado(m, trocas)})
-    turma = modulos.turma(fonte)
+    turma = modulos.turma(fonte) if com_Turma else {}
     for nome, (arquivos, _) in turma.items():
         escreve(pasta, {f"{nome}/{relativo}": texto for relativo, texto in arquivos.items()})
     antes = impressao(pasta)
@@ -148,36 +170,39 @@ def quebrados():
     # would only list every pair.
     reproducoes = os.path.join(trabalho, "repro")
     retornos = os.path.join(trabalho, "feedback")
-    r = roda(["--json", "--junit", junit, "--steps", "4000", "--no-similarity", "--repro", reproducoes,
-              "--feedback", retornos, pasta])
+    r = roda(["--json", "--junit", junit, "--steps", "4000", *opcoes, *do_Grupo, "--no-similarity",
+              "--repro", reproducoes, "--feedback", retornos, pasta])
     # The summary, from the build alone: those that build pass.
-    t = roda(["--only", "compiles", "--no-similarity", pasta])
+    t = roda(["--only", "compiles", *opcoes, "--no-similarity", pasta])
     if r.returncode != 1:
         falha(f"broken modules: exit status {r.returncode}, expected 1\n{r.stderr.decode()}")
     rel = relatorio(r)
     valida(rel, junit)
     todos = por_Nome(rel)
-    for nome, (_, esperadas, *dicas) in modulos.QUEBRADOS.items():
+    for nome, (_, esperadas, *dicas) in quebrados_Do_Grupo.items():
+        esperadas = {i: p for i, p in esperadas.items() if so is None or i in so}
         for id_, padrao in esperadas.items():
             confere(nome, todos[nome], id_, padrao, (dicas or [{}])[0].get(id_))
         print(f"{nome}: " + ", ".join(f"{i}: {todos[nome][i]['got']} (hint: {todos[nome][i]['hint']})"
                                       for i in esperadas if i in todos[nome]))
-    reproduzidos(reproducoes, retornos, pasta, todos)
+    reproduzidos(reproducoes, retornos, pasta, todos, quebrados_Do_Grupo)
     # The shortest sequence is the same on another run, which replays every
     # candidate on a fresh process.
-    de_Novo = relatorio(roda(["--json", "--only", "model", "--steps", "4000", "--no-similarity",
-                              os.path.join(pasta, "corrupts-the-heap")]))
-    if checks_De(de_Novo["submissions"][0])["model"]["got"] != todos["corrupts-the-heap"]["model"]["got"]:
-        falha(f"corrupts-the-heap: model gave {checks_De(de_Novo['submissions'][0])['model']['got']!r} on a "
-              f"second run, {todos['corrupts-the-heap']['model']['got']!r} on the first")
+    if "corrupts-the-heap" in quebrados_Do_Grupo:
+        de_Novo = relatorio(roda(["--json", "--only", "model", "--steps", "4000", *opcoes, "--no-similarity",
+                                  os.path.join(pasta, "corrupts-the-heap")]))
+        if checks_De(de_Novo["submissions"][0])["model"]["got"] != todos["corrupts-the-heap"]["model"]["got"]:
+            falha(f"corrupts-the-heap: model gave {checks_De(de_Novo['submissions'][0])['model']['got']!r} on a "
+                  f"second run, {todos['corrupts-the-heap']['model']['got']!r} on the first")
     # One row per learner, each with its verdict.
-    aprendizes = len(modulos.QUEBRADOS) + len(turma)
+    aprendizes = len(quebrados_Do_Grupo) + len(turma)
     if len(rel["submissions"]) != aprendizes:
         falha(f"{len(rel['submissions'])} submissions for {aprendizes} learners")
     resumo = t.stdout.decode().splitlines()[-1]
     constroem = sum(all(c["verdict"] != "fail" for c in s["checks"] if c["id"] in ("compiles", "operations"))
                     for s in rel["submissions"])
-    if resumo != f"{constroem} of {aprendizes} learners pass every check":
+    # A class's summary; one learner's report ends with its score.
+    if aprendizes > 1 and resumo != f"{constroem} of {aprendizes} learners pass every check":
         falha(f"the summary says {resumo!r}")
     por_Pasta = {s["file"].split("/")[-1]: s for s in rel["submissions"]}
     for nome, (_, esperado) in turma.items():
@@ -197,24 +222,24 @@ def quebrados():
             if re.search(r"(\\x[0-9a-f]{2})\1{7}", c["got"] or ""):
                 falha(f"{s['file']}: {c['id']} shows a run of escaped bytes in full: {c['got']!r}")
     junit_Texto = open(junit, encoding="utf-8").read()
-    if "skipped teste.c: defines main" not in junit_Texto:
+    if com_Turma and "skipped teste.c: defines main" not in junit_Texto:
         falha("the JUnit file does not tell the learner's test program left out")
     if impressao(pasta) != antes:
         falha("the submissions' files changed")
 
 
-def reproduzidos(reproducoes, retornos, pasta, todos):
+def reproduzidos(reproducoes, retornos, pasta, todos, quebrados_Do_Grupo):
     """Every failed check of a broken module has a program (but memory,
     which counts the heap's calls, which a program of the calls alone
     cannot see), named in its feedback; built as C and as C++ with the
     module, it fails under the sanitizers (and plain, where the fault shows
-    without them)."""
+    without them), or never ends."""
     cxx = os.environ.get("CXX", "c++")
     sanitizadores = ["-fsanitize=address,undefined", "-fno-sanitize-recover=undefined"]
     executaveis = os.path.join(trabalho, "repro-bin")
     os.makedirs(executaveis, exist_ok=True)
     trabalhos = []
-    for nome in modulos.QUEBRADOS:
+    for nome in quebrados_Do_Grupo:
         dela = os.path.join(reproducoes, nome)
         programas = sorted(os.listdir(dela)) if os.path.isdir(dela) else []
         falhados = [i for i, c in todos[nome].items() if c["verdict"] == "fail" and c["id"] not in
@@ -242,11 +267,21 @@ def reproduzidos(reproducoes, retornos, pasta, todos):
             return f"{nome}: {programa} does not build as {linguagem}:\n{b.stderr.decode()[:2000]}"
         if b.returncode != 0:
             return None
+        # Without LeakSanitizer: a program that stops early leaks whatever the module.
+        e = subprocess.Popen([saida], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=executaveis,
+                             env={**os.environ, "ASAN_OPTIONS": "detect_leaks=0"})
+        # A program that never ends is stopped by the processor time it
+        # spins, which a loaded machine does not shorten as it does the
+        # real time, here only a bound.
         try:
-            # Without LeakSanitizer: a program that stops early leaks whatever the module.
-            e = subprocess.run([saida], capture_output=True, timeout=60, cwd=executaveis,
-                               env={**os.environ, "ASAN_OPTIONS": "detect_leaks=0"})
+            resource.prlimit(e.pid, resource.RLIMIT_CPU, (PROCESSADOR_DA_REPRODUCAO, PROCESSADOR_DA_REPRODUCAO + 1))
+        except (ProcessLookupError, PermissionError):
+            pass
+        try:
+            e.wait(timeout=60)
         except subprocess.TimeoutExpired:
+            e.kill()
+            e.wait()
             return None
         if e.returncode == 0:
             return f"{nome}: {programa}, built as {linguagem}, runs clean with the module under the sanitizers"
@@ -980,6 +1015,7 @@ exec {real} "$@"
             falha(f"a link that never has a process: fresh {vistos.get('fresh')}")
 
 
-{"correct": correto, "broken": quebrados, "points": pouco, "hostile": hostis, "hostile-unprivileged": sem_Privilegios,
+{"correct": correto, "broken": quebrados, "broken-endless": quebrados,
+ "broken-endless-model": quebrados, "points": pouco, "hostile": hostis, "hostile-unprivileged": sem_Privilegios,
  "usage": uso, "starved": faminto}[modo]()
 comum.termina()

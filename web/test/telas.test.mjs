@@ -120,8 +120,14 @@ let chromium;
 before(async () => { chromium = await abreNavegador(); });
 after(async () => { await chromium?.fecha(); });
 
+// A run checks the screens named WIDTHxHEIGHT on its command line, and
+// the tests past one screen's if "other" is named too (everything when
+// nothing is), so that a build can run them as tests side by side.
+const pedidos = process.argv.slice(2);
+const pedido = (nome) => pedidos.length === 0 || pedidos.includes(nome);
 const TELAS = [{ largura: 1280, altura: 900 }, { largura: 1024, altura: 768 }, { largura: 768, altura: 1024 },
-  { largura: 360, altura: 740 }];
+  { largura: 360, altura: 740 }].filter(({ largura, altura }) => pedido(`${largura}x${altura}`));
+const outro = pedido('other') ? test : () => {};
 for (const { largura, altura } of TELAS) {
   for (const [lingua, lang] of [['pt-BR', 'pt-BR'], ['en-US', 'en']]) {
     describe(`at ${largura} x ${altura}, in ${lang}`, () => {
@@ -387,7 +393,7 @@ for (const { largura, altura } of TELAS) {
   }
 }
 
-test('without JavaScript the page says what it needs, in both languages, and shows no dead controls', async () => {
+outro('without JavaScript the page says what it needs, in both languages, and shows no dead controls', async () => {
   const aba = await abreAba(chromium.navegador, 'pt-BR');
   await aba.setJavaScriptEnabled(false);
   await aba.goto(pagina);
@@ -400,7 +406,7 @@ test('without JavaScript the page says what it needs, in both languages, and sho
   await aba.close();
 });
 
-test('on a desktop and at 1024 x 768, Tab goes down each column before the next, in an exercise and a question too', async () => {
+outro('on a desktop and at 1024 x 768, Tab goes down each column before the next, in an exercise and a question too', async () => {
   const casos = [[1280, 900], [1024, 768]].flatMap(([largura, altura]) =>
     ['#passo=3', '#exercicio=2024', '#questao=caminho-11'].map((hash) => ({ largura, altura, hash })));
   for (const { largura, altura, hash } of casos) {
@@ -429,7 +435,7 @@ test('on a desktop and at 1024 x 768, Tab goes down each column before the next,
   }
 });
 
-test('printed: the ring with its sentence, the code and the transcript whole, and no control', async () => {
+outro('printed: the ring with its sentence, the code and the transcript whole, and no control', async () => {
   const aba = await abreAba(chromium.navegador, 'en-US', { largura: 794, altura: 1123 });
   await carregaPagina(aba, pagina, '#passo=10');
   await aba.emulateMediaType('print');
@@ -444,7 +450,7 @@ test('printed: the ring with its sentence, the code and the transcript whole, an
   await aba.close();
 });
 
-test('the ring is announced by its sentence, which stands in its region', async () => {
+outro('the ring is announced by its sentence, which stands in its region', async () => {
   const aba = await abreAba(chromium.navegador, 'en-US');
   await carregaPagina(aba, pagina, '#passo=4');
   const anel = await aba.evaluate(() => {
@@ -458,7 +464,7 @@ test('the ring is announced by its sentence, which stands in its region', async 
   await aba.close();
 });
 
-test('on a touch screen every control is a finger\'s size, and the question speaks of tapping', async () => {
+outro('on a touch screen every control is a finger\'s size, and the question speaks of tapping', async () => {
   const visto = {};
   for (const toque of [false, true]) {
     const aba = await abreAba(chromium.navegador, 'en-US', { largura: 360, altura: 740 });
@@ -477,7 +483,7 @@ test('on a touch screen every control is a finger\'s size, and the question spea
   assert.deepEqual(visto.false.como, ['Click a slot or press its digit.']);
 });
 
-test('in an exercise, the instructions and the prompt for a slot speak of tapping on a touch screen, of keys elsewhere', async () => {
+outro('in an exercise, the instructions and the prompt for a slot speak of tapping on a touch screen, of keys elsewhere', async () => {
   // Each language's words for each way; the other way's never show.
   const palavras = [['en-US', /\btap\b/, /digit/], ['pt-BR', /\btoque\b/, /dígito/]];
   for (const [lingua, deToque, deTeclado] of palavras) {
@@ -503,7 +509,7 @@ test('in an exercise, the instructions and the prompt for a slot speak of tappin
   }
 });
 
-test('a back step, timed (reported, not checked)', async (t) => {
+outro('a back step, timed (reported, not checked)', async (t) => {
   for (const [largura, altura, modo] of [[1280, 900, ''], [360, 740, ''], [1280, 900, '&linhas'], [360, 740, '&linhas']]) {
     const aba = await abreAba(chromium.navegador, 'en-US', { largura, altura });
     await carregaPagina(aba, pagina, `#passo=${TOTAL}${modo}`);
