@@ -755,6 +755,12 @@ int procura(dl_phdr_info* i, size_t, void* dado) {
                        "        } catch (const std::bad_alloc&) {\n            return nullptr;\n        }\n    }()",
         "aligned-nothrow-new": "::operator new[](8, std::align_val_t(64), std::nothrow)",
     }
+    # A compiler whose default C++ predates aligned new (clang 14's is
+    # C++14) has the plain form of the same call in its place.
+    sem_Alinhar = {"aligned-new": por_Onde["aligned-new"].replace("8, std::align_val_t(64)", "8"),
+                   "aligned-nothrow-new": "::operator new[](8, std::nothrow)"}
+    por_Onde.update({nome: f"\n#if __cpp_aligned_new\n    {por_Onde[nome]}\n#else\n    {plana}\n#endif\n    "
+                     for nome, plana in sem_Alinhar.items()})
     alocadores = {"leaks-through-" + nome: ({"leaks-through-" + nome + ".cpp": quebrado(m, [
         (INCLUDES, INCLUDES + "#include <cstring>\n#include <malloc.h>\n#include <new>\nstatic void* volatile guardado;\n"),
         (CRIA, CRIA + f"    guardado = {expressao};\n")])}, {"memory": r"cria_Deque made 2 allocations"})
