@@ -183,7 +183,20 @@ inline Ligacao da_Falha(const std::vector<Feita>& feitas) {
     if (!ultima) {
         return {};
     }
-    const std::vector<Feita> ate(feitas.begin(), feitas.begin() + static_cast<std::ptrdiff_t>(*ultima + 1));
+    // A check that releases its deque and makes a fresh one (one case after
+    // another) fails in the last deque made: the ring plays from there, as
+    // every deque starts alike.
+    size_t desde = 0;
+    for (size_t i = *ultima; i > 0; --i) {
+        const Feita& f = feitas[i];
+        if (f.chamada.funcao == Funcao::Cria && f.respondeu && f.resposta.alca != NULA &&
+            f.resposta.alca == feitas[*ultima].chamada.dq) {
+            desde = i;
+            break;
+        }
+    }
+    const std::vector<Feita> ate(feitas.begin() + static_cast<std::ptrdiff_t>(desde),
+                                 feitas.begin() + static_cast<std::ptrdiff_t>(*ultima + 1));
     Ligacao l = chamadas(ate);
     // What differs must show in the link, else the page would show none.
     const Feita& f = ate.back();

@@ -154,6 +154,15 @@ TEST(ReplayLink, ShowsAFailuresCallsUpToTheFirstAnswerThatDiffers) {
     EXPECT_EQ(l.motivo, "");
     EXPECT_EQ(l.chamadas, "#chamadas=insereFinal,1,Ana,7.5,8,9!1~removeFinal!0");
 
+    // A case after another on a fresh deque: the link plays the last deque's.
+    Feita libera = chamada(Funcao::Libera, 0);
+    Feita outra = chamada(Funcao::InsereFinal, 0, ana);
+    outra.chamada.dq = 8;
+    const anel::Ligacao segundo = anel::da_Falha(
+        {cria(), chamada(Funcao::InsereFinal, 1, ana), libera, cria(8), outra, chamada(Funcao::Tamanho, 0)});
+    EXPECT_EQ(segundo.motivo, "");
+    EXPECT_EQ(segundo.chamadas, "#chamadas=insereFinal,1,Ana,7.5,8,9!0");
+
     // Nothing differs: nothing to show, and no reason.
     const anel::Ligacao igual = anel::da_Falha({cria(), chamada(Funcao::InsereFinal, 1, ana)});
     EXPECT_EQ(igual.chamadas, "");

@@ -497,13 +497,18 @@ def anel():
     m = modulos.do_Projeto(fonte)
     trocas, _ = modulos.QUEBRADOS["final-not-moved-on-removal"]
     open(os.path.join(pasta, "ana", "DequeEstatico.cpp"), "w").write(modulos.quebrado(m, trocas))
+    # Her null-handle check's calls pass a null handle, which the page does not play.
+    os.makedirs(os.path.join(pasta, "bia"))
+    trocas = modulos.QUEBRADOS["missing-null-check"][0]
+    open(os.path.join(pasta, "bia", "DequeEstatico.cpp"), "w").write(modulos.quebrado(m, trocas))
     # A page of its own, so that the test holds in a build without emscripten.
     pagina_Propria = os.path.join(trabalho, "pagina.html")
     open(pagina_Propria, "w").write("<!DOCTYPE html><title>ring</title>\n")
     retorno, repro = os.path.join(trabalho, "retorno"), os.path.join(trabalho, "repro")
-    argumentos = ["--json", "--steps", "2000", "--no-similarity", "--only", "model,order"]
+    argumentos = ["--json", "--steps", "2000", "--no-similarity", "--only", "model,order,null-handle"]
     r = roda([*argumentos, "--feedback", retorno, "--page", pagina_Propria, "--repro", repro, pasta])
-    verificacoes = comum.checks_De(relatorio(r)["submissions"][0])
+    por_Aprendiz = {s["learner"]: comum.checks_De(s) for s in relatorio(r)["submissions"]}
+    verificacoes = por_Aprendiz["ana"]
     if open(os.path.join(retorno, "deque.html")).read() != open(pagina_Propria).read():
         falha("the page is not copied beside the feedback as deque.html")
     texto = open(os.path.join(retorno, "ana.html"), encoding="utf-8").read()
@@ -512,7 +517,7 @@ def anel():
         falha(f"the model check: {modelo['verdict']}, replay {modelo['replay']!r}")
         return
     # In the summary at the top and in the check's box, as the JSON gives it.
-    if links_Do_Html(texto).count(modelo["replay"]) != 2 or texto.count(">Replay on the ring</a>") != 2:
+    if links_Do_Html(texto).count(modelo["replay"]) != 2 or texto.count(">Replay on the ring</a>") != 4:
         falha(f"the feedback does not link the model check's calls twice: {links_Do_Html(texto)}")
     # The shortest failing sequence: its steps, then the consultation that
     # disagreed, answered as the module answered it.
@@ -529,23 +534,38 @@ def anel():
     no_Programa = [f for f in no_Programa if f not in ("cria", "libera")]
     if no_Programa != [n for n, _, _ in chamadas]:
         falha(f"the link's calls {[n for n, _, _ in chamadas]} are not the repro's {no_Programa}")
-    # The page's own reader takes the link as it stands, call for call.
+    # A check of one case after another, each on a fresh deque, links the
+    # calls of the case that failed: the end of its repro program's.
+    ordem = verificacoes["order"]
+    if ordem["verdict"] != "fail" or not ordem["replay"]:
+        falha(f"the order check: {ordem['verdict']}, replay {ordem['replay']!r}, reason {ordem['replay_reason']!r}")
+        return
+    da_Ordem = [n for n, _, _ in chamadas_Do_Link(ordem["replay"])]
+    programa = open(os.path.join(repro, "ana", "repro-order.c")).read().split("int main(void)")[1]
+    no_Programa = [re.sub(r"^Deque_", "", f).replace("_Deque", "") for f in
+                   re.findall(r"\b(\w+_Deque|Deque_\w+)\(", programa)]
+    ultimo = len(no_Programa) - no_Programa[::-1].index("cria")
+    if da_Ordem != no_Programa[ultimo:ultimo + len(da_Ordem)]:
+        falha(f"the order check's link {da_Ordem} is not its repro's last case {no_Programa[ultimo:]}")
+    # The page's own reader takes each link as it stands, call for call.
     if os.environ.get("DEQUE_NODE"):
         leitor = "file://" + os.path.join(fonte, "web", "js", "reproducao.js")
         script = (f"import {{ leChamadas }} from {json.dumps(leitor)};"
                   "const lidas = leChamadas(process.argv[1]);"
                   "console.log(JSON.stringify(lidas.recusa ? lidas : lidas.chamadas.length));")
-        fragmento = modelo["replay"].split("#chamadas=", 1)[1].split("&lingua=")[0]
-        r = subprocess.run([os.environ["DEQUE_NODE"], "--input-type=module", "-e", script, fragmento],
-                           capture_output=True, text=True)
-        if r.returncode != 0 or r.stdout.strip() != str(len(chamadas)):
-            falha(f"the page reads the link as {r.stdout.strip() or r.stderr.strip()}, not {len(chamadas)} calls")
-    # Calls that release the deque midway are no link: why, in one line.
-    ordem = verificacoes["order"]
-    if ordem["verdict"] != "fail" or ordem["replay"] is not None or "libera_Deque" not in (ordem["replay_reason"] or ""):
-        falha(f"the order check: replay {ordem['replay']!r}, reason {ordem['replay_reason']!r}")
-    if html.escape(f"No replay on the ring: {ordem['replay_reason']}.", quote=False) not in texto:
-        falha("the feedback does not say why the order check's calls are no link")
+        for link in (modelo["replay"], ordem["replay"]):
+            fragmento = link.split("#chamadas=", 1)[1].split("&lingua=")[0]
+            r_ = subprocess.run([os.environ["DEQUE_NODE"], "--input-type=module", "-e", script, fragmento],
+                                capture_output=True, text=True)
+            if r_.returncode != 0 or r_.stdout.strip() != str(len(chamadas_Do_Link(link))):
+                falha(f"the page reads {link!r} as {r_.stdout.strip() or r_.stderr.strip()}")
+    # Calls on a null handle, made before any deque, are no link: why, in one line.
+    nula = por_Aprendiz["bia"]["null-handle"]
+    if nula["verdict"] != "fail" or nula["replay"] is not None or not nula["replay_reason"]:
+        falha(f"bia's null-handle check: replay {nula['replay']!r}, reason {nula['replay_reason']!r}")
+    texto_Bia = open(os.path.join(retorno, "bia.html"), encoding="utf-8").read()
+    if html.escape(f"No replay on the ring: {nula['replay_reason']}.", quote=False) not in texto_Bia:
+        falha("bia's feedback does not say why her null-handle check's calls are no link")
 
     # A deque-check with no page beside it, as one built without the web
     # page: its copy, with its files, where no page is.
@@ -566,9 +586,9 @@ def anel():
     texto = open(os.path.join(retorno_Sem, "ana.html"), encoding="utf-8").read()
     if os.path.exists(os.path.join(retorno_Sem, "deque.html")) or links_Do_Html(texto):
         falha("without a page, the feedback still links into one")
-    if texto.count("The page was not built with this deque-check: ") != 2:
+    if texto.count("The page was not built with this deque-check: ") != 4:
         falha("without a page, the feedback does not say so in place of the link")
-    if not comum.checks_De(relatorio(r)["submissions"][0])["model"]["replay"]:
+    if not {s["learner"]: comum.checks_De(s) for s in relatorio(r)["submissions"]}["ana"]["model"]["replay"]:
         falha("without a page, the JSON gives no replay link")
     # A page with no feedback to link from is a mistake, told in one line.
     r = roda(["--page", pagina_Propria, pasta])
