@@ -80,8 +80,11 @@ deb)
     # fails a module that lists in slot order, with the check for it.
     if [[ -x $3/root/usr/bin/deque-check ]]; then
         test -f "$3/root/usr/share/man/man1/deque-check.1.gz"
-        # Its own objects, built with it, keep the symbols its links need.
-        nm "$3"/root/usr/lib/deque-check/objects/*/servidor.o | grep " T main$" >/dev/null
+        # Its own objects, built with it for the compilers' own target (none
+        # in a -m32 build), keep the symbols its links need.
+        for objeto in "$3"/root/usr/lib/deque-check/objects/*/servidor.o; do
+            [[ ! -e $objeto ]] || nm "$objeto" | grep " T main$" >/dev/null
+        done
         mkdir -p "$3/quebrado"
         sed 's/int32_t i = dq->inicio;/int32_t i = 0;/' "$here/../../src/DequeEstatico.cpp" >"$3/quebrado/DequeEstatico.cpp"
         status=0
