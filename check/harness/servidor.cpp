@@ -134,6 +134,8 @@ static Estado_Alocacao* estado_Do_Heap(void) { return &estado()->heap; }
 // that each is counted and may fail as malloc does: none leaks past the
 // counters.
 extern "C" {
+// The linker's --wrap gives these names; they cannot be others.
+// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 void* __real_memalign(size_t alinhamento, size_t bytes);
 void* __real_valloc(size_t bytes);
 void* __real_pvalloc(size_t bytes);
@@ -145,6 +147,7 @@ char* __wrap_strdup(const char* texto);
 char* __wrap_strndup(const char* texto, size_t maximo);
 char* __wrap___strdup(const char* texto);
 char* __wrap___strndup(const char* texto, size_t maximo);
+// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 
 void* __wrap_reallocarray(void* bloco, size_t n, size_t bytes) {
     size_t total = 0;
