@@ -38,23 +38,17 @@ struct Ligacao {
     std::string motivo;
 };
 
-// The page's own name of an operation: the function without _Deque, the
-// predicates without Deque_; none for cria and libera, which it makes and
+// The page's own name of an operation: the function's without _Deque, the
+// predicates' without Deque_; none for cria and libera, which it makes and
 // releases itself.
-inline const char* nome_Na_Pagina(Funcao f) {
-    switch (f) {
-    case Funcao::InsereInicio: return "insereInicio";
-    case Funcao::InsereFinal: return "insereFinal";
-    case Funcao::RemoveInicio: return "removeInicio";
-    case Funcao::RemoveFinal: return "removeFinal";
-    case Funcao::ConsultaInicio: return "consultaInicio";
-    case Funcao::ConsultaFinal: return "consultaFinal";
-    case Funcao::Imprime: return "imprime";
-    case Funcao::Tamanho: return "tamanho";
-    case Funcao::Cheio: return "cheio";
-    case Funcao::Vazia: return "vazia";
-    default: return nullptr;
+inline std::string nome_Na_Pagina(Funcao f) {
+    if (f == Funcao::Cria || f == Funcao::Libera) {
+        return {};
     }
+    const std::string nome = nome_Da_Funcao(f);
+    const std::string deque = "Deque";
+    return nome.compare(0, deque.size(), deque) == 0 ? nome.substr(deque.size() + 1)
+                                                     : nome.substr(0, nome.size() - deque.size() - 1);
 }
 
 // Bytes with every one outside [A-Za-z0-9_.-] as %XX, so that none of the
@@ -138,14 +132,14 @@ inline Ligacao chamadas(const std::vector<Feita>& feitas) {
     for (size_t i = 1; i < feitas.size(); ++i) {
         const Feita& f = feitas[i];
         const Chamada& c = f.chamada;
-        const char* nome = nome_Na_Pagina(c.funcao);
+        const std::string nome = nome_Na_Pagina(c.funcao);
         if (c.funcao == Funcao::Cria) {
             return sem(tr("the calls use a second deque"));
         }
         if (c.funcao == Funcao::Libera) {
             return sem(tr("the calls release the deque with libera_Deque"));
         }
-        if (nome == nullptr || c.dq != dq) {
+        if (nome.empty() || c.dq != dq) {
             return sem(tr("a call is given a null or another deque"));
         }
         if (c.al_Nulo) {
@@ -160,7 +154,7 @@ inline Ligacao chamadas(const std::vector<Feita>& feitas) {
             (f.respondeu && consultou && f.resposta.resultado != 0 && !finito(f.resposta.al))) {
             return sem(tr("a record holds a grade that is not a number or is infinite"));
         }
-        l += (i == 1 ? "" : "~") + std::string(nome) + (insere ? "," + registro(c.al) : "") + "!" +
+        l += (i == 1 ? "" : "~") + nome + (insere ? "," + registro(c.al) : "") + "!" +
              (f.respondeu ? resposta(c.funcao, f.resposta) : "*");
         if (!f.respondeu) {
             break; // the process ended in it: nothing came after
